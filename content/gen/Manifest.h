@@ -1,0 +1,76 @@
+#pragma once
+// The content manifest: the plain-text source of truth under content/ from which every asset
+// is generated. Three files, UTF-8:
+//   clothes.txt  one item a line:  id | shape | price | start | colours | tags | name | description
+//   tasks.txt    one block a task: "== index | title | state", grading lines, dialogue lines
+//   awards.txt   one award-only item a line:  id | task index or R | worst rank letter
+// The formats are described at the top of each file. loadManifest() reads and checks all
+// three and throws ManifestError naming the file and line of the first problem.
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct ManifestError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+};
+
+// Price text of items that cannot be bought (award-only items, diary awards, gift T-shirts).
+inline constexpr int kUnbuyable = 9999999;
+
+struct ClothesItem {
+    std::string id;                 // four or more digits; the first is the category
+    int category = 0;               // 1 hair, 2 dress, 3 coat, 4 top, 5 bottom, 6 socks, 7 shoes, 8 accessory
+    std::string shape;              // drawing template, "hair.long", "dress.gown", ... (art/Shapes.h)
+    int parts = 1;                  // worn pictures: given by the shape
+    int price = 0;                  // coins, or kUnbuyable
+    bool ownedAtStart = false;      // in the starter wardrobe
+    bool inCatalogue = true;        // false for the T-shirts the content update adds (4201..4212)
+    Rgb primary;
+    Rgb secondary;
+    std::string pattern;            // "", "dots", "stripes", "checks", "flowers", "stars", "hearts"
+    std::vector<std::string> tags;  // style tags the grading is derived from
+    std::string name;               // short Chinese name
+    std::string description;        // the description card's text
+};
+
+struct DialogueLine {
+    std::string name;               // speaker display name, e.g. "苏蓝蓝", "大喵", "学校广播"
+    std::string expression;         // digits, or "" (no expression)
+    std::string content;
+};
+
+struct TaskDef {
+    int index = 0;                  // 1 .. 101
+    std::string title;
+    int state = 0;                  // initial state: 1 for task 1, 0 otherwise
+    std::vector<std::string> wants; // tags graded A for this task
+    std::vector<std::string> likes; // tags graded B
+    std::vector<std::string> avoids;// tags graded F (the dialogue warns against them)
+    std::vector<DialogueLine> lines;
+};
+
+struct AwardDef {
+    std::string id;                 // an accessory of the catalogue, unbuyable
+    std::string index;              // task index in decimal, or "R" for the random pool
+    std::string rank;               // worst rank letter that still earns it: S, A, B or F
+};
+
+struct Manifest {
+    std::vector<ClothesItem> clothes;   // in file order
+    std::vector<TaskDef> tasks;         // by index, 1 .. 101
+    std::vector<AwardDef> awards;
+
+    const ClothesItem* find(const std::string& id) const;
+};
+
+Manifest loadManifest(const std::string& contentDir);
+
+} // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+// ValueDict: a dictionary from text keys to reference-counted values that keeps insertion
+// order. Setting a key to a different object moves the key to the end; setting the same object
+// again changes nothing; removing then re-adding appends. Saved files keep this order, and
+// some readers walk it (price order, the award pool), so it is part of the data format.
+#include "platform/base/RefPtr.h"
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class ValueString;
+
+class ValueDict : public Ref {
+public:
+    struct Entry {
+        std::string key;
+        RefPtr<Ref> value;
+    };
+
+    static ValueDict* create();                      // auto-released, empty
+
+    std::size_t count() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    Ref* objectForKey(const std::string& key) const; // none when absent
+    template <class T>
+    T* objectForKeyAs(const std::string& key) const { return dynamic_cast<T*>(objectForKey(key)); }
+    ValueString* stringForKey(const std::string& key) const;
+    ValueDict* dictForKey(const std::string& key) const;
+
+    void setObject(Ref* object, const std::string& key);
+    void removeObjectForKey(const std::string& key);
+    void removeAllObjects();
+
+    std::vector<std::string> allKeys() const;        // in iteration order
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    std::list<Entry> entries_;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+} // namespace engine

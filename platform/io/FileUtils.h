@@ -1,0 +1,40 @@
+#pragma once
+// FileUtils: where files are. The asset search path (folders tried in order, set by the
+// program and by tests), the full path of an asset, whole-file reads, and the writable
+// directory that holds the player's data (one per installation; the desktop program's
+// --data-dir sets it, tests point it at a temporary folder). Main thread only.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    void setSearchPaths(std::vector<std::string> folders);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // The first existing file named `name` in the search path; an absolute name is returned
+    // as it is when the file exists. The empty text when nothing is found.
+    std::string fullPathForFilename(const std::string& name) const;
+
+    // Whole content of a file: an absolute path is read directly, any other name through the
+    // search path. None when the file cannot be read.
+    std::optional<std::string> getDataFromFile(const std::string& pathOrName) const;
+
+    void setWritablePath(std::string folder);        // a trailing "/" is added when missing
+    const std::string& getWritablePath() const { return writablePath_; }   // ends in "/"
+
+    static bool isFileExist(const std::string& path);
+    static bool createDirectory(const std::string& path);   // with parents; true if it exists after
+    static bool removeFile(const std::string& path);
+    static bool renameFile(const std::string& from, const std::string& to);
+
+private:
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace engine

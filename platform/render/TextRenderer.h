@@ -1,0 +1,38 @@
+#pragma once
+// TextRenderer: turns a line or a box of text into a texture with SDL_ttf. Font names resolve
+// through the font table shipped with the assets ("fonts.txt": one "NAME = FILE" a line, the
+// FILE relative to the asset folder; "*" names the fallback); an unknown name uses the
+// fallback and a missing font file is logged once, never fatal. Chinese text renders; in a
+// box, text wraps between any two characters, except that closing punctuation (。，！？、」）
+// and the like) never starts a line, and an explicit line feed breaks. Main thread only.
+#include "platform/base/Geometry.h"
+#include "platform/base/RefPtr.h"
+#include "platform/render/Texture.h"
+
+#include <string>
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+
+struct TextStyle {
+    std::string fontName;            // as the game names it: "Constantia", "AppleGothic", ...
+    float fontSize = 24;             // points
+    Size box;                        // 0 x 0: one line (or several at line feeds) as wide as needed
+    TextAlignment alignment = TextAlignment::Left;
+};
+
+class TextRenderer {
+public:
+    static TextRenderer& shared();
+
+    // White glyphs on transparent, to be tinted by the label's colour; none for empty text.
+    // The texture's size is the box when a box is given, else the text's extent.
+    RefPtr<Texture> render(const std::string& text, const TextStyle& style);
+    // The extent the text would have, without drawing it.
+    Size measure(const std::string& text, const TextStyle& style);
+
+    std::string fontFileFor(const std::string& fontName);   // resolved path; "" when none at all
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Texture: one picture the renderer can draw, owned through reference counting: the texture
+// cache holds the ones loaded from files, sprites and labels share them. A texture remembers
+// how to make itself again (its file, or a generator for text and render targets), so that a
+// lost drawing context is survived by reloading every texture in place (reload()): sprites
+// keep their pointers. Main thread only.
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+
+#include <functional>
+#include <string>
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    // Makes the pixels again after the drawing context was lost: reads the file again, renders
+    // the text again. Render targets come back cleared to transparent.
+    using Source = std::function<SDL_Surface*()>;   // a new surface the texture takes over
+
+    ~Texture() override;
+
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    Size contentSize() const { return Size(float(width_), float(height_)); }   // 1 pixel = 1 point
+    const std::string& fileName() const { return fileName_; }   // "" for generated textures
+    // False when every pixel is opaque: such textures are drawn without blending, which is
+    // several times cheaper in the software renderer.
+    bool hasAlpha() const { return hasAlpha_; }
+    bool isRenderTarget() const { return target_; }
+
+    bool reload();                       // false when the source cannot make the pixels now
+    SDL_Texture* handle() const { return handle_; }
+
+    // Made by the renderer (Renderer.h) and the caches, not by game code.
+    Texture(SDL_Texture* handle, int width, int height, bool hasAlpha, bool target, std::string fileName,
+            Source source);
+
+private:
+    SDL_Texture* handle_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = true;
+    bool target_ = false;
+    std::string fileName_;
+    Source source_;
+};
+
+} // namespace engine

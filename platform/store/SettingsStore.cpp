@@ -1,0 +1,177 @@
+#include "platform/store/SettingsStore.h"
+
+#include "platform/base/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileUtils.h"
+#include "platform/io/PlistWriter.h"
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+// The file is an ordinary property list whose element kinds keep the types:
+// <true/>/<false/>, <integer> and <string>.
+
+SettingsStore& SettingsStore::shared()
+{
+    static SettingsStore store;
+    return store;
+}
+
+std::string SettingsStore::filePath() const
+{
+    return FileUtils::shared().getWritablePath() + kFileName;
+}
+
+void SettingsStore::reload()
+{
+    values_.clear();
+    loaded_ = false;
+}
+
+void SettingsStore::loadIfNeeded()
+{
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    const std::string path = filePath();
+    if (!FileUtils::isFileExist(path)) {
+        return;
+    }
+    const auto bytes = FileUtils::shared().getDataFromFile(path);
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* dict = nullptr;
+    if (bytes && document.Parse(bytes->data(), bytes->size()) == tinyxml2::XML_SUCCESS) {
+        if (const tinyxml2::XMLElement* plist = document.FirstChildElement("plist")) {
+            dict = plist->FirstChildElement("dict");
+        }
+    }
+    if (!dict) {
+        const std::string aside = moveFileAside(path);
+        log("SETTINGS: %s is not a settings file, moved aside to %s; starting with no settings", path.c_str(),
+            aside.empty() ? "(could not move it)" : aside.c_str());
+        return;
+    }
+    for (const tinyxml2::XMLElement* key = dict->FirstChildElement("key"); key;
+         key = key->NextSiblingElement("key")) {
+        const tinyxml2::XMLElement* value = key->NextSiblingElement();
+        if (!value || !key->GetText()) {
+            continue;
+        }
+        const char* kind = value->Name();
+        const char* text = value->GetText() ? value->GetText() : "";
+        if (std::strcmp(kind, "true") == 0) {
+            values_[key->GetText()] = true;
+        } else if (std::strcmp(kind, "false") == 0) {
+            values_[key->GetText()] = false;
+        } else if (std::strcmp(kind, "integer") == 0) {
+            values_[key->GetText()] = std::atoi(text);
+        } else if (std::strcmp(kind, "string") == 0) {
+            values_[key->GetText()] = std::string(text);
+        }
+    }
+}
+
+bool SettingsStore::getBool(const std::string& key, bool fallback)
+{
+    loadIfNeeded();
+    const auto found = values_.find(key);
+    if (found == values_.end() || !std::holds_alternative<bool>(found->second)) {
+        return fallback;
+    }
+    return std::get<bool>(found->second);
+}
+
+int SettingsStore::getInt(const std::string& key, int fallback)
+{
+    loadIfNeeded();
+    const auto found = values_.find(key);
+    if (found == values_.end() || !std::holds_alternative<int>(found->second)) {
+        return fallback;
+    }
+    return std::get<int>(found->second);
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& fallback)
+{
+    loadIfNeeded();
+    const auto found = values_.find(key);
+    if (found == values_.end() || !std::holds_alternative<std::string>(found->second)) {
+        return fallback;
+    }
+    return std::get<std::string>(found->second);
+}
+
+void SettingsStore::setBool(const std::string& key, bool value)
+{
+    loadIfNeeded();
+    values_[key] = value;
+}
+
+void SettingsStore::setInt(const std::string& key, int value)
+{
+    loadIfNeeded();
+    values_[key] = value;
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value)
+{
+    loadIfNeeded();
+    values_[key] = value;
+}
+
+bool SettingsStore::hasKey(const std::string& key)
+{
+    loadIfNeeded();
+    return values_.count(key) != 0;
+}
+
+void SettingsStore::forEach(const std::function<void(const std::string&, const Value&)>& visit)
+{
+    loadIfNeeded();
+    for (const auto& [key, value] : values_) {
+        visit(key, value);
+    }
+}
+
+bool SettingsStore::flush()
+{
+    loadIfNeeded();
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    document.InsertEndChild(document.NewElement(PlistWriter::kDocType));
+    tinyxml2::XMLElement* plist = document.NewElement("plist");
+    plist->SetAttribute("version", "1.0");
+    tinyxml2::XMLElement* dict = document.NewElement("dict");
+    for (const auto& [key, value] : values_) {
+        tinyxml2::XMLElement* keyElement = document.NewElement("key");
+        keyElement->SetText(key.c_str());
+        dict->InsertEndChild(keyElement);
+        tinyxml2::XMLElement* valueElement = nullptr;
+        if (const bool* flag = std::get_if<bool>(&value)) {
+            valueElement = document.NewElement(*flag ? "true" : "false");
+        } else if (const int* number = std::get_if<int>(&value)) {
+            valueElement = document.NewElement("integer");
+            valueElement->SetText(*number);
+        } else {
+            valueElement = document.NewElement("string");
+            valueElement->SetText(std::get<std::string>(value).c_str());
+        }
+        dict->InsertEndChild(valueElement);
+    }
+    plist->InsertEndChild(dict);
+    document.InsertEndChild(plist);
+
+    std::string error;
+    if (!writeFileAtomically(filePath(), PlistWriter::print(document), &error)) {
+        log("SETTINGS: cannot save %s (%s)", filePath().c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// SettingsStore: the player's small settings (booleans, integers and texts by key), kept in one
+// file, "settings.plist", in the writable directory. Reads give the type's default (false, 0,
+// "") or the caller's when the key is absent or holds another type. Writes change memory;
+// flush() saves them crash-safely. The file is read on first use; a damaged file is moved
+// aside (logged) and the store starts empty rather than losing it to the next flush.
+// Main thread only.
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    using Value = std::variant<bool, int, std::string>;
+
+    static SettingsStore& shared();
+    static constexpr const char* kFileName = "settings.plist";
+
+    bool getBool(const std::string& key, bool fallback = false);
+    int getInt(const std::string& key, int fallback = 0);
+    std::string getString(const std::string& key, const std::string& fallback = "");
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
+
+    bool flush();                       // false when the file could not be written (logged)
+    bool hasKey(const std::string& key);
+    void forEach(const std::function<void(const std::string& key, const Value& value)>& visit);
+
+    // Forget what is in memory and read the file again on next use (the writable directory
+    // may have changed: tests and the desktop program's --data-dir).
+    void reload();
+    std::string filePath() const;
+
+private:
+    void loadIfNeeded();
+
+    std::map<std::string, Value> values_;
+    bool loaded_ = false;
+};
+
+} // namespace engine
