@@ -20,6 +20,7 @@ public:
 
     void writeBytes(const std::string& name, std::string_view bytes);   // throws on failure
     void writePng(const std::string& name, cairo_surface_t* surface);   // throws on failure
+    void writeJpeg(const std::string& name, cairo_surface_t* surface, int quality = 90);
     void recordWritten(const std::string& name);   // for files written by other means
 
     const std::set<std::string>& written() const { return written_; }

@@ -1,11 +1,13 @@
 #pragma once
 // The content manifest: the plain-text source of truth under content/ from which every asset
-// is generated. Three files, UTF-8:
+// is generated. UTF-8 files:
+//   shapes.txt   the drawing templates:        shape | category | parts | what it is
+//   tags.txt     the style tags:               tag | what it means
 //   clothes.txt  one item a line:  id | shape | price | start | colours | tags | name | description
 //   tasks.txt    one block a task: "== index | title | state", grading lines, dialogue lines
 //   awards.txt   one award-only item a line:  id | task index or R | worst rank letter
-// The formats are described at the top of each file. loadManifest() reads and checks all
-// three and throws ManifestError naming the file and line of the first problem.
+// The formats are described at the top of each file. loadManifest() reads and checks them all
+// and throws ManifestError naming the file and line of the first problem.
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -72,5 +74,12 @@ struct Manifest {
 };
 
 Manifest loadManifest(const std::string& contentDir);
+
+// The speaker rules of the task dialogue, shared by the voices, the portraits and the checks:
+// the voice file of a line ("voicedamiao2.wav", "voice路人.wav"), or "" for narration lines
+// (speaker names starting with 学校); the portrait frame a line shows ("大喵2.png"), or "" when
+// the line changes no portrait.
+std::string voiceFileFor(const DialogueLine& line);
+std::string portraitFrameFor(const DialogueLine& line);
 
 } // namespace content
