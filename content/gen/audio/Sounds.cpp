@@ -5,7 +5,6 @@
 #include "content/gen/audio/Music.h"
 #include "content/gen/audio/Voices.h"
 
-#include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -107,7 +106,6 @@ void makeSounds(const Manifest& manifest, Output& out)
 
 void installFonts(Output& out)
 {
-    std::filesystem::create_directories(out.path("fonts"));
     for (const FontFile* font : {&kMicroHei, &kZenHei}) {
         out.writeBytes(font->asset, readWhole(*font));
     }

@@ -92,9 +92,7 @@ std::vector<VoiceRequest> voicesNeeded(const Manifest& manifest)
             if (file.empty() || !seen.insert(file).second) {
                 continue;
             }
-            // "voice" + id + expression + ".wav"
-            const std::size_t idLength = file.size() - 5 - 4 - line.expression.size();
-            requests.push_back({file, file.substr(5, idLength), line.expression});
+            requests.push_back({file, voiceIdFor(line.name), line.expression});
         }
     }
     return requests;
