@@ -11,3 +11,8 @@ endif()
 if(TARGET content_sounds)
   target_compile_definitions(test_sounds PRIVATE CONTENT_SOUNDS_PROGRAM="$<TARGET_FILE:content_sounds>")
 endif()
+# The sequencer and its instruments are tested directly too (they need no outside library).
+target_sources(test_sounds PRIVATE
+  ${CMAKE_SOURCE_DIR}/content/gen/audio/Score.cpp
+  ${CMAKE_SOURCE_DIR}/content/gen/audio/Synth.cpp
+  ${CMAKE_SOURCE_DIR}/content/gen/audio/Pcm.cpp)
