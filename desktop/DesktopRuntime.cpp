@@ -88,7 +88,7 @@ bool DesktopRuntime::writeShot(const std::string& path, std::string& error)
 std::string DesktopRuntime::treeJson() const
 {
     engine::Director& director = engine::Director::shared();
-    return desktop::treeJson(time_, int(director.sceneStackDepth()), director.isInTransition(),
+    return desktop::treeJson(director.getTotalTime(), int(director.sceneStackDepth()), director.isInTransition(),
                              director.getRunningScene(), renderer_.size().height);
 }
 

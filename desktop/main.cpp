@@ -10,6 +10,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudio.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/base/LocalClock.h"
 #include "platform/base/Random.h"
 #include "platform/director/Director.h"
