@@ -397,11 +397,13 @@ void BM_SaveTasks(benchmark::State& state)
 
 BENCHMARK(BM_StartUpFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpLaterRun)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, clothes, DataFiles::kClothes)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, clothesbuyed, DataFiles::kClothesBuyed)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, tasks, DataFiles::kTasks)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, grading, DataFiles::kGrading)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, notsale, DataFiles::kNotSale)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, achievement, DataFiles::kAchievement)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, fgrading, DataFiles::kFGrading)->UseManualTime()->Unit(benchmark::kMicrosecond);
+#define VESTIRO_LOAD_BENCHMARK(file, name) \
+    BENCHMARK_CAPTURE(BM_LoadDataFile, file, name)->UseManualTime()->Unit(benchmark::kMicrosecond)
+VESTIRO_LOAD_BENCHMARK(clothes, DataFiles::kClothes);
+VESTIRO_LOAD_BENCHMARK(clothesbuyed, DataFiles::kClothesBuyed);
+VESTIRO_LOAD_BENCHMARK(tasks, DataFiles::kTasks);
+VESTIRO_LOAD_BENCHMARK(grading, DataFiles::kGrading);
+VESTIRO_LOAD_BENCHMARK(notsale, DataFiles::kNotSale);
+VESTIRO_LOAD_BENCHMARK(achievement, DataFiles::kAchievement);
+VESTIRO_LOAD_BENCHMARK(fgrading, DataFiles::kFGrading);
 BENCHMARK(BM_SaveTasks)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
