@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 namespace content {
 
@@ -91,6 +92,12 @@ std::vector<VoiceRequest> voicesNeeded(const Manifest& manifest)
             const std::string file = voiceFileFor(line);
             if (file.empty() || !seen.insert(file).second) {
                 continue;
+            }
+            // The game asks for the file by this name in the asset folder; a speaker name that
+            // made it a path would write outside the voices.
+            if (file.find_first_of("/\\") != std::string::npos || file.find("..") != std::string::npos) {
+                throw std::runtime_error("VOICE: task " + std::to_string(task.index) + ": the speaker name \"" +
+                                         line.name + "\" cannot be a file name");
             }
             requests.push_back({file, voiceIdFor(line.name), line.expression});
         }
