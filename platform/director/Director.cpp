@@ -256,6 +256,13 @@ void Director::reset()
             scenes.emplace_back(transition->getOutScene());
         }
     }
+    std::vector<RefPtr<Scene>> unique;
+    for (const RefPtr<Scene>& s : scenes) {
+        if (s && std::find(unique.begin(), unique.end(), s) == unique.end()) {
+            unique.push_back(s);
+        }
+    }
+    scenes.swap(unique);
     stack_.clear();
     running_.reset();
     next_.reset();
