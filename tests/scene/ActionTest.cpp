@@ -151,6 +151,7 @@ TEST_F(ActionTest, EaseInOutFollowsItsFormula)
     };
     const std::vector<Case> cases = {
         {0, 2, 0}, {0.25f, 2, 0.125f}, {0.5f, 2, 0.5f}, {0.75f, 2, 0.875f}, {1, 2, 1}, {0.25f, 3, 0.0625f},
+        {0.75f, 3, 0.9375f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(EaseInOut::ease(c.t, c.rate), c.eased, 1e-6) << "t " << c.t << " rate " << c.rate;

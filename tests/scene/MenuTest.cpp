@@ -97,6 +97,9 @@ TEST_F(MenuTest, TheItemShowsItsSelectedImageWhileTheFingerStaysOnIt)
     EXPECT_EQ(item->imageName(), "button.png");
     touchUp(off.x, off.y);
     EXPECT_TRUE(log.lines.empty());   // ended off the item: nothing
+    touchDown(on.x, on.y);
+    touchUp(off.x, off.y);            // even without a move before the end
+    EXPECT_TRUE(log.lines.empty());
 
     touchDown(on.x, on.y);
     touchMove(off.x, off.y);

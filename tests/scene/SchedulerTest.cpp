@@ -81,6 +81,22 @@ TEST_F(SchedulerTest, AnIntervalOfOneSecondFiresOnTheSixtiethFrameWithTheTimeSin
     EXPECT_EQ(given.size(), 2u);
 }
 
+TEST_F(SchedulerTest, AnIntervalKeepsItsPaceWhenFramesDoNotDivideIt)
+{
+    int calls = 0;
+    node->schedule([&calls](float) { ++calls; }, "step", 0.05f);
+    std::vector<int> frames;
+    for (int f = 1; f <= 10; ++f) {
+        const int before = calls;
+        runFrames(1, 0.02f);
+        if (calls != before) {
+            frames.push_back(f);
+        }
+    }
+    // 0.06, 0.10, 0.16, 0.20 s: the time past each call counts towards the next.
+    EXPECT_THAT(frames, ElementsAre(3, 5, 8, 10));
+}
+
 TEST_F(SchedulerTest, OnceCallsOnceAfterTheDelayAndIsGone)
 {
     int calls = 0;
