@@ -3,6 +3,8 @@
 #include "platform/base/ValueInt.h"
 #include "platform/base/ValueString.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace engine {
@@ -14,7 +16,9 @@ ValueString* ValueString::create(std::string text)
 
 int ValueString::intValue() const
 {
-    return std::atoi(text_.c_str());
+    // strtoll, not atoi: a number too large for int is clamped instead of being undefined.
+    const long long value = std::strtoll(text_.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 float ValueString::floatValue() const
@@ -68,10 +72,44 @@ ValueDict* ValueDict::create()
     return makeAutoreleased<ValueDict>();
 }
 
+ValueDict::Position ValueDict::find(std::string_view key) const
+{
+    if (!index_.empty()) {
+        const auto found = index_.find(key);
+        return found == index_.end() ? entries_.end() : found->second;
+    }
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->key == key) {
+            return entry;
+        }
+    }
+    return entries_.end();
+}
+
+void ValueDict::append(std::string key, RefPtr<Ref> value)
+{
+    entries_.push_back(Entry{std::move(key), std::move(value)});
+    if (!index_.empty()) {
+        index_.emplace(entries_.back().key, std::prev(entries_.end()));
+    } else if (entries_.size() >= kIndexFrom) {
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            index_.emplace(entry->key, entry);
+        }
+    }
+}
+
+void ValueDict::erase(Position position)
+{
+    if (!index_.empty()) {
+        index_.erase(position->key);
+    }
+    entries_.erase(position);
+}
+
 Ref* ValueDict::objectForKey(const std::string& key) const
 {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : found->second->value.get();
+    const Position found = find(key);
+    return found == entries_.end() ? nullptr : found->value.get();
 }
 
 ValueString* ValueDict::stringForKey(const std::string& key) const
@@ -86,36 +124,42 @@ ValueDict* ValueDict::dictForKey(const std::string& key) const
 
 void ValueDict::setObject(Ref* object, const std::string& key)
 {
-    const auto found = index_.find(key);
-    if (found != index_.end()) {
-        if (found->second->value.get() == object) {
-            return;
-        }
-        // Keep the new value alive before the old entry (which may hold the last reference to
-        // something the new value points into) goes away.
-        RefPtr<Ref> keep(object);
-        entries_.erase(found->second);
-        index_.erase(found);
-        entries_.push_back(Entry{key, std::move(keep)});
-    } else {
-        entries_.push_back(Entry{key, RefPtr<Ref>(object)});
+    setObject(object, std::string(key));
+}
+
+void ValueDict::setObject(Ref* object, std::string&& key)
+{
+    const Position found = find(key);
+    if (found == entries_.end()) {
+        append(std::move(key), RefPtr<Ref>(object));
+        return;
     }
-    index_[key] = std::prev(entries_.end());
+    if (found->value.get() == object) {
+        return;
+    }
+    // Keep the new value alive before the old entry (which may hold the last reference to
+    // something the new value points into) goes away, and copy the key first: it may live in
+    // what the erase frees (setObject(value, entry.key), or a key held by the old value).
+    RefPtr<Ref> keep(object);
+    std::string name = std::move(key);
+    erase(found);
+    append(std::move(name), std::move(keep));
 }
 
 void ValueDict::removeObjectForKey(const std::string& key)
 {
-    const auto found = index_.find(key);
-    if (found != index_.end()) {
-        entries_.erase(found->second);
-        index_.erase(found);
+    const Position found = find(key);
+    if (found != entries_.end()) {
+        erase(found);
     }
 }
 
 void ValueDict::removeAllObjects()
 {
     index_.clear();
-    entries_.clear();
+    // Swap out first: a value's destructor may reach back into this dictionary.
+    std::list<Entry> gone;
+    gone.swap(entries_);
 }
 
 std::vector<std::string> ValueDict::allKeys() const
