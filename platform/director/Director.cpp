@@ -203,6 +203,10 @@ void Director::dispatchTouch(TouchDispatcher::Phase phase, int id, float x, floa
     const Vec2 location = convertToGL(view);
     RefPtr<Touch> touch;
     if (phase == TouchDispatcher::Phase::Began) {
+        if (touches_.count(id)) {
+            // The same finger begins again without having ended: the old touch is cancelled.
+            dispatchTouch(TouchDispatcher::Phase::Cancelled, id, x, y);
+        }
         touch = make<Touch>(id, location, view);
         touches_[id] = touch;
     } else {

@@ -201,6 +201,17 @@ TEST_F(DirectorTest, TouchesArriveInSceneCoordinates)
     EXPECT_EQ(view, Vec2(10, 20));
 }
 
+TEST_F(DirectorTest, AFingerThatBeginsAgainWithoutEndingCancelsItsOldTouch)
+{
+    Scene* a = Scene::create();
+    a->addChild(scenetest::TouchLayer::create("layer", &log, 0, true));
+    startWith(a);
+    touchDown(1, 1);
+    touchDown(2, 2);
+    touchUp(2, 2);
+    EXPECT_THAT(log.lines, ElementsAre("layer began", "layer cancelled", "layer began", "layer ended"));
+}
+
 TEST_F(DirectorTest, PauseStopsTheClockActionsAndSchedulesUntilResumed)
 {
     Scene* a = Scene::create();
