@@ -250,6 +250,11 @@ void Checker::checkClothes()
         if (card != wornPictures(item).front()) {
             requireFile(card, "card picture of " + what);
         }
+        // The whole item in one drawing, for every item of more than one part (also those the
+        // card shows a drawing of its own for).
+        if (item.parts > 1 && card != item.id + "quan-hd.png") {
+            requireFile(item.id + "quan-hd.png", "whole picture of " + what);
+        }
         requireFrame(iconSheet(item), iconFrame(item), "icon of " + what);
         if (item.category == 8) {
             requireFrame("icon8.plist", iconFrame(item), "icon of " + what);
