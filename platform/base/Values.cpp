@@ -3,6 +3,8 @@
 #include "platform/base/ValueInt.h"
 #include "platform/base/ValueString.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace engine {
@@ -14,7 +16,9 @@ ValueString* ValueString::create(std::string text)
 
 int ValueString::intValue() const
 {
-    return std::atoi(text_.c_str());
+    // strtoll, not atoi: a number too large for int is clamped instead of being undefined.
+    const long long value = std::strtoll(text_.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 float ValueString::floatValue() const
@@ -87,20 +91,23 @@ ValueDict* ValueDict::dictForKey(const std::string& key) const
 void ValueDict::setObject(Ref* object, const std::string& key)
 {
     const auto found = index_.find(key);
-    if (found != index_.end()) {
-        if (found->second->value.get() == object) {
-            return;
-        }
-        // Keep the new value alive before the old entry (which may hold the last reference to
-        // something the new value points into) goes away.
-        RefPtr<Ref> keep(object);
-        entries_.erase(found->second);
-        index_.erase(found);
-        entries_.push_back(Entry{key, std::move(keep)});
-    } else {
+    if (found == index_.end()) {
         entries_.push_back(Entry{key, RefPtr<Ref>(object)});
+        index_[key] = std::prev(entries_.end());
+        return;
     }
-    index_[key] = std::prev(entries_.end());
+    if (found->second->value.get() == object) {
+        return;
+    }
+    // Keep the new value alive before the old entry (which may hold the last reference to
+    // something the new value points into) goes away, and copy the key first: it may live in
+    // what the erase frees (setObject(value, entry.key), or a key held by the old value).
+    RefPtr<Ref> keep(object);
+    std::string name = key;
+    entries_.erase(found->second);
+    index_.erase(found);
+    entries_.push_back(Entry{name, std::move(keep)});
+    index_[std::move(name)] = std::prev(entries_.end());
 }
 
 void ValueDict::removeObjectForKey(const std::string& key)

@@ -20,12 +20,14 @@ struct Converter {
 
     RefPtr<Ref> value(const XMLElement* element, int depth)
     {
-        if (depth > PlistReader::kMaxDepth) {
+        const char* name = element->Name();
+        // Only containers nest: `depth` is the level this element would open if it is one.
+        const bool container = std::strcmp(name, "dict") == 0 || std::strcmp(name, "array") == 0;
+        if (container && depth > PlistReader::kMaxDepth) {
             tooDeep = true;
             problem = "nested deeper than " + std::to_string(PlistReader::kMaxDepth) + " levels";
             return nullptr;
         }
-        const char* name = element->Name();
         if (std::strcmp(name, "dict") == 0) {
             return dict(element, depth);
         }

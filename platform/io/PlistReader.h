@@ -29,7 +29,7 @@ struct PlistResult {
 
 class PlistReader {
 public:
-    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxDepth = 64;   // levels of dict and array, the root dict being 1
 
     static PlistResult readFile(const std::string& path);   // absolute, or through the search path
     static PlistResult readText(std::string_view xml);

@@ -15,6 +15,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -40,6 +41,7 @@ public:
     Backend backend() const;
     SDL_Renderer* sdlRenderer() const;
     SDL_Window* window() const;              // null when headless
+    std::string driverName() const;          // SDL's name of the renderer in use ("software", ...)
 
     // Frame
     void beginFrame(Color4B clear = {0, 0, 0, 255});
@@ -52,7 +54,8 @@ public:
                      Color4B tint = {}, bool flipX = false, bool flipY = false);
     void fillRect(const Affine& transform, const Size& size, Color4B color);
 
-    // Clipping to an axis-aligned rectangle in window points; nested clips intersect.
+    // Clipping to an axis-aligned rectangle in window points (or target pixels while a target
+    // is pushed); nested clips intersect. Each target has its own clip stack.
     void pushClip(const Rect& windowRect);
     void popClip();
 
@@ -72,7 +75,8 @@ public:
     // renderer and reload every live texture in place.
     bool recreateContext();
 
-    // Texture creation for the caches and labels.
+    // Texture creation for the caches and labels. The surface is taken over (freed); `source`
+    // makes it again after a lost context. None when the surface cannot be uploaded (logged).
     RefPtr<Texture> createTexture(SDL_Surface* surface, std::string fileName, Texture::Source source);
 
     struct Impl;

@@ -26,6 +26,7 @@ public:
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::set<std::string> loadedSheets_;
+    mutable std::set<std::string> reported_;   // frame names already logged as missing
 };
 
 } // namespace engine

@@ -9,7 +9,11 @@
 #include "platform/base/RefPtr.h"
 #include "platform/render/Texture.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -33,6 +37,18 @@ public:
     Size measure(const std::string& text, const TextStyle& style);
 
     std::string fontFileFor(const std::string& fontName);   // resolved path; "" when none at all
+
+    // The lines a text is set in (after wrapping in the box), for tests and measuring.
+    std::vector<std::string> layoutLines(const std::string& text, const TextStyle& style);
+
+    struct Impl;
+    TextRenderer();
+    ~TextRenderer();
+
+private:
+    SDL_Surface* renderSurface(const std::string& text, const TextStyle& style);
+
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Surface;
@@ -33,11 +34,16 @@ public:
     bool isRenderTarget() const { return target_; }
 
     bool reload();                       // false when the source cannot make the pixels now
-    SDL_Texture* handle() const { return handle_; }
+    SDL_Texture* handle() const { return handle_; }   // null while there is no drawing context
 
     // Made by the renderer (Renderer.h) and the caches, not by game code.
     Texture(SDL_Texture* handle, int width, int height, bool hasAlpha, bool target, std::string fileName,
             Source source);
+
+    // The renderer's bookkeeping: every texture alive now, so that a lost context can reload
+    // them in place and a renderer going away can let go of their handles first.
+    static std::vector<Texture*> liveTextures();
+    void dropHandle();                   // frees the SDL texture; reload() makes a new one
 
 private:
     SDL_Texture* handle_ = nullptr;

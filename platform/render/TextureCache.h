@@ -7,6 +7,7 @@
 #include "platform/render/Texture.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
 
 private:
     std::map<std::string, RefPtr<Texture>> textures_;
+    std::set<std::string> reported_;   // names already logged as missing
+
 };
 
 } // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+// DicManager: the game data store, one per process. It copies the pristine data files into
+// the writable directory on the first run, loads the clothes catalogue, the ownership record,
+// the task table and the grading table once and keeps them for the life of the process, and
+// offers every read and change the screens make; each change to a data file is saved at once by
+// rewriting the whole file (crash-safely), each change to a counter is flushed to the settings
+// store. Look-ups answer none for what is absent; damaged data (an id without a category digit,
+// an entry without "hasbuy", a record without "state", ...) gives none and one log line and is
+// never written back. Main thread only.
+#include "data/NTask.h"
+#include "data/TaskRank.h"
+#include "data/TaskState.h"
+#include "platform/base/RefPtr.h"
+#include "platform/base/ValueArray.h"
+#include "platform/base/ValueDict.h"
+#include "platform/base/ValueString.h"
+
+#include <optional>
+#include <string>
+
+class DicManager : public engine::Ref {
+public:
+    static constexpr int kTaskCount = 101;           // tasks of the game
+    static constexpr int kTasksPerPage = 5;          // on the task list
+    static constexpr int kPages = 21;                // ceil(101 / 5)
+    static constexpr const char* kStartingMoney = "200";
+    static constexpr const char* kFontName = "GJJZQJW--GB1-0";
+
+    static DicManager* shareDicManager();            // created on the first call, never destroyed
+    // Test-only: forgets the singleton and everything it loaded, so that the next
+    // shareDicManager() starts afresh (after a test points the writable directory elsewhere).
+    static void resetForTesting();
+
+    // Start-up, run once by the title screen before its first frame
+    void manageData();
+    void moveDefaultDataToPrivateDocuments();        // copies the data files that are missing
+    void defaultMoneySetting();                      // the empty balance becomes "200"
+    void checkTshirtUpdate();                        // the content update for earlier players
+
+    // Files
+    std::string getSaveFilePath() const;             // the writable directory, ending in "/"
+    engine::ValueDict* getClothesDictionary();       // each loads its file on the first call
+    engine::ValueDict* getHasBuyedDictionary();
+    engine::ValueDict* getAllTaskDictionary();
+    engine::ValueDict* refreshAllTaskDic();          // the same object; the file is not read again
+    engine::ValueDict* getAllGradingDictionary();
+    void saveDictionary();                           // the catalogue, then the ownership record
+    // Reads a data file of the writable directory (auto-released). A file that exists but is
+    // not a property list is moved aside (logged) and its pristine asset copied and read in its
+    // place, so a damaged file is never silently overwritten by an empty one. A missing file
+    // gives an empty dictionary.
+    engine::ValueDict* loadDataFile(const std::string& fileName);
+
+    // Look-ups
+    const engine::ValueArray* getKeyArray() const { return categoryIds_.get(); }   // the 8 category ids
+    engine::ValueString* getAllTaskKeyNameByIndex(int index) const;   // "task09", "task10", "task101"
+    engine::ValueDict* getTaskDictionaryAtIndex(int index);
+    engine::ValueDict* getGradingDictionaryAtIndex(int index);
+    engine::ValueDict* getGradingAtIndex(int index) { return getGradingDictionaryAtIndex(index); }
+    engine::ValueDict* getFilesDicAtKeyArrayIndex(int position);      // the category at 0 ... 7
+    engine::ValueDict* getFilesDicByFileName(const std::string& id);  // the category of an id
+    engine::ValueDict* getFileDicByFileName(const std::string& id);   // the entry of an id
+    engine::ValueString* getFontName() const;
+
+    // Services
+    void playEffect(const std::string& soundFile);   // silent while "closeaudio" is set
+
+    // Clothes catalogue and ownership
+    engine::ValueDict* getClothesDic();              // new: every id of every category -> its entry
+    engine::ValueArray* getFileNamesWithPriceAescAtKeyArrayIndex(int position);
+    engine::ValueString* getPriceByFileName(const std::string& id);
+    bool hasClotheBuyed(const std::string& id);
+    void setClotheBuyed(const std::string& id);
+    void setClotheName(const std::string& id, const std::string& value, const std::string& key);
+    engine::ValueArray* getBuyedArrayByClothesType(int type);   // owned ids of tag 1 ... 8, in order
+
+    // Coins
+    engine::ValueString* getMoney() const;           // the empty text before the first start
+    void setMoney(const std::string& money);
+    void addMoney(const std::string& amount);        // may go negative; kept within int range
+
+    // Task records; `index` is the task number, from 1
+    engine::RefPtr<NTask> getNTaskByIndex(int index);
+    int taskCount();                                 // the records in the task table
+    int getTaskCount() const { return kTaskCount; }
+    int getPages() const { return kPages; }
+    void setTaskState(TaskState state, int index);
+    void setTaskRank(TaskRank rank, int index);      // keeps the best rank ever reached
+    void setTaskLevel(int level, int index);
+    void setAppraisingTaskToAppraised();             // pending appraisals become ready
+    engine::ValueDict* getBestMatchAtIndex(int index);
+    // Stores a copy of `match` (an empty dictionary for none) as the task's outfit: the main
+    // screen keeps changing its own dictionary as the girl changes clothes.
+    void setBestMatch(const engine::ValueDict* match, int index);
+
+    // Counters in the settings store
+    bool isTasking() const;
+    int getTaskings() const;
+    void addOneTasking();
+    void removeOneTasking();
+    int getPage() const;                             // 1 while none was stored
+
+    // Whether the outfit last stored with a task holds a dress, coat, top or bottom: set by the
+    // main screen when it stores the outfit, read at once by the task dialogue.
+    void setHaveClothes(bool haveClothes) { haveClothes_ = haveClothes; }
+    bool getHaveClothes() const { return haveClothes_; }
+
+private:
+    template <class T, class... Args>
+    friend engine::RefPtr<T> engine::make(Args&&... args);
+    DicManager();
+
+    engine::ValueDict* loadOnce(engine::RefPtr<engine::ValueDict>& field, const char* fileName);
+    std::optional<int> categoryPositionOfId(const std::string& id) const;
+    // The record of a task, or none with a log line naming what asked for it.
+    engine::ValueDict* taskRecordFor(int index, const char* purpose);
+    void saveTaskRecord(engine::ValueDict* record, int index);
+
+    engine::RefPtr<engine::ValueDict> clothes_;
+    engine::RefPtr<engine::ValueArray> categoryIds_;
+    engine::RefPtr<engine::ValueDict> hasBuyed_;
+    engine::RefPtr<engine::ValueDict> tasks_;
+    engine::RefPtr<engine::ValueDict> grading_;
+    bool haveClothes_ = false;
+};
+
+// Start-up step: stores the number of task records in state 2 (accepted) as "tasking".
+void countTaskAtTheBeginning();

@@ -1,0 +1,86 @@
+#include "platform/render/Texture.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SurfaceUpload.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Every texture alive, in creation order. Textures are few (hundreds), so a vector is enough.
+std::vector<Texture*>& registry()
+{
+    static std::vector<Texture*> textures;
+    return textures;
+}
+
+} // namespace
+
+Texture::Texture(SDL_Texture* handle, int width, int height, bool hasAlpha, bool target, std::string fileName,
+                 Source source)
+    : handle_(handle), width_(width), height_(height), hasAlpha_(hasAlpha), target_(target),
+      fileName_(std::move(fileName)), source_(std::move(source))
+{
+    registry().push_back(this);
+}
+
+Texture::~Texture()
+{
+    dropHandle();
+    auto& textures = registry();
+    textures.erase(std::remove(textures.begin(), textures.end(), this), textures.end());
+}
+
+std::vector<Texture*> Texture::liveTextures()
+{
+    return registry();
+}
+
+void Texture::dropHandle()
+{
+    if (handle_) {
+        SDL_DestroyTexture(handle_);
+        handle_ = nullptr;
+    }
+}
+
+bool Texture::reload()
+{
+    Renderer* renderer = Renderer::shared();
+    if (!renderer) {
+        return false;
+    }
+    SDL_Texture* fresh = nullptr;
+    if (target_) {
+        fresh = upload::makeTarget(renderer->sdlRenderer(), width_, height_);
+    } else {
+        if (!source_) {
+            return false;
+        }
+        SDL_Surface* surface = upload::toArgb(source_());
+        if (!surface) {
+            log("TEXTURE: %s could not be made again", fileName_.empty() ? "a generated texture" : fileName_.c_str());
+            return false;
+        }
+        fresh = upload::uploadSurface(renderer->sdlRenderer(), surface);
+        if (fresh) {
+            width_ = surface->w;
+            height_ = surface->h;
+            hasAlpha_ = upload::hasTransparency(surface);
+        }
+        SDL_FreeSurface(surface);
+    }
+    if (!fresh) {
+        return false;
+    }
+    dropHandle();
+    handle_ = fresh;
+    return true;
+}
+
+} // namespace engine
