@@ -37,7 +37,7 @@ void gem(cairo_t* cr, double x, double y, double r, const Colour& c)
     strokeInk(cr, 1.6);
     cairo_new_path(cr);
     ellipse(cr, x - r * 0.25, y - r * 0.35, r * 0.2, r * 0.2);
-    fillColour(cr, withAlpha(palette::kWhite, 0.85));
+    fillColour(cr, withAlpha(colours::kWhite, 0.85));
 }
 
 void pearl(cairo_t* cr, double x, double y, double r, const Colour& c)
@@ -49,7 +49,7 @@ void pearl(cairo_t* cr, double x, double y, double r, const Colour& c)
     strokeInk(cr, 1.2);
     cairo_new_path(cr);
     ellipse(cr, x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.3);
-    fillColour(cr, withAlpha(palette::kWhite, 0.9));
+    fillColour(cr, withAlpha(colours::kWhite, 0.9));
 }
 
 // The curve round the neck along which a necklace lies, from the left to the right.
@@ -95,11 +95,11 @@ void accNecklace(const Look& look, const Layers& layers)
     const auto curvePts = neckCurve(pearls ? 296 : 304);
     if (pearls) {
         for (size_t i = 0; i < curvePts.size(); ++i) {
-            pearl(cr, curvePts[i].x, curvePts[i].y, 3.4, look.twoColours ? look.second : palette::kPaper);
+            pearl(cr, curvePts[i].x, curvePts[i].y, 3.4, look.twoColours ? look.second : colours::kPaper);
         }
         return;
     }
-    line(cr, curvePts, 3.6, palette::kInk);
+    line(cr, curvePts, 3.6, colours::kInk);
     line(cr, curvePts, 1.8, metal);
     const P low = curvePts[8];
     cairo_new_path(cr);
@@ -145,14 +145,14 @@ void accEarrings(const Look& look, const Layers& layers)
         if (look.named({"环", "圈"}) || look.pick(3, 1) == 0) {
             cairo_new_path(cr);
             ellipse(cr, x, y + 10, 7, 9);
-            strokeColour(cr, palette::kInk, 4.2);
+            strokeColour(cr, colours::kInk, 4.2);
             cairo_new_path(cr);
             ellipse(cr, x, y + 10, 7, 9);
             strokeColour(cr, metal, 2.2);
         } else {
-            line(cr, {{x, y}, {x, y + 9}}, 1.8, palette::kInk, false);
+            line(cr, {{x, y}, {x, y + 9}}, 1.8, colours::kInk, false);
             if (look.named({"珍珠"}) || look.pick(2, 2) == 0) {
-                pearl(cr, x, y + 14, 5, look.twoColours ? look.second : palette::kPaper);
+                pearl(cr, x, y + 14, 5, look.twoColours ? look.second : colours::kPaper);
             } else {
                 gem(cr, x, y + 15, 6, look.main);
             }
@@ -179,7 +179,7 @@ void accHat(const Look& look, const Layers& layers)
         const Path b = {{sx(-1, 74), 142}, {sx(-1, 70), 112}, {sx(-1, 24), 92}, {sx(1, 34), 96}, {sx(1, 72), 118},
                         {sx(1, 72), 140}, {sx(1, 30), 146}, {sx(-1, 30), 150}};
         fabric(cr, b, look);
-        line(cr, {{sx(-1, 4), 93}, {sx(-1, 2), 84}}, 4, palette::kInk, false);
+        line(cr, {{sx(-1, 4), 93}, {sx(-1, 2), 84}}, 4, colours::kInk, false);
         fold(cr, {{sx(-1, 50), 130}, {kCx, 138}, {sx(1, 50), 130}}, 0.4);
         break;
     }
@@ -199,7 +199,7 @@ void accHat(const Look& look, const Layers& layers)
                              sharp(sx(-1, 62), 144)};
         fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
         if (look.named({"花"}) || look.pick(2, 2) == 0) {
-            flower(cr, sx(1, 50), 134, 11, palette::kRose, palette::kButter);
+            flower(cr, sx(1, 50), 134, 11, colours::kRose, colours::kButter);
         }
         break;
     }
@@ -210,7 +210,7 @@ void accHat(const Look& look, const Layers& layers)
         const Path visor = {sharp(sx(-1, 56), 146), {kCx, 140}, sharp(sx(1, 56), 146), {sx(1, 50), 160}, {kCx, 166},
                             {sx(-1, 50), 160}};
         fabric(cr, visor, look, {.print = false, .colour = &band});
-        line(cr, {{kCx, 96}, {kCx, 140}}, 1.3, withAlpha(palette::kInk, 0.5));
+        line(cr, {{kCx, 96}, {kCx, 140}}, 1.3, withAlpha(colours::kInk, 0.5));
         cairo_new_path(cr);
         ellipse(cr, kCx, 95, 5, 3.5);
         fillColourPreserve(cr, band);
@@ -225,12 +225,12 @@ void accHat(const Look& look, const Layers& layers)
         fabric(cr, rib, look, {.print = false, .colour = &band});
         for (int i = -6; i <= 6; ++i) {
             line(cr, {{kCx + i * 10, 131 + std::abs(i) * 0.5}, {kCx + i * 10, 153 + std::abs(i) * 0.3}}, 1.0,
-                 withAlpha(palette::kInk, 0.4), false);
+                 withAlpha(colours::kInk, 0.4), false);
         }
         cairo_new_path(cr);
         ellipse(cr, kCx, 86, 15, 13);
-        fillColourPreserve(cr, look.twoColours ? look.second : palette::kPaper);
-        shade(cr, palette::kPaper, 0.7);
+        fillColourPreserve(cr, look.twoColours ? look.second : colours::kPaper);
+        shade(cr, colours::kPaper, 0.7);
         strokeInk(cr);
         break;
     }
@@ -271,10 +271,10 @@ void accHat(const Look& look, const Layers& layers)
         fabric(cr, cone, look, {.colour = &red});
         const Path fur = {sharp(sx(-1, 70), 130), {kCx, 124}, sharp(sx(1, 70), 130), {sx(1, 72), 152}, {kCx, 148},
                           {sx(-1, 72), 152}};
-        fabric(cr, fur, look, {.print = false, .colour = &palette::kPaper});
+        fabric(cr, fur, look, {.print = false, .colour = &colours::kPaper});
         cairo_new_path(cr);
         ellipse(cr, sx(1, 88), 120, 12, 12);
-        fillColourPreserve(cr, palette::kPaper);
+        fillColourPreserve(cr, colours::kPaper);
         strokeInk(cr);
         break;
     }
@@ -325,12 +325,12 @@ void accCrown(const Look& look, const Layers& layers)
         const Path c = {sharp(-32, 16), sharp(-36, -18), sharp(-18, -2), sharp(0, -26), sharp(18, -2), sharp(36, -18),
                         sharp(32, 16)};
         fabric(cr, c, look, {.print = false, .smooth = false, .colour = &metal});
-        line(cr, {{-33, 8}, {33, 8}}, 1.4, palette::kInk, false);
+        line(cr, {{-33, 8}, {33, 8}}, 1.4, colours::kInk, false);
         for (int i = -1; i <= 1; ++i) {
             gem(cr, i * 18, 2, 4.5, i == 0 ? look.main : look.trim());
         }
         for (const P& tip : std::vector<P>{{-36, -18}, {0, -26}, {36, -18}}) {
-            pearl(cr, tip.x, tip.y, 3.5, palette::kPaper);
+            pearl(cr, tip.x, tip.y, 3.5, colours::kPaper);
         }
         cairo_restore(cr);
     }
@@ -372,7 +372,7 @@ void accHeadband(const Look& look, const Layers& layers)
             } else {
                 curve(cr, inner);
             }
-            fillColour(cr, palette::kBlush);
+            fillColour(cr, colours::kBlush);
             cairo_restore(cr);
         }
     }
@@ -384,14 +384,14 @@ void accHeadband(const Look& look, const Layers& layers)
     case Wreath:
         for (int i = 0; i <= 8; ++i) {
             const P q = headTop(-1.2 + i * 0.3, -3);
-            flower(cr, q.x, q.y, 8 + (i % 2) * 2, i % 2 ? palette::kRose : palette::kPaper, palette::kButter);
+            flower(cr, q.x, q.y, 8 + (i % 2) * 2, i % 2 ? colours::kRose : colours::kPaper, colours::kButter);
         }
         break;
     case Plain:
         if (look.print.empty()) {
             for (int i = 0; i <= 6; ++i) {
                 const P q = headTop(-0.9 + i * 0.3, -3);
-                pearl(cr, q.x, q.y, 3, palette::kPaper);
+                pearl(cr, q.x, q.y, 3, colours::kPaper);
             }
         }
         break;
@@ -416,7 +416,7 @@ void accGlasses(const Look& look, const Layers& layers)
         }
         setColour(cr, sun ? withAlpha(hex(0x3a3040), 0.8) : withAlpha(hex(0xd8ecf7), 0.35));
         cairo_fill_preserve(cr);
-        strokeColour(cr, palette::kInk, 5.0);
+        strokeColour(cr, colours::kInk, 5.0);
         cairo_new_path(cr);
         if (round) {
             ellipse(cr, x, y, 18, 17);
@@ -424,12 +424,12 @@ void accGlasses(const Look& look, const Layers& layers)
             roundedRect(cr, x - 19, y - 14, 38, 28, 7);
         }
         strokeColour(cr, frame, 2.6);
-        line(cr, {{x - side * 8, y - 8}, {x - side * 2, y - 11}}, 2.2, withAlpha(palette::kWhite, 0.8));
+        line(cr, {{x - side * 8, y - 8}, {x - side * 2, y - 11}}, 2.2, withAlpha(colours::kWhite, 0.8));
         // The arms to the ears.
-        line(cr, {{sx(side, 45), y - 4}, {sx(side, 57), y - 6}}, 4.0, palette::kInk, false);
+        line(cr, {{sx(side, 45), y - 4}, {sx(side, 57), y - 6}}, 4.0, colours::kInk, false);
         line(cr, {{sx(side, 45), y - 4}, {sx(side, 57), y - 6}}, 2.0, frame, false);
     }
-    line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 4.0, palette::kInk);
+    line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 4.0, colours::kInk);
     line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 2.0, frame);
 }
 
@@ -440,7 +440,7 @@ void accBag(const Look& look, const Layers& layers)
     const Colour strap = darker(look.main, 0.2);
     if (crossbody) {
         // The strap over the left shoulder to the bag at the right hip.
-        line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 7.5, palette::kInk);
+        line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 7.5, colours::kInk);
         line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 4.5, strap);
         const Path bag = {sharp(sx(1, 56), 458), sharp(sx(1, 108), 458), {sx(1, 110), 500}, {sx(1, 96), 514},
                           {sx(1, 68), 514}, {sx(1, 54), 500}};
@@ -457,7 +457,7 @@ void accBag(const Look& look, const Layers& layers)
         const P hand = armAt(1, 0.92);
         cairo_new_path(cr);
         cairo_arc_negative(cr, hand.x, hand.y + 28, 20, 0.1, M_PI - 0.1);
-        strokeColour(cr, palette::kInk, 6.5);
+        strokeColour(cr, colours::kInk, 6.5);
         cairo_new_path(cr);
         cairo_arc_negative(cr, hand.x, hand.y + 28, 20, 0.1, M_PI - 0.1);
         strokeColour(cr, strap, 3.5);
@@ -513,7 +513,7 @@ void accWand(const Look& look, const Layers& layers)
     if (look.named({"棒棒糖", "糖"})) kind = Lollipop;
     switch (kind) {
     case Wand: {
-        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 7.5, palette::kInk, false);
+        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 7.5, colours::kInk, false);
         line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 4.5, look.trim(), false);
         cairo_new_path(cr);
         star(cr, hand.x + 15, hand.y - 122, 22, 10, 5, 0.1);
@@ -530,11 +530,11 @@ void accWand(const Look& look, const Layers& layers)
     case Bouquet: {
         const Path wrap = {sharp(hand.x - 30, hand.y - 40), sharp(hand.x + 30, hand.y - 40), sharp(hand.x + 4, hand.y + 30),
                            sharp(hand.x - 4, hand.y + 30)};
-        fabric(cr, wrap, look, {.smooth = false, .colour = &palette::kPaper});
-        const Colour petals[] = {look.main, look.trim(), palette::kRose, look.main, palette::kButter};
+        fabric(cr, wrap, look, {.smooth = false, .colour = &colours::kPaper});
+        const Colour petals[] = {look.main, look.trim(), colours::kRose, look.main, colours::kButter};
         for (int i = 0; i < 5; ++i) {
             const double a = -M_PI / 2 + (i - 2) * 0.55;
-            flower(cr, hand.x + std::cos(a) * 22, hand.y - 44 + std::sin(a) * 16, 12, petals[i], palette::kButter);
+            flower(cr, hand.x + std::cos(a) * 22, hand.y - 44 + std::sin(a) * 16, 12, petals[i], colours::kButter);
         }
         bow(cr, hand.x, hand.y - 6, 28, look.trim());
         break;
@@ -552,11 +552,11 @@ void accWand(const Look& look, const Layers& layers)
         strokeInk(cr, 1.6);
         cairo_new_path(cr);
         ellipse(cr, hand.x + 30, hand.y - 316, 7, 11);
-        fillColour(cr, withAlpha(palette::kWhite, 0.7));
+        fillColour(cr, withAlpha(colours::kWhite, 0.7));
         break;
     }
     case Parasol: {
-        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 6.5, palette::kInk, false);
+        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 6.5, colours::kInk, false);
         line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, darker(look.main, 0.3), false);
         const double cx = hand.x + 22, cy = hand.y - 236;
         Path canopy = {sharp(cx - 92, cy + 48)};
@@ -570,7 +570,7 @@ void accWand(const Look& look, const Layers& layers)
         }
         fabric(cr, canopy, look);
         for (int i = 1; i < 6; ++i) {
-            line(cr, {{cx, cy - 20}, {cx - 92 + i * 30.7, cy + 50}}, 1.2, withAlpha(palette::kInk, 0.45));
+            line(cr, {{cx, cy - 20}, {cx - 92 + i * 30.7, cy + 50}}, 1.2, withAlpha(colours::kInk, 0.45));
         }
         cairo_new_path(cr);
         ellipse(cr, cx, cy - 24, 4, 4);
@@ -580,8 +580,8 @@ void accWand(const Look& look, const Layers& layers)
     }
     case Lollipop:
     default: {
-        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 6.5, palette::kInk, false);
-        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 3.5, palette::kPaper, false);
+        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 6.5, colours::kInk, false);
+        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 3.5, colours::kPaper, false);
         cairo_new_path(cr);
         ellipse(cr, hand.x + 9, hand.y - 100, 32, 32);
         fillColourPreserve(cr, look.main);
@@ -618,7 +618,7 @@ void accBackpack(const Look& look, const Layers& layers)
     cairo_t* back = layers.back();
     cairo_new_path(back);
     cairo_arc(back, kCx, 262, 16, M_PI, 2 * M_PI);
-    strokeColour(back, palette::kInk, 8);
+    strokeColour(back, colours::kInk, 8);
     cairo_new_path(back);
     cairo_arc(back, kCx, 262, 16, M_PI, 2 * M_PI);
     strokeColour(back, darker(look.main, 0.2), 4.5);
@@ -640,7 +640,7 @@ void accWings(const Look& look, const Layers& layers)
         switch (kind) {
         case Angel: {
             // Three rows of feathers, longest at the bottom.
-            for (int row = 2; row >= 0; --row) {
+            for (double row = 2; row >= 0; --row) {
                 const double len = 150 + row * 18;
                 Path feathers = {{sx(side, 30), 300 - row * 10}, {sx(side, 60), 230 - row * 8}, {sx(side, 110), 190 - row * 6},
                                  {sx(side, 30 + len), 200 + row * 6}};
@@ -651,7 +651,7 @@ void accWings(const Look& look, const Layers& layers)
                     feathers.push_back({sx(side, 30 + len * (1 - t) - 26), 222 + row * 45 + t * (80 + row * 30)});
                 }
                 feathers.push_back({sx(side, 36), 360});
-                const Colour c = row == 0 ? look.main : (row == 1 ? lighter(look.main, 0.2) : lighter(look.main, 0.4));
+                const Colour c = row < 0.5 ? look.main : (row < 1.5 ? lighter(look.main, 0.2) : lighter(look.main, 0.4));
                 fabric(cr, feathers, look, {.print = false, .colour = &c});
             }
             break;
@@ -678,7 +678,7 @@ void accWings(const Look& look, const Layers& layers)
                                       : Path{{sx(side, 24), 330}, {sx(side, 120), 360}, {sx(side, 130), 430}, {sx(side, 60), 400}};
                 cairo_push_group(cr);
                 fabric(cr, w, look, {.print = false});
-                line(cr, {w[0], w[2]}, 1.3, withAlpha(palette::kInk, 0.5));
+                line(cr, {w[0], w[2]}, 1.3, withAlpha(colours::kInk, 0.5));
                 cairo_pop_group_to_source(cr);
                 cairo_paint_with_alpha(cr, 0.82);
             }
@@ -703,7 +703,7 @@ void accAnklet(const Look& look, const Layers& layers)
         const double y = 872;
         const double c = body::legCentreAt(side, y), w = body::legHalfAt(y) + 3;
         const std::vector<P> chain = {{c - w, y - 2}, {c, y + 4}, {c + w, y - 2}};
-        line(cr, chain, 3.8, palette::kInk);
+        line(cr, chain, 3.8, colours::kInk);
         line(cr, chain, 2.0, metalOf(look));
         if (side > 0 || look.pick(2, 1) == 0) {
             cairo_new_path(cr);

@@ -166,7 +166,7 @@ std::vector<Path> bodySilhouette()
 
 void limbDetails(cairo_t* cr)
 {
-    const Colour crease = withAlpha(darker(palette::kSkinShade, 0.25), 0.8);
+    const Colour crease = withAlpha(darker(colours::kSkinShade, 0.25), 0.8);
     for (int s : {-1, 1}) {
         // Knee caps and the thumb's crease: just enough to read the shapes.
         line(cr, {{sx(s, 15), 712}, {sx(s, 22), 716}, {sx(s, 29), 712}}, 1.4, crease);
@@ -183,7 +183,7 @@ void limbDetails(cairo_t* cr)
 
 void underwear(cairo_t* cr)
 {
-    const Colour cream = palette::kCream;
+    const Colour cream = colours::kCream;
     // A plain band over the chest and bloomers over the hips: every top and bottom covers them.
     const Path band = mirrored({{kCx, 298}, {sx(1, 30), 296}, {sx(1, 50), 300}, sharp(sx(1, 50), 300),
                                 {sx(1, 49), 344}, sharp(sx(1, 49), 344), {sx(1, 25), 346}, {kCx, 345}},
@@ -194,7 +194,7 @@ void underwear(cairo_t* cr)
                                     {sx(1, 16), 558}, {kCx, 564}},
                                    kCx);
     shape(cr, bloomers, cream, true, 0.6);
-    line(cr, {{sx(-1, 6), 470}, {kCx, 474}, {sx(1, 6), 470}}, 1.2, palette::kRose);
+    line(cr, {{sx(-1, 6), 470}, {kCx, 474}, {sx(1, 6), 470}}, 1.2, colours::kRose);
 }
 
 struct EyeLook {
@@ -228,7 +228,7 @@ void eye(cairo_t* cr, const Face& f, int side, const EyeLook& look)
                          {ex - side * 8 * k, ey + 9 * k}};
     cairo_new_path(cr);
     curve(cr, sclera);
-    fillColourPreserve(cr, palette::kWhite);
+    fillColourPreserve(cr, colours::kWhite);
     cairo_save(cr);
     cairo_clip(cr);
     const double ix = ex + look.lookX, iy = ey + 2 * k;
@@ -245,12 +245,12 @@ void eye(cairo_t* cr, const Face& f, int side, const EyeLook& look)
     ellipse(cr, ix, iy + 0.5, 4.5 * k * pr, 6 * k * pr);
     fillColour(cr, darker(f.iris, 0.7));
     ellipse(cr, ix - 3.5 * k, iy - 5 * k, 3.4 * k, 3.6 * k);
-    fillColour(cr, palette::kWhite);
+    fillColour(cr, colours::kWhite);
     ellipse(cr, ix + 3.5 * k, iy + 5 * k, 1.6 * k, 1.6 * k);
-    fillColour(cr, withAlpha(palette::kWhite, 0.85));
+    fillColour(cr, withAlpha(colours::kWhite, 0.85));
     if (look.tears) {
         ellipse(cr, ix + 1 * k, iy + 7 * k, 6 * k, 2.5 * k);
-        fillColour(cr, withAlpha(palette::kWhite, 0.55));
+        fillColour(cr, withAlpha(colours::kWhite, 0.55));
     }
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -289,7 +289,7 @@ void mouth(cairo_t* cr, int expression)
         strokeInk(cr, 1.6);
         if (expression == 8) {
             ellipse(cr, mx + 2, my + 3, 3, 2);
-            fillColour(cr, palette::kRose);
+            fillColour(cr, colours::kRose);
         }
         break;
     }
@@ -318,7 +318,7 @@ void mouth(cairo_t* cr, int expression)
         cairo_line_to(cr, mx + 7, my + 1);
         cairo_line_to(cr, mx - 7, my + 1);
         cairo_close_path(cr);
-        fillColour(cr, palette::kWhite);
+        fillColour(cr, colours::kWhite);
         break;
     }
     case 6: // cross
@@ -356,17 +356,32 @@ void drawHeadSkin(cairo_t* cr)
     for (int s : {-1, 1}) {
         cairo_new_path(cr);
         ellipse(cr, sx(s, 56), kEarY, 7, 11);
-        fillColourPreserve(cr, palette::kSkin);
-        shade(cr, palette::kSkin, 0.8);
+        fillColourPreserve(cr, colours::kSkin);
+        shade(cr, colours::kSkin, 0.8);
         strokeInk(cr);
-        line(cr, {{sx(s, 56), 197}, {sx(s, 59), 202}, {sx(s, 56), 208}}, 1.2, palette::kSkinShade);
+        line(cr, {{sx(s, 56), 197}, {sx(s, 59), 202}, {sx(s, 56), 208}}, 1.2, colours::kSkinShade);
     }
     cairo_new_path(cr);
     curve(cr, headOutline());
-    fillColourPreserve(cr, palette::kSkin);
-    shade(cr, palette::kSkin, 0.7);
+    fillColourPreserve(cr, colours::kSkin);
+    shade(cr, colours::kSkin, 0.7);
     cairo_new_path(cr);
     blush(cr, 1.0);
+}
+
+void drawPlainHead(cairo_t* cr, const Colour& c)
+{
+    for (int s : {-1, 1}) {
+        cairo_new_path(cr);
+        ellipse(cr, sx(s, 56), kEarY, 7, 11);
+        fillColourPreserve(cr, c);
+        strokeInk(cr);
+    }
+    cairo_new_path(cr);
+    curve(cr, headOutline());
+    fillColourPreserve(cr, c);
+    shade(cr, c, 0.8);
+    strokeInk(cr);
 }
 
 void drawHead(cairo_t* cr, const Face& f)
@@ -420,14 +435,14 @@ void drawHead(cairo_t* cr, const Face& f)
     brow(cr, f, -1, browLift, browTilt);
     brow(cr, f, 1, browLift, browTilt);
     // The nose: a hint of a shadow.
-    line(cr, {{kCx + 1.5, 214}, {kCx - 0.5, 218.5}}, 1.5, darker(palette::kSkinShade, 0.2));
+    line(cr, {{kCx + 1.5, 214}, {kCx - 0.5, 218.5}}, 1.5, darker(colours::kSkinShade, 0.2));
     mouth(cr, f.expression);
     if (f.expression == 7 || f.expression == 3) {
         blush(cr, 0.9);
         for (int s : {-1, 1}) {
             for (int i = 0; i < 3; ++i) {
                 const double bx = sx(s, 30 + i * 6);
-                line(cr, {{bx + 2, 212}, {bx - 2, 219}}, 1.2, palette::kRose);
+                line(cr, {{bx + 2, 212}, {bx - 2, 219}}, 1.2, colours::kRose);
             }
         }
     }
@@ -461,22 +476,24 @@ void drawHead(cairo_t* cr, const Face& f)
             for (int i = 0; i < 3; ++i) {
                 ellipse(cr, sx(s, 30 + i * 4), 212 + (i % 2) * 3, 0.9, 0.9);
             }
-            fillColour(cr, darker(palette::kSkinShade, 0.3));
+            fillColour(cr, darker(colours::kSkinShade, 0.3));
         }
     }
 }
 
-void drawBody(cairo_t* cr)
+void drawBody(cairo_t* cr) { drawBody(cr, Face{}); }
+
+void drawBody(cairo_t* cr, const Face& face)
 {
-    unionShape(cr, bodySilhouette(), palette::kSkin, 0.7);
+    unionShape(cr, bodySilhouette(), colours::kSkin, 0.7);
     // The thumbs, small bumps on the inside of the hands.
     for (int s : {-1, 1}) {
         const Path thumb = {{sx(s, 70), 492}, {sx(s, 68.5), 503}, {sx(s, 71), 512}};
-        line(cr, thumb, 1.3, darker(palette::kSkinShade, 0.25));
+        line(cr, thumb, 1.3, darker(colours::kSkinShade, 0.25));
     }
     limbDetails(cr);
     underwear(cr);
-    drawHead(cr, Face{});
+    drawHead(cr, face);
 }
 
 void drawClosedEyes(cairo_t* cr)
@@ -501,7 +518,7 @@ void drawClosedEyes(cairo_t* cr)
 
 void drawBaseTee(cairo_t* cr)
 {
-    const Colour cloth = palette::kPaper;
+    const Colour cloth = colours::kPaper;
     // Long sleeves down to the wrists.
     for (int s : {-1, 1}) {
         std::vector<P> l;
@@ -512,7 +529,7 @@ void drawBaseTee(cairo_t* cr)
         }
         shape(cr, tube(l, w, true, false), cloth);
         const P cuff = along(armLine(s), armWristT() - 0.01);
-        line(cr, {{cuff.x - 10.5, cuff.y - 6}, {cuff.x + 10.5, cuff.y - 6}}, 1.3, palette::kRose);
+        line(cr, {{cuff.x - 10.5, cuff.y - 6}, {cuff.x + 10.5, cuff.y - 6}}, 1.3, colours::kRose);
     }
     const Path body = mirrored({{kCx, 263},
                                 {sx(1, 12), 258},
@@ -532,12 +549,12 @@ void drawBaseTee(cairo_t* cr)
     shape(cr, body, cloth);
     // The round neck's rib and a soft fold or two.
     line(cr, {{sx(-1, 17), 247}, {sx(-1, 12), 259}, {kCx, 265}, {sx(1, 12), 259}, {sx(1, 17), 247}}, 2.2,
-         palette::kRose);
-    line(cr, {{sx(-1, 30), 430}, {sx(-1, 22), 470}}, 1.2, withAlpha(palette::kInk, 0.35));
-    line(cr, {{sx(1, 34), 380}, {sx(1, 27), 440}}, 1.2, withAlpha(palette::kInk, 0.35));
+         colours::kRose);
+    line(cr, {{sx(-1, 30), 430}, {sx(-1, 22), 470}}, 1.2, withAlpha(colours::kInk, 0.35));
+    line(cr, {{sx(1, 34), 380}, {sx(1, 27), 440}}, 1.2, withAlpha(colours::kInk, 0.35));
     cairo_new_path(cr);
     heart(cr, sx(-1, 22), 300, 12);
-    fillColourPreserve(cr, palette::kRose);
+    fillColourPreserve(cr, colours::kRose);
     strokeInk(cr, 1.3);
 }
 

@@ -5,6 +5,7 @@
 // Also draws the body itself, her face (with the expressions the portraits use), the closed
 // eyes and the base T-shirt. Pure drawing functions; any thread.
 #include "content/gen/clothes/Ink.h"
+#include "content/gen/common/GameTables.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ using ink::Path;
 inline constexpr int kBodyLeft = 121, kBodyTop = 121;                // "D_lanlan-hd.png", top-left
 inline constexpr int kClosedEyesRight = 290, kClosedEyesTop = 175;   // "biyan-hd.png", top-right
 inline constexpr int kBaseTeeRight = 338, kBaseTeeTop = 242;         // "jichuchangT-hd.png"
-inline constexpr int kGiftTeeRight = 331, kGiftTeeTop = 229;         // the gift T-shirts 4201..4212
+inline constexpr int kGiftTeeRight = tables::kGiftTshirtX, kGiftTeeTop = tables::kGiftTshirtY;   // 4201..4212
 inline constexpr int kDefaultHairRight = 386, kDefaultHairTop = 94;  // hair 1055, both parts
 
 // The centre line and the landmarks every garment is measured from.
@@ -68,8 +69,10 @@ struct Face {
 };
 
 void drawBody(cairo_t* cr);                    // body, underwear and face (expression 0)
+void drawBody(cairo_t* cr, const Face& face);  // the same with another face (the portraits)
 void drawHead(cairo_t* cr, const Face& face);  // ears, head, face features
 void drawHeadSkin(cairo_t* cr);                // the skin of the head without features
+void drawPlainHead(cairo_t* cr, const ink::Colour& c);   // the head's shape alone, outlined (a mannequin)
 void drawClosedEyes(cairo_t* cr);              // exactly over the open eyes
 void drawBaseTee(cairo_t* cr);                 // the plain T-shirt she wears when nothing covers her
 // The expression number a portrait frame's expression text stands for.

@@ -97,7 +97,7 @@ void bottomSkirt(const Look& look, const Layers& layers)
         for (int i = 0; i <= 10; ++i) {
             edge.push_back({sx(-1, hemHalf - 4) + i * (hemHalf - 4) * 0.2, hemY + 5});
         }
-        lace(cr, edge, palette::kPaper, 5);
+        lace(cr, edge, colours::kPaper, 5);
     }
 }
 
@@ -148,7 +148,7 @@ void bottomShorts(const Look& look, const Layers& layers)
         const double y = hemY - 12;
         const double c = body::legCentreAt(side, y);
         const double w = body::legHalfAt(y) + 10.5;
-        line(cr, {{c - w, y}, {c + w, y}}, 1.6, palette::kInk, false);
+        line(cr, {{c - w, y}, {c + w, y}}, 1.6, colours::kInk, false);
         // Pockets.
         line(cr, {{sx(side, 22), kWaistTop + kBand}, {sx(side, 36), 470}, {sx(side, 52), 478}}, 1.3);
     }
@@ -170,10 +170,10 @@ void bottomJeans(const Look& look, const Layers& layers)
         const double y0 = 600, y1 = hemY - 4;
         line(cr, {{body::legCentreAt(side, y0) + side * (body::legHalfAt(y0) + 1), y0},
                   {body::legCentreAt(side, y1) + side * (body::legHalfAt(y1) + 3), y1}},
-             1.1, withAlpha(palette::kInk, 0.45));
+             1.1, withAlpha(colours::kInk, 0.45));
         const double c = body::legCentreAt(side, hemY - 10);
         const double w = body::legHalfAt(hemY - 10) + (tucked ? 3 : 7);
-        line(cr, {{c - w, hemY - 10}, {c + w, hemY - 10}}, 1.4, withAlpha(palette::kInk, 0.6), false);
+        line(cr, {{c - w, hemY - 10}, {c + w, hemY - 10}}, 1.4, withAlpha(colours::kInk, 0.6), false);
         fold(cr, {{body::legCentreAt(side, 700) - 6, 700}, {body::legCentreAt(side, 712) + 6, 712}}, 0.3);
     }
     seam(cr, {{kCx + 3, kWaistTop + kBand}, {kCx + 4, 520}, {kCx, 550}}, 1.3);
@@ -191,7 +191,7 @@ void bottomTrousers(const Look& look, const Layers& layers)
     for (int side : {-1, 1}) {
         // The pressed crease down the front of each leg.
         line(cr, {{body::legCentreAt(side, 470), 470}, {body::legCentreAt(side, hemY - 2), hemY - 2}}, 1.2,
-             withAlpha(palette::kInk, 0.4), false);
+             withAlpha(colours::kInk, 0.4), false);
         line(cr, {{sx(side, 30), kWaistTop + kBand}, {sx(side, 46), 462}}, 1.3);
     }
     seam(cr, {{kCx, kWaistTop + kBand}, {kCx, 540}}, 1.2);
@@ -222,7 +222,7 @@ void bottomOverall(const Look& look, const Layers& layers)
     }
     // The bib's pocket and the seam at the waist.
     line(cr, {sharp(sx(-1, 18), 350), sharp(sx(-1, 18), 385), sharp(sx(1, 18), 385), sharp(sx(1, 18), 350)}, 1.4,
-         palette::kInk, false);
+         colours::kInk, false);
     seam(cr, {{sx(-1, 40), kWaistTop + 4}, {sx(1, 40), kWaistTop + 4}}, 1.6);
     for (double dx : {-40.0, 0.0, 40.0}) {
         fold(cr, {{kCx + dx * 0.5, 450}, {kCx + dx, hemY - 4}});

@@ -95,7 +95,7 @@ void coatCardigan(const Look& look, const Layers& layers)
     if (look.pick(2, 2) == 0 || look.named({"口袋"})) {
         for (int side : {-1, 1}) {
             line(cr, {sharp(sx(side, 30), 440), sharp(sx(side, 30), 468), sharp(sx(side, 52), 468), sharp(sx(side, 52), 440)},
-                 1.5, palette::kInk, false);
+                 1.5, colours::kInk, false);
         }
     }
 }
@@ -131,7 +131,7 @@ void coatBlazer(const Look& look, const Layers& layers)
         // A crest on the breast pocket.
         cairo_new_path(cr);
         polygon(cr, {{sx(-1, 38), 318}, {sx(-1, 22), 318}, {sx(-1, 22), 334}, {sx(-1, 30), 342}, {sx(-1, 38), 334}});
-        fillColourPreserve(cr, palette::kButter);
+        fillColourPreserve(cr, colours::kButter);
         strokeInk(cr, 1.4);
         cairo_new_path(cr);
         star(cr, sx(-1, 30), 328, 5, 2.2);
@@ -156,13 +156,13 @@ void coatPuffer(const Look& look, const Layers& layers)
     fabricUnion(cr, withSleeves({mirrored(right, kCx)}, 9, 9), look);
     for (double y = 300; y < hemY - 10; y += 32) {
         const double h = body::torsoHalfAt(y) + 12;
-        line(cr, {{sx(-1, h), y}, {kCx, y + 4}, {sx(1, h), y}}, 1.4, withAlpha(palette::kInk, 0.55));
+        line(cr, {{sx(-1, h), y}, {kCx, y + 4}, {sx(1, h), y}}, 1.4, withAlpha(colours::kInk, 0.55));
     }
     for (int side : {-1, 1}) {
         for (double t : {0.25, 0.45, 0.62}) {
             const P a = armAt(side, t);
             const double w = armHalfAt(t) + 9;
-            line(cr, {{a.x - w, a.y}, {a.x + w, a.y + 3}}, 1.3, withAlpha(palette::kInk, 0.55));
+            line(cr, {{a.x - w, a.y}, {a.x + w, a.y + 3}}, 1.3, withAlpha(colours::kInk, 0.55));
         }
     }
     // The stand collar and the zip.
@@ -178,7 +178,7 @@ void coatPuffer(const Look& look, const Layers& layers)
         for (int i = -3; i <= 3; ++i) {
             ellipse(cr, kCx + i * 7, 244 - std::abs(i) * 1.5, 5.5, 5.5);
         }
-        fillColourPreserve(cr, palette::kCream);
+        fillColourPreserve(cr, colours::kCream);
         strokeInk(cr, 1.4);
     }
 }
@@ -205,7 +205,7 @@ void coatJacket(const Look& look, const Layers& layers)
     for (int side : {-1, 1}) {
         const Path collar = {sharp(sx(side, 12), 256), sharp(sx(side, 16), 242), sharp(sx(side, 36), 252),
                              sharp(sx(side, 30), 284)};
-        const Colour c = look.named({"毛领"}) ? palette::kCream : darker(look.main, 0.1);
+        const Colour c = look.named({"毛领"}) ? colours::kCream : darker(look.main, 0.1);
         fabric(cr, collar, look, {.print = false, .shade = 0.6, .smooth = false, .colour = &c});
         pocketFlap(cr, look, sx(side, 34), 318, 26);
         button(cr, sx(side, 34), 324, 2.6, hex(0xe0c070));
@@ -285,10 +285,10 @@ void coatHoodie(const Look& look, const Layers& layers)
     line(cr, {{sx(-1, 20), 248}, {sx(-1, 12), 266}, {kCx, 270}, {sx(1, 12), 266}, {sx(1, 20), 248}}, 5.0, inside);
     seam(cr, {{kCx, 268}, {kCx, hemY + 2}}, 1.8);
     for (int side : {-1, 1}) {
-        line(cr, {{sx(side, 8), 268}, {sx(side, 10), 330}}, 2.0, palette::kPaper);
+        line(cr, {{sx(side, 8), 268}, {sx(side, 10), 330}}, 2.0, colours::kPaper);
         cairo_new_path(cr);
         ellipse(cr, sx(side, 10), 332, 2.6, 3.5);
-        fillColourPreserve(cr, palette::kPaper);
+        fillColourPreserve(cr, colours::kPaper);
         strokeInk(cr, 1.0);
     }
     const Path pouch = mirrored({{kCx, 408}, sharp(sx(1, 28), 408), sharp(sx(1, 46), 466), sharp(sx(1, 44), 476),
@@ -345,7 +345,7 @@ void coatCape(const Look& look, const Layers& layers)
         for (int i = -12; i <= 12; ++i) {
             ellipse(cr, kCx + i * 8.4, hemY + 2 + std::abs(i) * 0.2, 5, 5);
         }
-        fillColourPreserve(cr, palette::kCream);
+        fillColourPreserve(cr, colours::kCream);
         strokeInk(cr, 1.2);
     }
 }

@@ -122,7 +122,7 @@ void dressAline(const Look& look, const Layers& layers)
     skirtFolds(cr, d.hemY, d.hemHalf, 5);
     waist(cr, look, look.pick(2, 4) == 0 || look.named({"腰带", "蝴蝶结"}));
     if (look.pick(3, 5) == 0 || look.named({"领"})) {
-        const Colour collar = palette::kPaper;
+        const Colour collar = colours::kPaper;
         for (int side : {-1, 1}) {
             const Path c = {{kCx, d.bodice.neckDepth}, {sx(side, 17), 249}, {sx(side, 30), 256}, {sx(side, 29), 272},
                             {sx(side, 12), d.bodice.neckDepth + 8}};
@@ -134,7 +134,7 @@ void dressAline(const Look& look, const Layers& layers)
         for (int i = 0; i <= 12; ++i) {
             edge.push_back({sx(-1, d.hemHalf - 6) + i * (d.hemHalf - 6) / 6, d.hemY + 5});
         }
-        lace(cr, edge, palette::kPaper, 6);
+        lace(cr, edge, colours::kPaper, 6);
     }
 }
 
@@ -155,7 +155,7 @@ void dressSundress(const Look& look, const Layers& layers)
     }
     waist(cr, look, look.pick(3, 2) == 0);
     if (look.named({"花"}) && look.print.empty()) {
-        flower(cr, sx(-1, 30), 300, 10, look.trim(), palette::kButter);
+        flower(cr, sx(-1, 30), 300, 10, look.trim(), colours::kButter);
     }
 }
 
@@ -189,8 +189,8 @@ void dressQipao(const Look& look, const Layers& layers)
     fold(cr, {{sx(-1, 24), 470}, {sx(-1, 28), 640}});
     if (look.print.empty()) {
         // An embroidered flower on the front.
-        flower(cr, sx(-1, 22), 520, 12, lighter(edge, 0.3), palette::kButter);
-        flower(cr, sx(-1, 10), 545, 8, lighter(edge, 0.3), palette::kButter);
+        flower(cr, sx(-1, 22), 520, 12, lighter(edge, 0.3), colours::kButter);
+        flower(cr, sx(-1, 10), 545, 8, lighter(edge, 0.3), colours::kButter);
     }
 }
 
@@ -212,14 +212,14 @@ void dressMini(const Look& look, const Layers& layers)
     cairo_new_path(cr);
     curve(cr, skirtPiece(kWaist + 2, d.hemY - 12, d.hemHalf - 8, 6, 8));
     fillColourPreserve(cr, veil);
-    strokeColour(cr, withAlpha(palette::kInk, 0.4), 1.2);
+    strokeColour(cr, withAlpha(colours::kInk, 0.4), 1.2);
     waist(cr, look, true);
     if (look.named({"闪", "亮片", "星"}) || look.pick(2, 3) == 0) {
         for (int i = 0; i < 9; ++i) {
             const double x = kCx - 70 + ((i * 37) % 140), y = 450 + ((i * 53) % 100);
             cairo_new_path(cr);
             star(cr, x, y, 4.5, 1.6, 4);
-            fillColour(cr, palette::kWhite);
+            fillColour(cr, colours::kWhite);
         }
     }
 }
@@ -267,7 +267,7 @@ void dressKimono(const Look& look, const Layers& layers)
                              sharp(sx(-side, 2), 390)};
         cairo_new_path(cr);
         polygon(cr, collar);
-        fillColourPreserve(cr, side > 0 ? palette::kPaper : band);
+        fillColourPreserve(cr, side > 0 ? colours::kPaper : band);
         shade(cr, band, 0.4);
         strokeInk(cr, 2.0);
     }
@@ -278,7 +278,7 @@ void dressKimono(const Look& look, const Layers& layers)
     fillColourPreserve(cr, band);
     shade(cr, band, 0.6);
     strokeInk(cr, 2.4);
-    line(cr, {{sx(-1, h0 - 1), 422}, {sx(1, h0 - 1), 422}}, 2.6, palette::kButter, false);
+    line(cr, {{sx(-1, h0 - 1), 422}, {sx(1, h0 - 1), 422}}, 2.6, colours::kButter, false);
     for (int side : {-1, 1}) {
         const P e = armAt(side, 0.49);
         const double w = armHalfAt(0.5) + 16;
@@ -322,7 +322,7 @@ void dressGown(const Look& look, const Layers& layers)
             const double x = kCx - 45 + ((i * 41) % 90), y = 310 + ((i * 67) % 560);
             cairo_new_path(cr);
             star(cr, x, y, 4, 1.4, 4);
-            fillColour(cr, withAlpha(palette::kWhite, 0.9));
+            fillColour(cr, withAlpha(colours::kWhite, 0.9));
         }
     }
     // Behind: the train spreads on the floor; the bow at the back of the waist shows at the sides.
@@ -355,7 +355,7 @@ void dressPrincess(const Look& look, const Layers& layers)
     Path right = {{kCx, kWaist}, sharp(sx(1, 39), kWaist), {sx(1, 84), 476}, {sx(1, 140), 650}, {sx(1, 166), 840},
                   sharp(sx(1, 172), 900)};
     for (int i = 1; i <= 8; ++i) {
-        right.push_back({sx(1, 172 - i * 172 / 8.5), 900 + ((i % 2) ? 12 : 0)});
+        right.push_back({sx(1, 172 - i * 172 / 8.5), 900.0 + ((i % 2) ? 12 : 0)});
     }
     right.push_back({kCx, 900});
     const Path skirt = mirrored(right, kCx);
@@ -371,7 +371,7 @@ void dressPrincess(const Look& look, const Layers& layers)
         line(cr, swag, 3.0, trimColour);
         for (size_t i = 0; i < swag.size(); i += 2) {
             cairo_new_path(cr);
-            flower(cr, swag[i].x, swag[i].y, 7, lighter(trimColour, 0.3), palette::kButter);
+            flower(cr, swag[i].x, swag[i].y, 7, lighter(trimColour, 0.3), colours::kButter);
         }
     }
     for (int side : {-1, 1}) {
@@ -384,13 +384,13 @@ void dressPrincess(const Look& look, const Layers& layers)
     for (int i = -4; i <= 4; ++i) {
         ellipse(cr, kCx + i * 8, 296 + std::abs(i) * -1.5 + 4, 2.4, 2.4);
     }
-    fillColourPreserve(cr, palette::kPaper);
+    fillColourPreserve(cr, colours::kPaper);
     strokeInk(cr, 1.0);
     waist(cr, look, true);
     // Behind: the petticoat under the hem, then a short cape over the shoulders.
     Path under = {{kCx, 440}, sharp(sx(1, 60), 440), {sx(1, 150), 650}, {sx(1, 178), 850}, sharp(sx(1, 184), 914)};
     for (int i = 1; i <= 10; ++i) {
-        under.push_back({sx(1, 184 - i * 184 / 10.5), 914 + ((i % 2) ? 9 : 0)});
+        under.push_back({sx(1, 184 - i * 184 / 10.5), 914.0 + ((i % 2) ? 9 : 0)});
     }
     under.push_back({kCx, 914});
     const Colour petticoat = lighter(look.main, 0.55);

@@ -12,12 +12,11 @@ Look::Look(const ClothesItem& it) : item(it)
 {
     main = fromRgb(it.primary);
     second = fromRgb(it.secondary);
-    twoColours = it.primary.r != it.secondary.r || it.primary.g != it.secondary.g ||
-                 it.primary.b != it.secondary.b;
+    twoColours = it.hasSecondary && !(it.primary == it.secondary);
     if (!twoColours) {
         second = luminance(main) > 0.55 ? darker(main, 0.25) : lighter(main, 0.45);
     }
-    motif = pattern::motifOf(it.pattern);
+    motif = it.motif();
     if (motif.empty()) {
         print = it.pattern;
     }
@@ -149,7 +148,7 @@ void fabricUnion(cairo_t* cr, const std::vector<Path>& outlines, const Look& loo
     cairo_new_path(cr);
 }
 
-void fold(cairo_t* cr, const Path& pts, double alpha) { line(cr, pts, 1.3, withAlpha(palette::kInk, alpha)); }
+void fold(cairo_t* cr, const Path& pts, double alpha) { line(cr, pts, 1.3, withAlpha(colours::kInk, alpha)); }
 
 void seam(cairo_t* cr, const Path& pts, double width) { line(cr, pts, width); }
 

@@ -197,7 +197,8 @@ Path backHair(double bottom, double half, bool wavy, double top = 112)
     const int tips = 4;
     for (int i = 0; i <= tips; ++i) {
         const double x = half * (1.0 - static_cast<double>(i) / tips);
-        right.push_back(i % 2 ? P{sx(1, x), bottom - 26} : sharp(sx(1, x), bottom - (i == tips ? 8 : 0)));
+        // Soft tips with the notches between them drawn in.
+        right.push_back(i % 2 ? sharp(sx(1, x), bottom - 22) : P{sx(1, x), bottom - (i == tips ? 6 : 0)});
     }
     return mirrored(right, kCx);
 }
@@ -259,7 +260,7 @@ void longHair(const Look& look, const Layers& layers, const LongStyle& st)
 
 void tie(cairo_t* cr, double x, double y, const Look& look)
 {
-    const Colour t = look.named({"蝴蝶结", "丝带"}) || look.pick(2, 9) == 0 ? palette::kRose : look.trim();
+    const Colour t = look.named({"蝴蝶结", "丝带"}) || look.pick(2, 9) == 0 ? colours::kRose : look.trim();
     if (look.named({"蝴蝶结", "丝带"}) || look.pick(3, 8) == 0) {
         bow(cr, x, y, 30, t);
     } else {
@@ -412,7 +413,7 @@ void hairBob(const Look& look, const Layers& layers)
     if (look.named({"发卡", "夹"}) || look.pick(3, 3) == 0) {
         cairo_new_path(cr);
         roundedRect(cr, sx(1, 22), 150, 22, 6, 3);
-        fillColourPreserve(cr, look.named({"金"}) ? hex(0xe0c070) : palette::kRose);
+        fillColourPreserve(cr, look.named({"金"}) ? hex(0xe0c070) : colours::kRose);
         strokeInk(cr, 1.6);
     }
 }
@@ -485,11 +486,11 @@ void hairBun(const Look& look, const Layers& layers)
             tie(cr, sx(side, 40), 140, look);
         }
     } else if (look.named({"簪"}) || look.pick(2, 2) == 0) {
-        line(cr, {{sx(-1, 30), 96}, {sx(1, 44), 118}}, 4.5, palette::kInk, false);
+        line(cr, {{sx(-1, 30), 96}, {sx(1, 44), 118}}, 4.5, colours::kInk, false);
         line(cr, {{sx(-1, 30), 96}, {sx(1, 44), 118}}, 2.5, hex(0xe0c070), false);
         cairo_new_path(cr);
         ellipse(cr, sx(-1, 30), 96, 5, 5);
-        fillColourPreserve(cr, palette::kRose);
+        fillColourPreserve(cr, colours::kRose);
         strokeInk(cr, 1.4);
     } else {
         tie(cr, sx(1, 6), 126, look);

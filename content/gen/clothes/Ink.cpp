@@ -14,11 +14,6 @@ thread_local double gLineWeight = 1.0;
 void setLineWeight(double weight) { gLineWeight = weight; }
 double lineWeight() { return gLineWeight; }
 
-Colour hex(std::uint32_t rgb, double alpha)
-{
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
-}
-
 Colour fromRgb(const Rgb& c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1.0}; }
 
 Colour mix(const Colour& a, const Colour& b, double t)
@@ -26,7 +21,11 @@ Colour mix(const Colour& a, const Colour& b, double t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Colour lighter(const Colour& c, double t) { return withAlpha(mix(c, palette::kPaper, t), c.a); }
+Colour withAlpha(const Colour& c, double a) { return {c.r, c.g, c.b, a}; }
+
+void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+Colour lighter(const Colour& c, double t) { return withAlpha(mix(c, colours::kPaper, t), c.a); }
 
 Colour darker(const Colour& c, double t)
 {
@@ -35,11 +34,7 @@ Colour darker(const Colour& c, double t)
     return withAlpha(mix(c, deep, t), c.a);
 }
 
-Colour withAlpha(const Colour& c, double a) { return {c.r, c.g, c.b, a}; }
-
 double luminance(const Colour& c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
-
-void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 void curve(cairo_t* cr, const Path& pts, bool closed)
 {
@@ -269,7 +264,7 @@ void slice(const std::vector<P>& line, const std::vector<double>& w, double t0, 
 void strokeInkPreserve(cairo_t* cr, double width)
 {
     cairo_save(cr);
-    setColour(cr, palette::kInk);
+    setColour(cr, colours::kInk);
     cairo_set_line_width(cr, width * gLineWeight);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -422,54 +417,22 @@ void line(cairo_t* cr, const Path& pts, double width, const Colour& c, bool smoo
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
-    if (rx <= 0 || ry <= 0) {
-        return;
+    if (rx > 0 && ry > 0) {
+        draw::ellipse(cr, cx, cy, rx, ry);
     }
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_close_path(cr);
-    cairo_restore(cr);
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
 {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
+    draw::roundedRect(cr, {x, y, w, h}, r);
 }
 
 void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation)
 {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = (i % 2 == 0) ? rOuter : rInner;
-        const double a = rotation - M_PI / 2 + i * M_PI / points;
-        const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0) {
-            cairo_move_to(cr, x, y);
-        } else {
-            cairo_line_to(cr, x, y);
-        }
-    }
-    cairo_close_path(cr);
+    draw::star(cr, cx, cy, rOuter, rInner, points, rotation * 180 / M_PI);
 }
 
-void heart(cairo_t* cr, double cx, double cy, double size)
-{
-    const double s = size / 2;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy + s * 0.95);
-    cairo_curve_to(cr, cx - s * 1.3, cy + s * 0.1, cx - s * 0.9, cy - s * 1.05, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.05, cx + s * 1.3, cy + s * 0.1, cx, cy + s * 0.95);
-    cairo_close_path(cr);
-}
+void heart(cairo_t* cr, double cx, double cy, double size) { draw::heart(cr, cx, cy, size); }
 
 void bow(cairo_t* cr, double cx, double cy, double w, const Colour& c)
 {
@@ -495,10 +458,7 @@ void bow(cairo_t* cr, double cx, double cy, double w, const Colour& c)
 void flower(cairo_t* cr, double cx, double cy, double r, const Colour& petals, const Colour& heartColour)
 {
     cairo_new_path(cr);
-    for (int i = 0; i < 5; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        ellipse(cr, cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.48, r * 0.48);
-    }
+    draw::flower(cr, cx, cy, r, 5);
     fillColourPreserve(cr, petals);
     strokeInk(cr, std::min(kOutline, std::max(1.0, r * 0.22)));
     ellipse(cr, cx, cy, r * 0.3, r * 0.3);
@@ -582,6 +542,20 @@ Surface crop(cairo_surface_t* s, const Box& box)
     cairo_paint(cr.get());
     cairo_surface_flush(out.get());
     return out;
+}
+
+void fadeBottom(cairo_surface_t* s, double from)
+{
+    Context cr = newContext(s);
+    const double h = cairo_image_surface_get_height(s);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, h * from, 0, h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr.get(), g);
+    cairo_paint(cr.get());
+    cairo_pattern_destroy(g);
+    cairo_surface_flush(s);
 }
 
 void paintSurface(cairo_t* cr, cairo_surface_t* src, double x, double y, double scale, double alpha)

@@ -4,7 +4,9 @@
 // 3 px ink outline with round joins. Paths are built from points in design coordinates (y down)
 // and joined by smooth curves; helpers mirror a right half about the body's centre line and
 // turn a limb's centre line into an outline. Pure functions over a cairo context; any thread.
+#include "content/gen/common/Draw.h"
 #include "content/gen/common/Manifest.h"
+#include "content/gen/common/Palette.h"
 
 #include <cairo.h>
 
@@ -15,41 +17,47 @@
 
 namespace content::ink {
 
+// Straight colour components in 0 .. 1. lighter() and darker() shade warmly (towards paper and
+// towards the ink's plum) so that shaded pastels do not turn grey.
 struct Colour {
     double r = 0, g = 0, b = 0, a = 1;
 };
 
-Colour hex(std::uint32_t rgb, double alpha = 1.0);
+constexpr Colour hex(std::uint32_t rgb, double alpha = 1.0)
+{
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
+}
 Colour fromRgb(const Rgb& c);
 Colour mix(const Colour& a, const Colour& b, double t);   // t = 0 gives a, 1 gives b
+Colour withAlpha(const Colour& c, double a);
+void setColour(cairo_t* cr, const Colour& c);
+constexpr Colour fromPalette(const PaletteColour& c) { return {c.red(), c.green(), c.blue(), c.alpha}; }
 Colour lighter(const Colour& c, double t);                 // towards paper white
 Colour darker(const Colour& c, double t);                  // towards a warm shadow, not black
-Colour withAlpha(const Colour& c, double a);
 double luminance(const Colour& c);
-void setColour(cairo_t* cr, const Colour& c);
 
-// The palette every picture draws from.
-namespace palette {
-inline const Colour kInk = hex(0x5b4a52);
-inline const Colour kPaper = hex(0xfff8f0);
-inline const Colour kCream = hex(0xfdf1dc);
-inline const Colour kBlush = hex(0xf7c6c7);
-inline const Colour kRose = hex(0xef8fa0);
-inline const Colour kPeach = hex(0xfbd1a2);
-inline const Colour kButter = hex(0xfbe7a1);
-inline const Colour kMint = hex(0xbfe6d0);
-inline const Colour kSky = hex(0xbcdff2);
-inline const Colour kLavender = hex(0xd7c8ef);
-inline const Colour kLilac = hex(0xb9a5df);
-inline const Colour kCocoa = hex(0x8a6a5c);
-inline const Colour kShadow = hex(0x5b4a52, 0.25);
-// Skin and eyes, shared by the heroine and the other characters.
-inline const Colour kSkin = hex(0xfde6d6);
-inline const Colour kSkinShade = hex(0xf4c9b4);
-inline const Colour kWhite = hex(0xffffff);
-} // namespace palette
+// The shared palette (content/gen/common/Palette.h) as colours, and the skin.
+namespace colours {
+inline constexpr Colour kInk = fromPalette(content::palette::ink);
+inline constexpr Colour kPaper = fromPalette(content::palette::paper);
+inline constexpr Colour kCream = fromPalette(content::palette::cream);
+inline constexpr Colour kBlush = fromPalette(content::palette::blush);
+inline constexpr Colour kRose = fromPalette(content::palette::rose);
+inline constexpr Colour kPeach = fromPalette(content::palette::peach);
+inline constexpr Colour kButter = fromPalette(content::palette::butter);
+inline constexpr Colour kMint = fromPalette(content::palette::mint);
+inline constexpr Colour kSky = fromPalette(content::palette::sky);
+inline constexpr Colour kLavender = fromPalette(content::palette::lavender);
+inline constexpr Colour kLilac = fromPalette(content::palette::lilac);
+inline constexpr Colour kCocoa = fromPalette(content::palette::cocoa);
+inline constexpr Colour kHoney = fromPalette(content::palette::honey);
+inline constexpr Colour kShadow = fromPalette(content::palette::shadow);
+inline constexpr Colour kSkin = fromPalette(content::palette::skin);
+inline constexpr Colour kSkinShade = fromPalette(content::palette::skinShade);
+inline constexpr Colour kWhite{1, 1, 1, 1};
+} // namespace colours
 
-inline constexpr double kOutline = 3.0;      // ink line width at design scale
+inline constexpr double kOutline = content::palette::kOutlineWidth;   // ink line width
 inline constexpr double kFineLine = 1.6;     // seams, folds, inner details
 
 // Every line drawn on this thread is this much wider: small pictures (icons) are drawn with
@@ -108,7 +116,7 @@ void unionShape(cairo_t* cr, const std::vector<Path>& parts, const Colour& fill,
 double signedArea(const Path& pts);   // > 0 for clockwise on screen (y down)
 Path clockwise(Path pts);
 // A thin ink line (a seam, a fold) through the points, not closed.
-void line(cairo_t* cr, const Path& pts, double width = kFineLine, const Colour& c = palette::kInk,
+void line(cairo_t* cr, const Path& pts, double width = kFineLine, const Colour& c = colours::kInk,
           bool smooth = true);
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);   // adds to the path
@@ -148,6 +156,8 @@ Box unite(const Box& a, const Box& b);
 Box opaqueBounds(cairo_surface_t* s);
 // A copy of the box of `s` (parts outside `s` are transparent).
 Surface crop(cairo_surface_t* s, const Box& box);
+// Fades the picture out towards its bottom edge, from `from` (a fraction of its height) down.
+void fadeBottom(cairo_surface_t* s, double from);
 // Draws `src` onto `cr` at (x, y) scaled by `scale`, with good filtering.
 void paintSurface(cairo_t* cr, cairo_surface_t* src, double x, double y, double scale = 1.0, double alpha = 1.0);
 

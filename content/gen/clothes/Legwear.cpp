@@ -51,7 +51,7 @@ void topBand(cairo_t* cr, int side, double y, double depth, const Colour& c, boo
     strokeInk(cr, 2.0);
     if (rib) {
         for (double x = c0 - w0 + 4; x < c0 + w0 - 2; x += 4.5) {
-            line(cr, {{x, y + 2}, {x, y + depth - 2}}, 0.9, withAlpha(palette::kInk, 0.35), false);
+            line(cr, {{x, y + 2}, {x, y + depth - 2}}, 0.9, withAlpha(colours::kInk, 0.35), false);
         }
     }
 }

@@ -94,7 +94,7 @@ void print(cairo_t* cr, const std::string& name, const Colour& ground, const Col
     } else if (name == "checks") {
         checks(cr, c, x0, y0, x1, y1);
     } else if (name == "flowers") {
-        const Colour centre = luminance(c) > 0.8 ? palette::kButter : lighter(c, 0.7);
+        const Colour centre = luminance(c) > 0.8 ? colours::kButter : lighter(c, 0.7);
         scatter(x0, y0, x1, y1, 30, [&](double x, double y, int k) {
             const double r = 6.5 + (k % 2);
             cairo_new_path(cr);
@@ -121,15 +121,6 @@ void print(cairo_t* cr, const std::string& name, const Colour& ground, const Col
     cairo_restore(cr);
 }
 
-std::string motifOf(const std::string& pattern)
-{
-    const std::string prefix = "motif:";
-    if (pattern.rfind(prefix, 0) == 0) {
-        return pattern.substr(prefix.size());
-    }
-    return "";
-}
-
 bool knownMotif(const std::string& n)
 {
     for (const char* m : {"robot", "goat", "cat", "chick", "globe", "football", "hero", "fawn", "bear", "kitten",
@@ -153,17 +144,17 @@ void dotEyes(cairo_t* cr, double cx, double cy, double dx, double r)
 {
     ellipse(cr, cx - dx, cy, r, r * 1.2);
     ellipse(cr, cx + dx, cy, r, r * 1.2);
-    fillColour(cr, palette::kInk);
+    fillColour(cr, colours::kInk);
     ellipse(cr, cx - dx - r * 0.3, cy - r * 0.4, r * 0.35, r * 0.35);
     ellipse(cr, cx + dx - r * 0.3, cy - r * 0.4, r * 0.35, r * 0.35);
-    fillColour(cr, palette::kWhite);
+    fillColour(cr, colours::kWhite);
 }
 
 void robot(cairo_t* cr, double cx, double cy, double u)
 {
     line(cr, {{cx, cy - 0.55 * u}, {cx, cy - 0.75 * u}}, 2.0);
     ellipse(cr, cx, cy - 0.8 * u, 0.07 * u, 0.07 * u);
-    filled(cr, palette::kRose);
+    filled(cr, colours::kRose);
     roundedRect(cr, cx - 0.42 * u, cy - 0.55 * u, 0.84 * u, 0.62 * u, 0.12 * u);
     filled(cr, hex(0xa9c6dd));
     roundedRect(cr, cx - 0.3 * u, cy - 0.42 * u, 0.6 * u, 0.34 * u, 0.08 * u);
@@ -176,7 +167,7 @@ void robot(cairo_t* cr, double cx, double cy, double u)
     for (int i = 0; i < 3; ++i) {
         ellipse(cr, cx - 0.14 * u + i * 0.14 * u, cy + 0.3 * u, 0.045 * u, 0.045 * u);
     }
-    fillColour(cr, palette::kButter);
+    fillColour(cr, colours::kButter);
     for (int s : {-1, 1}) {
         roundedRect(cr, cx + s * 0.38 * u - 0.06 * u, cy + 0.14 * u, 0.12 * u, 0.3 * u, 0.05 * u);
         filled(cr, hex(0x8fb0c9), 1.5);
@@ -194,16 +185,16 @@ void goat(cairo_t* cr, double cx, double cy, double u)
         cairo_close_path(cr);
         filled(cr, hex(0xd8c3a5), 1.5);
         ellipse(cr, cx + s * 0.36 * u, cy - 0.12 * u, 0.2 * u, 0.08 * u);
-        filled(cr, palette::kWhite, 1.5);
+        filled(cr, colours::kWhite, 1.5);
     }
     curve(cr, {{cx, cy - 0.36 * u}, {cx + 0.25 * u, cy - 0.25 * u}, {cx + 0.2 * u, cy + 0.2 * u}, {cx, cy + 0.38 * u},
                {cx - 0.2 * u, cy + 0.2 * u}, {cx - 0.25 * u, cy - 0.25 * u}});
-    filled(cr, palette::kWhite);
+    filled(cr, colours::kWhite);
     curve(cr, {{cx - 0.06 * u, cy + 0.34 * u}, {cx, cy + 0.55 * u}, {cx + 0.06 * u, cy + 0.34 * u}});
     filled(cr, hex(0xeeeeee), 1.5);
     dotEyes(cr, cx, cy - 0.08 * u, 0.11 * u, 0.045 * u);
     ellipse(cr, cx, cy + 0.16 * u, 0.1 * u, 0.06 * u);
-    filled(cr, palette::kBlush, 1.2);
+    filled(cr, colours::kBlush, 1.2);
 }
 
 void catFace(cairo_t* cr, double cx, double cy, double u, const Colour& fur, bool stripesOn)
@@ -212,7 +203,7 @@ void catFace(cairo_t* cr, double cx, double cy, double u, const Colour& fur, boo
         polygon(cr, {{cx + s * 0.18 * u, cy - 0.3 * u}, {cx + s * 0.4 * u, cy - 0.5 * u}, {cx + s * 0.4 * u, cy - 0.1 * u}});
         filled(cr, fur);
         polygon(cr, {{cx + s * 0.26 * u, cy - 0.28 * u}, {cx + s * 0.37 * u, cy - 0.4 * u}, {cx + s * 0.37 * u, cy - 0.2 * u}});
-        fillColour(cr, palette::kBlush);
+        fillColour(cr, colours::kBlush);
     }
     ellipse(cr, cx, cy, 0.42 * u, 0.34 * u);
     filled(cr, fur);
@@ -223,11 +214,11 @@ void catFace(cairo_t* cr, double cx, double cy, double u, const Colour& fur, boo
     }
     dotEyes(cr, cx, cy - 0.02 * u, 0.17 * u, 0.05 * u);
     polygon(cr, {{cx - 0.04 * u, cy + 0.08 * u}, {cx + 0.04 * u, cy + 0.08 * u}, {cx, cy + 0.12 * u}});
-    fillColour(cr, palette::kRose);
+    fillColour(cr, colours::kRose);
     line(cr, {{cx - 0.07 * u, cy + 0.17 * u}, {cx, cy + 0.13 * u}, {cx + 0.07 * u, cy + 0.17 * u}}, 1.4);
     for (int s : {-1, 1}) {
-        line(cr, {{cx + s * 0.22 * u, cy + 0.08 * u}, {cx + s * 0.5 * u, cy + 0.04 * u}}, 1.1, palette::kInk, false);
-        line(cr, {{cx + s * 0.22 * u, cy + 0.13 * u}, {cx + s * 0.5 * u, cy + 0.16 * u}}, 1.1, palette::kInk, false);
+        line(cr, {{cx + s * 0.22 * u, cy + 0.08 * u}, {cx + s * 0.5 * u, cy + 0.04 * u}}, 1.1, colours::kInk, false);
+        line(cr, {{cx + s * 0.22 * u, cy + 0.13 * u}, {cx + s * 0.5 * u, cy + 0.16 * u}}, 1.1, colours::kInk, false);
     }
 }
 
@@ -246,7 +237,7 @@ void chick(cairo_t* cr, double cx, double cy, double u)
     filled(cr, hex(0xf7a04b), 1.3);
     for (int s : {-1, 1}) {
         ellipse(cr, cx + s * 0.24 * u, cy + 0.06 * u, 0.06 * u, 0.04 * u);
-        fillColour(cr, withAlpha(palette::kRose, 0.6));
+        fillColour(cr, withAlpha(colours::kRose, 0.6));
     }
 }
 
@@ -265,7 +256,7 @@ void globe(cairo_t* cr, double cx, double cy, double u)
     ellipse(cr, cx, cy, 0.18 * u, 0.42 * u);
     cairo_move_to(cr, cx - 0.42 * u, cy);
     cairo_line_to(cr, cx + 0.42 * u, cy);
-    strokeColour(cr, withAlpha(palette::kWhite, 0.7), 1.2);
+    strokeColour(cr, withAlpha(colours::kWhite, 0.7), 1.2);
     cairo_restore(cr);
     ellipse(cr, cx, cy, 0.42 * u, 0.42 * u);
     strokeInk(cr, 2);
@@ -274,7 +265,7 @@ void globe(cairo_t* cr, double cx, double cy, double u)
 void football(cairo_t* cr, double cx, double cy, double u)
 {
     ellipse(cr, cx, cy, 0.42 * u, 0.42 * u);
-    fillColourPreserve(cr, palette::kWhite);
+    fillColourPreserve(cr, colours::kWhite);
     cairo_save(cr);
     cairo_clip(cr);
     auto pentagon = [&](double x, double y, double r, double rot) {
@@ -321,7 +312,7 @@ void hero(cairo_t* cr, double cx, double cy, double u)
     filled(cr, hex(0xffe07a), 1.5);
     polygon(cr, {{cx + 0.04 * u, cy + 0.04 * u}, {cx - 0.06 * u, cy + 0.16 * u}, {cx, cy + 0.16 * u},
                  {cx - 0.05 * u, cy + 0.28 * u}, {cx + 0.08 * u, cy + 0.12 * u}, {cx + 0.02 * u, cy + 0.12 * u}});
-    filled(cr, palette::kWhite, 1.2);
+    filled(cr, colours::kWhite, 1.2);
 }
 
 void fawn(cairo_t* cr, double cx, double cy, double u)
@@ -331,7 +322,7 @@ void fawn(cairo_t* cr, double cx, double cy, double u)
         ellipse(cr, cx + s * 0.38 * u, cy - 0.2 * u, 0.2 * u, 0.09 * u);
         filled(cr, fur);
         ellipse(cr, cx + s * 0.38 * u, cy - 0.2 * u, 0.12 * u, 0.04 * u);
-        fillColour(cr, palette::kBlush);
+        fillColour(cr, colours::kBlush);
     }
     curve(cr, {{cx, cy - 0.38 * u}, {cx + 0.26 * u, cy - 0.28 * u}, {cx + 0.22 * u, cy + 0.1 * u}, {cx + 0.1 * u, cy + 0.36 * u},
                {cx - 0.1 * u, cy + 0.36 * u}, {cx - 0.22 * u, cy + 0.1 * u}, {cx - 0.26 * u, cy - 0.28 * u}});
@@ -341,10 +332,10 @@ void fawn(cairo_t* cr, double cx, double cy, double u)
     for (int i = 0; i < 3; ++i) {
         ellipse(cr, cx - 0.1 * u + i * 0.1 * u, cy - 0.27 * u + (i % 2) * 0.04 * u, 0.025 * u, 0.025 * u);
     }
-    fillColour(cr, palette::kCream);
+    fillColour(cr, colours::kCream);
     dotEyes(cr, cx, cy - 0.04 * u, 0.12 * u, 0.05 * u);
     ellipse(cr, cx, cy + 0.18 * u, 0.05 * u, 0.035 * u);
-    fillColour(cr, palette::kInk);
+    fillColour(cr, colours::kInk);
 }
 
 void bear(cairo_t* cr, double cx, double cy, double u)
@@ -354,7 +345,7 @@ void bear(cairo_t* cr, double cx, double cy, double u)
         ellipse(cr, cx + s * 0.3 * u, cy - 0.28 * u, 0.13 * u, 0.13 * u);
         filled(cr, fur);
         ellipse(cr, cx + s * 0.3 * u, cy - 0.28 * u, 0.06 * u, 0.06 * u);
-        fillColour(cr, palette::kPeach);
+        fillColour(cr, colours::kPeach);
     }
     ellipse(cr, cx, cy, 0.4 * u, 0.35 * u);
     filled(cr, fur);
@@ -362,7 +353,7 @@ void bear(cairo_t* cr, double cx, double cy, double u)
     filled(cr, hex(0xf0d6b8), 1.3);
     dotEyes(cr, cx, cy - 0.06 * u, 0.15 * u, 0.045 * u);
     ellipse(cr, cx, cy + 0.08 * u, 0.05 * u, 0.035 * u);
-    fillColour(cr, palette::kInk);
+    fillColour(cr, colours::kInk);
 }
 
 void kitten(cairo_t* cr, double cx, double cy, double u)
@@ -370,14 +361,14 @@ void kitten(cairo_t* cr, double cx, double cy, double u)
     // A whole grey kitten sitting, tail curled round: unlike the cat, which is only a face.
     const Colour fur = hex(0xc9c3cf);
     curve(cr, {{cx + 0.2 * u, cy + 0.4 * u}, {cx + 0.5 * u, cy + 0.35 * u}, {cx + 0.45 * u, cy + 0.05 * u}}, false);
-    strokeColour(cr, palette::kInk, 7);
+    strokeColour(cr, colours::kInk, 7);
     curve(cr, {{cx + 0.2 * u, cy + 0.4 * u}, {cx + 0.5 * u, cy + 0.35 * u}, {cx + 0.45 * u, cy + 0.05 * u}}, false);
     strokeColour(cr, fur, 4);
     ellipse(cr, cx, cy + 0.22 * u, 0.3 * u, 0.24 * u);
     filled(cr, fur);
     for (int s : {-1, 1}) {
         ellipse(cr, cx + s * 0.12 * u, cy + 0.42 * u, 0.08 * u, 0.05 * u);
-        filled(cr, palette::kWhite, 1.3);
+        filled(cr, colours::kWhite, 1.3);
     }
     catFace(cr, cx, cy - 0.15 * u, 0.75 * u, fur, false);
 }
@@ -388,7 +379,7 @@ void photo(cairo_t* cr, double cx, double cy, double u)
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.12);
     roundedRect(cr, -0.42 * u, -0.42 * u, 0.84 * u, 0.9 * u, 0.04 * u);
-    filled(cr, palette::kWhite);
+    filled(cr, colours::kWhite);
     cairo_rectangle(cr, -0.34 * u, -0.34 * u, 0.68 * u, 0.6 * u);
     fillColour(cr, hex(0xbfe3f7));
     ellipse(cr, 0.16 * u, -0.16 * u, 0.08 * u, 0.08 * u);
@@ -432,7 +423,7 @@ void motif(cairo_t* cr, const std::string& name, double cx, double cy, double si
         heart(cr, cx, cy + 0.02 * u, 0.9 * u);
         filled(cr, hex(0xe8506a));
         ellipse(cr, cx - 0.18 * u, cy - 0.12 * u, 0.07 * u, 0.05 * u);
-        fillColour(cr, withAlpha(palette::kWhite, 0.8));
+        fillColour(cr, withAlpha(colours::kWhite, 0.8));
     } else if (name == "photo") {
         photo(cr, cx, cy, u);
     }

@@ -16,8 +16,6 @@ void print(cairo_t* cr, const std::string& name, const ink::Colour& ground, cons
 // The print colour for a fabric: the item's second colour, unless it is too close to the first.
 ink::Colour printColour(const ink::Colour& ground, const ink::Colour& second);
 
-// "motif:robot" gives "robot"; any other pattern gives "".
-std::string motifOf(const std::string& pattern);
 // True for the names motif() knows.
 bool knownMotif(const std::string& name);
 // A picture printed on a T-shirt, centred at (cx, cy), about `size` wide.

@@ -3,6 +3,7 @@
 #include "content/gen/clothes/Body.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace content::render {
@@ -11,10 +12,11 @@ using namespace ink;
 
 std::optional<std::pair<int, int>> fixedCorner(const std::string& id)
 {
-    if (id == "1055") {
+    if (id == tables::kDefaultHair) {
         return std::make_pair(body::kDefaultHairRight, body::kDefaultHairTop);
     }
-    if (id.size() == 4 && id >= "4201" && id <= "4212") {
+    const int n = std::atoi(id.c_str());
+    if (id.size() == 4 && n >= tables::kFirstGiftTshirt && n <= tables::kLastGiftTshirt) {
         return std::make_pair(body::kGiftTeeRight, body::kGiftTeeTop);
     }
     return std::nullopt;
@@ -106,7 +108,7 @@ WornArt renderWorn(const ClothesItem& item)
     return art;
 }
 
-Surface drawScaled(const ClothesItem& item, const Box& box, double scale, double weight, bool withHead)
+std::vector<Surface> drawParts(const ClothesItem& item, const Box& box, double scale, double weight)
 {
     const garment::Drawer draw = drawerOrThrow(item);
     const int w = std::max(1, static_cast<int>(std::ceil(box.width() * scale)));
@@ -125,28 +127,81 @@ Surface drawScaled(const ClothesItem& item, const Box& box, double scale, double
     const garment::Look look(item);
     setLineWeight(weight);
     draw(look, layers);
+    setLineWeight(1.0);
+    for (const Surface& p : parts) {
+        cairo_surface_flush(p.get());
+    }
+    return parts;
+}
 
+namespace {
+
+void drawMannequinHead(cairo_t* cr)
+{
+    // A dressmaker's head: the heroine's head shape in plain cream, with a neck on a stand.
+    const ink::Colour cream = colours::kCream;
+    cairo_new_path(cr);
+    roundedRect(cr, body::kCx - 14, 222, 28, 46, 6);
+    fillColourPreserve(cr, cream);
+    shade(cr, cream, 0.8);
+    strokeInk(cr);
+    body::drawPlainHead(cr, cream);
+}
+
+void drawMannequinFeet(cairo_t* cr)
+{
+    const ink::Colour cream = colours::kCream;
+    for (int side : {-1, 1}) {
+        unionShape(cr, {garment::legTube(side, 846, 884, 0, 0, false), body::footOutline(side)}, cream, 0.8);
+    }
+}
+
+} // namespace
+
+Surface compose(const std::vector<Surface>& parts, const Box& box, double scale, Head head)
+{
+    const int w = cairo_image_surface_get_width(parts.front().get());
+    const int h = cairo_image_surface_get_height(parts.front().get());
     Surface out = newSurface(w, h);
     Context cr = newContext(out.get());
     // Behind the body first: the second part, then the third (drawn in front of the second, as
     // the game orders them), the head a hair item sits on, then the front part.
-    for (int i = 1; i < item.parts; ++i) {
+    for (size_t i = 1; i < parts.size(); ++i) {
         cairo_set_source_surface(cr.get(), parts[i].get(), 0, 0);
         cairo_paint(cr.get());
     }
-    if (withHead) {
+    if (head != Head::None) {
         cairo_save(cr.get());
         cairo_scale(cr.get(), scale, scale);
         cairo_translate(cr.get(), -box.x0, -box.y0);
-        body::Face face;
-        body::drawHead(cr.get(), face);
+        switch (head) {
+        case Head::Face:
+            body::drawHead(cr.get(), body::Face{});
+            break;
+        case Head::Mannequin:
+            drawMannequinHead(cr.get());
+            break;
+        case Head::Bust:
+            body::drawBody(cr.get());
+            body::drawBaseTee(cr.get());
+            break;
+        case Head::Feet:
+            drawMannequinFeet(cr.get());
+            break;
+        case Head::None:
+            break;
+        }
         cairo_restore(cr.get());
     }
-    cairo_set_source_surface(cr.get(), parts[0].get(), 0, 0);
+    cairo_set_source_surface(cr.get(), parts.front().get(), 0, 0);
     cairo_paint(cr.get());
-    setLineWeight(1.0);
     cairo_surface_flush(out.get());
     return out;
+}
+
+Surface drawScaled(const ClothesItem& item, const Box& box, double scale, double weight, Head head)
+{
+    return compose(drawParts(item, box, scale, weight), box, scale, head);
 }
 
 } // namespace content::render

@@ -29,11 +29,19 @@ std::optional<std::pair<int, int>> fixedCorner(const std::string& id);
 // nothing, or when a fixed corner does not hold what it drew.
 WornArt renderWorn(const ClothesItem& item);
 
-// The item drawn whole (all parts, behind ones first) into a picture that holds the design
-// box `box` at `scale`, lines `weight` times as bold. With `withHead` a hair item is drawn on
-// a bare head, so that it reads as hair.
+// What an item is shown on when it is drawn by itself: a head (hair), a dressmaker's head, the
+// heroine's head and shoulders, or a pair of dressmaker's feet (shoes).
+enum class Head { None, Face, Mannequin, Bust, Feet };
+
+// Each part of the item drawn into its own picture that holds the design box `box` at
+// `scale`, lines `weight` times as bold.
+std::vector<ink::Surface> drawParts(const ClothesItem& item, const ink::Box& box, double scale, double weight);
+// The parts laid together, behind ones first, in one picture of the same size, on what `head`
+// names (drawn between the parts behind and the front part).
+ink::Surface compose(const std::vector<ink::Surface>& parts, const ink::Box& box, double scale, Head head);
+// Both at once.
 ink::Surface drawScaled(const ClothesItem& item, const ink::Box& box, double scale, double weight,
-                        bool withHead = false);
+                        Head head = Head::None);
 
 // File names of the worn pictures: "ID-hd.png", or "ID-1-hd.png" ... by parts.
 std::string wornName(const std::string& id, int parts, int part);

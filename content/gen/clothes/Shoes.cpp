@@ -38,7 +38,7 @@ void sole(cairo_t* cr, const Path& shoe, double y, const Colour& c)
     curve(cr, shoe);
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_clip(cr);
-    line(cr, {{x0, y}, {x1, y}}, 1.6, palette::kInk, false);
+    line(cr, {{x0, y}, {x1, y}}, 1.6, colours::kInk, false);
     cairo_restore(cr);
 }
 
@@ -52,7 +52,7 @@ const Path kBootFoot = {{8, 880}, {34, 880}, {39, 896}, {49, 917}, {51, 934}, {4
 Colour soleColour(const Look& look, bool light)
 {
     if (light) {
-        return palette::kPaper;
+        return colours::kPaper;
     }
     return luminance(look.main) > 0.35 ? darker(look.main, 0.45) : darker(look.main, 0.25);
 }
@@ -72,8 +72,8 @@ void shoesSneakers(const Look& look, const Layers& layers)
         // Laces across the tongue.
         for (int i = 0; i < 4; ++i) {
             const double y = 872 + i * 8;
-            line(cr, {{sx(side, 14 + i * 1.5), y}, {sx(side, 30 + i * 1.5), y + 4}}, 1.6, palette::kPaper, false);
-            line(cr, {{sx(side, 14 + i * 1.5), y + 4}, {sx(side, 30 + i * 1.5), y}}, 1.6, palette::kPaper, false);
+            line(cr, {{sx(side, 14 + i * 1.5), y}, {sx(side, 30 + i * 1.5), y + 4}}, 1.6, colours::kPaper, false);
+            line(cr, {{sx(side, 14 + i * 1.5), y + 4}, {sx(side, 30 + i * 1.5), y}}, 1.6, colours::kPaper, false);
         }
         line(cr, {{sx(side, 10), 868}, {sx(side, 32), 866}}, 2.0, look.trim());
     }
@@ -90,7 +90,7 @@ void shoesFlats(const Look& look, const Layers& layers)
         if (maryJane) {
             const Path strap = onSide(side, {sharp(10, 884), sharp(34, 887), sharp(35, 894), sharp(11, 892)});
             fabric(cr, strap, look, {.print = false, .smooth = false});
-            button(cr, sx(side, 31), 890, 2.6, palette::kPaper);
+            button(cr, sx(side, 31), 890, 2.6, colours::kPaper);
         }
         if (look.named({"蝴蝶结"}) || (!maryJane && look.pick(2, 2) == 0)) {
             bow(cr, sx(side, 26), 902, 18, look.trim());
@@ -110,13 +110,13 @@ void shoesSandals(const Look& look, const Layers& layers)
         for (const Path& strap : {onSide(side, {{10, 914}, {28, 910}, {46, 916}}),
                                   onSide(side, {{11, 896}, {23, 891}, {36, 898}}),
                                   onSide(side, {{11, 874}, {21, 876}, {31, 874}})}) {
-            line(cr, strap, 8.0, palette::kInk);
+            line(cr, strap, 8.0, colours::kInk);
             line(cr, strap, 4.6, look.main);
         }
-        line(cr, onSide(side, {{27, 876}, {25, 892}}), 7.0, palette::kInk);
+        line(cr, onSide(side, {{27, 876}, {25, 892}}), 7.0, colours::kInk);
         line(cr, onSide(side, {{27, 876}, {25, 892}}), 3.8, look.main);
         if (look.named({"花"}) || look.pick(2, 1) == 0) {
-            flower(cr, sx(side, 30), 912, 6, look.trim(), palette::kButter);
+            flower(cr, sx(side, 30), 912, 6, look.trim(), colours::kButter);
         }
     }
 }
@@ -137,7 +137,7 @@ void shoesBoots(const Look& look, const Layers& layers)
             for (int i = 0; i < 5; ++i) {
                 ellipse(cr, c - w + 1 + i * (2 * w - 2) / 4, top + 2, 5.5, 5.5);
             }
-            fillColourPreserve(cr, palette::kCream);
+            fillColourPreserve(cr, colours::kCream);
             strokeInk(cr, 1.6);
         } else {
             line(cr, {{c - w + 1, top + 8}, {c + w - 1, top + 8}}, 1.5);
@@ -157,9 +157,9 @@ void shoesHeels(const Look& look, const Layers& layers)
         const Path pump = onSide(side, kPump);
         fabric(cr, pump, look);
         // The shine on the toe and a strap or a bow.
-        line(cr, {{sx(side, 38), 916}, {sx(side, 44), 926}}, 2.0, withAlpha(palette::kWhite, 0.7));
+        line(cr, {{sx(side, 38), 916}, {sx(side, 44), 926}}, 2.0, withAlpha(colours::kWhite, 0.7));
         if (look.named({"带", "绑"}) || look.pick(3, 1) == 0) {
-            line(cr, onSide(side, {{11, 874}, {21, 877}, {31, 874}}), 7.0, palette::kInk);
+            line(cr, onSide(side, {{11, 874}, {21, 877}, {31, 874}}), 7.0, colours::kInk);
             line(cr, onSide(side, {{11, 874}, {21, 877}, {31, 874}}), 3.8, look.main);
         } else if (look.named({"蝴蝶结"}) || look.pick(3, 2) == 0) {
             bow(cr, sx(side, 24), 898, 16, look.trim());

@@ -121,20 +121,10 @@ Path skirtPiece(double topY, double hemY, double hemHalf, double wave, int folds
 void ribLines(cairo_t* cr, double x0, double x1, double y0, double y1, double step)
 {
     for (double x = x0 + step / 2; x < x1; x += step) {
-        line(cr, {{x, y0 + 2}, {x, y1 - 2}}, 1.0, withAlpha(palette::kInk, 0.35), false);
+        line(cr, {{x, y0 + 2}, {x, y1 - 2}}, 1.0, withAlpha(colours::kInk, 0.35), false);
     }
 }
 
-namespace {
-
-double neckFor(const Look& look, int salt, bool& vNeck)
-{
-    const int n = look.pick(3, salt);
-    vNeck = (n == 2) || look.named({"V领"});
-    return n == 1 ? 300 : (vNeck ? 300 : 268);
-}
-
-} // namespace
 
 void topTshirt(const Look& look, const Layers& layers)
 {
@@ -158,7 +148,7 @@ void topTshirt(const Look& look, const Layers& layers)
         const P a = armAt(side, s.length - 0.02);
         const double w = armHalfAt(s.length) + s.flare - 1;
         if (!s.cuff) {
-            line(cr, {{a.x - w, a.y}, {a.x + w, a.y}}, 1.2, withAlpha(palette::kInk, 0.5));
+            line(cr, {{a.x - w, a.y}, {a.x + w, a.y}}, 1.2, withAlpha(colours::kInk, 0.5));
         }
     }
     fold(cr, {{sx(-1, 30), 420}, {sx(-1, 24), 465}});
@@ -209,24 +199,24 @@ void topBlouse(const Look& look, const Layers& layers)
         }
     }
     // The round collar, a placket with buttons and a bow or a brooch at the throat.
-    const Colour collar = look.twoColours ? look.second : palette::kPaper;
+    const Colour collar = look.twoColours ? look.second : colours::kPaper;
     for (int side : {-1, 1}) {
         const Path c = {{kCx, 266}, {sx(side, 16), 250}, {sx(side, 30), 256}, {sx(side, 30), 274}, {sx(side, 14), 284}};
         fabric(cr, c, look, {.print = false, .shade = 0.6, .colour = &collar});
     }
     seam(cr, {{kCx, 284}, {kCx, cut.hemY}}, 1.4);
     for (int i = 0; i < 5; ++i) {
-        button(cr, sx(1, 5), 304 + i * 34, 3.2, palette::kPaper);
+        button(cr, sx(1, 5), 304 + i * 34, 3.2, colours::kPaper);
     }
     if (look.named({"蝴蝶结"}) || look.pick(2, 3) == 0) {
-        bow(cr, kCx, 280, 34, look.named({"蝴蝶结"}) ? look.trim() : palette::kRose);
+        bow(cr, kCx, 280, 34, look.named({"蝴蝶结"}) ? look.trim() : colours::kRose);
     }
     if (look.named({"蕾丝", "花边"})) {
         std::vector<P> edge;
         for (int i = 0; i <= 8; ++i) {
             edge.push_back({sx(-1, 56) + i * 14, cut.hemY + 1});
         }
-        lace(cr, edge, palette::kPaper, 5);
+        lace(cr, edge, colours::kPaper, 5);
     }
     fold(cr, {{sx(-1, 34), 380}, {sx(-1, 28), 450}});
 }
@@ -244,7 +234,7 @@ void topShirt(const Look& look, const Layers& layers)
     SleeveCut s = rolled ? SleeveCut{0.42, 5, 6, true} : SleeveCut{0.77, 4, 4.5, true};
     topWithSleeves(cr, look, cut, s);
     // The pointed collar and the button placket.
-    const Colour collar = look.named({"撞色"}) || look.pick(4, 2) == 0 ? palette::kPaper : look.main;
+    const Colour collar = look.named({"撞色"}) || look.pick(4, 2) == 0 ? colours::kPaper : look.main;
     for (int side : {-1, 1}) {
         const Path c = {sharp(kCx, 268), sharp(sx(side, 15), 246), {sx(side, 24), 252}, sharp(sx(side, 32), 262),
                         sharp(sx(side, 14), 290)};
@@ -255,12 +245,12 @@ void topShirt(const Look& look, const Layers& layers)
                  sharp(sx(-1, 7), cut.hemY + 10)});
     strokeInk(cr, 1.3);
     for (int i = 0; i < 6; ++i) {
-        button(cr, kCx, 292 + i * 33, 3, palette::kPaper);
+        button(cr, kCx, 292 + i * 33, 3, colours::kPaper);
     }
     // A breast pocket.
     line(cr, {sharp(sx(-1, 40), 318), sharp(sx(-1, 40), 346), sharp(sx(-1, 20), 346), sharp(sx(-1, 20), 318),
               sharp(sx(-1, 40), 318)},
-         1.4, palette::kInk, false);
+         1.4, colours::kInk, false);
     if (look.named({"领带"}) || look.pick(4, 3) == 1) {
         const Colour tie = look.trim();
         cairo_new_path(cr);
@@ -319,10 +309,10 @@ void topSweater(const Look& look, const Layers& layers)
         for (int i = -6; i <= 6; ++i) {
             star(cr, kCx + i * 18, 343, 5, 2.2);
         }
-        fillColour(cr, palette::kPaper);
+        fillColour(cr, colours::kPaper);
         cairo_restore(cr);
-        line(cr, {{sx(-1, 60), 330}, {sx(1, 60), 330}}, 1.2, withAlpha(palette::kInk, 0.5), false);
-        line(cr, {{sx(-1, 60), 356}, {sx(1, 60), 356}}, 1.2, withAlpha(palette::kInk, 0.5), false);
+        line(cr, {{sx(-1, 60), 330}, {sx(1, 60), 330}}, 1.2, withAlpha(colours::kInk, 0.5), false);
+        line(cr, {{sx(-1, 60), 356}, {sx(1, 60), 356}}, 1.2, withAlpha(colours::kInk, 0.5), false);
     }
     fold(cr, {{sx(-1, 36), 400}, {sx(-1, 30), 460}});
 }
@@ -368,9 +358,9 @@ void topSailor(const Look& look, const Layers& layers)
         const Path c = {sharp(kCx, 302), sharp(sx(side, 17), 247), sharp(sx(side, 60), 262), sharp(sx(side, 58), 300),
                         sharp(sx(side, 28), 300)};
         fabric(cr, c, look, {.print = false, .shade = 0.5, .smooth = false, .colour = &collar});
-        line(cr, {{sx(side, 54), 266}, {sx(side, 53), 294}, {sx(side, 27), 294}}, 2.0, palette::kPaper, false);
+        line(cr, {{sx(side, 54), 266}, {sx(side, 53), 294}, {sx(side, 27), 294}}, 2.0, colours::kPaper, false);
     }
-    const Colour scarf = look.named({"红"}) || look.pick(2, 2) ? hex(0xe0506a) : palette::kPaper;
+    const Colour scarf = look.named({"红"}) || look.pick(2, 2) ? hex(0xe0506a) : colours::kPaper;
     cairo_new_path(cr);
     polygon(cr, {{kCx - 12, 300}, {kCx + 12, 300}, {kCx + 6, 314}, {kCx - 6, 314}});
     fillColourPreserve(cr, scarf);
@@ -410,7 +400,7 @@ void topCrop(const Look& look, const Layers& layers)
         line(cr, {{sx(-1, 17), 248}, {sx(-1, 12), 266}, {kCx, 272}, {sx(1, 12), 266}, {sx(1, 17), 248}}, 2.6,
              look.trim());
     }
-    line(cr, {{sx(-1, 47), cut.hemY - 6}, {sx(1, 47), cut.hemY - 6}}, 1.4, withAlpha(palette::kInk, 0.5), false);
+    line(cr, {{sx(-1, 47), cut.hemY - 6}, {sx(1, 47), cut.hemY - 6}}, 1.4, withAlpha(colours::kInk, 0.5), false);
     if (look.named({"蝴蝶结"}) || look.pick(3, 2) == 0) {
         bow(cr, kCx, cut.hemY - 12, 30, look.trim());
     }
