@@ -502,8 +502,10 @@ void drawClosedEyes(cairo_t* cr)
     // them, clipped to the eyes, so nothing shows but the closed lash lines.
     cairo_save(cr);
     cairo_new_path(cr);
+    // Each lid reaches a little further out and up than the eye, over the outer lashes, and
+    // stays inside the corner the picture is placed by.
     for (int s : {-1, 1}) {
-        ellipse(cr, sx(s, kEyeDx), kEyeY - 0.5, 18.5, 18);
+        ellipse(cr, sx(s, kEyeDx + 1), kEyeY - 2, 19, 19);
     }
     cairo_clip(cr);
     drawHeadSkin(cr);

@@ -25,7 +25,7 @@ inline constexpr int kDefaultHairRight = 386, kDefaultHairTop = 94;  // hair 105
 // The centre line and the landmarks every garment is measured from.
 inline constexpr double kCx = 245;
 inline constexpr double kHeadTop = 125, kHeadCy = 184, kHeadRx = 56, kChinY = 243;
-inline constexpr double kEyeY = 197, kEyeDx = 26;
+inline constexpr double kEyeY = 197, kEyeDx = 25;
 inline constexpr double kEarY = 202;
 inline constexpr double kNeckHalf = 12, kNeckBaseY = 252;
 inline constexpr double kShoulderY = 262, kShoulderHalf = 64;    // top of the shoulder, its outer end

@@ -166,7 +166,7 @@ void coatPuffer(const Look& look, const Layers& layers)
         }
     }
     // The stand collar and the zip.
-    const Path collar = mirrored({{kCx, 247}, sharp(sx(1, 21), 236), sharp(sx(1, 23), 260), {kCx, 264}}, kCx);
+    const Path collar = mirrored({{kCx, 248}, sharp(sx(1, 21), 241), sharp(sx(1, 23), 262), {kCx, 266}}, kCx);
     fabric(cr, collar, look, {.print = false, .shade = 0.6});
     seam(cr, {{kCx, 247}, {kCx, hemY + 2}}, 1.6);
     cairo_new_path(cr);

@@ -173,10 +173,11 @@ void dressQipao(const Look& look, const Layers& layers)
     dressFront(cr, look, d, nullptr, &skirt);
     const Colour edge = look.trim();
     // The mandarin collar, the curved opening across to the right armpit and its knots.
-    const Path collar = mirrored({{kCx, 232}, sharp(sx(1, 14), 231), sharp(sx(1, 15), 252), {kCx, 256}}, kCx);
+    // The collar stands round the neck under the chin (the dress lies in front of the face).
+    const Path collar = mirrored({{kCx, 248}, sharp(sx(1, 15), 242), sharp(sx(1, 16), 260), {kCx, 263}}, kCx);
     fabric(cr, collar, look, {.print = false, .shade = 0.5, .smooth = false, .colour = &edge});
-    line(cr, {{kCx, 256}, {sx(1, 18), 280}, {sx(1, 42), 290}, {sx(1, 52), 320}}, 3.0, edge);
-    for (const P& k : std::vector<P>{{sx(1, 10), 268}, {sx(1, 32), 286}, {sx(1, 50), 310}}) {
+    line(cr, {{kCx, 263}, {sx(1, 18), 282}, {sx(1, 42), 292}, {sx(1, 52), 320}}, 3.0, edge);
+    for (const P& k : std::vector<P>{{sx(1, 10), 273}, {sx(1, 32), 288}, {sx(1, 50), 310}}) {
         line(cr, {{k.x - 6, k.y}, {k.x + 6, k.y}}, 3.2, edge, false);
         cairo_new_path(cr);
         ellipse(cr, k.x, k.y, 2.6, 2.6);

@@ -430,19 +430,15 @@ void hairShort(const Look& look, const Layers& layers)
     }
     const Path cap = crown(Fringe::Wispy, 114, 66, 196);
     parts.push_back(cap);
+    // One tuft swept up on top, its root hidden under the crown.
+    const Path tuft = {{sx(-1, 14), 124}, {sx(-1, 4), 106}, sharp(sx(1, 16), 98), {sx(1, 6), 112}, {sx(1, 10), 126}};
+    cairo_new_path(cr);
+    curve(cr, tuft);
+    fillColourPreserve(cr, c.main);
+    strokeInk(cr, 2.2);
     hairFill(cr, parts, c);
     shine(cr, cap, c, 134);
     crownStrands(cr, Fringe::Wispy, 114, c);
-    // A cowlick or two on top.
-    for (int i = 0; i < 2; ++i) {
-        const double x = sx(-1, 20) + i * 30;
-        const Path tuft = {{x - 8, 118}, sharp(x - 2 + i * 6, 100 + i * 4), {x + 8, 116}};
-        cairo_new_path(cr);
-        curve(cr, tuft, false);
-        cairo_line_to(cr, x - 8, 118);
-        fillColourPreserve(cr, c.main);
-        strokeInk(cr, 2.2);
-    }
 }
 
 void hairBun(const Look& look, const Layers& layers)

@@ -46,8 +46,8 @@ const Path kSneaker = {{8, 866}, {20, 862}, {33, 864}, {39, 892}, {49, 916}, {51
                        {12, 944}, {5, 930}, {6, 895}};
 const Path kFlat = {{9, 902}, {22, 893}, {36, 898}, {47, 919}, {49, 934}, {43, 943}, {28, 945}, {14, 942}, {7, 928}};
 const Path kPump = {{10, 899}, {24, 893}, {37, 899}, {47, 918}, {51, 936}, {48, 942}, {35, 943}, {20, 939}, {9, 926}};
-const Path kBootFoot = {{8, 880}, {34, 880}, {39, 896}, {49, 917}, {51, 934}, {45, 945}, {28, 947}, {12, 944},
-                        {6, 930}, {6, 898}};
+const Path kBootFoot = {{8, 880}, {34, 880}, {39, 896}, {49, 917}, {51, 933}, {45, 943}, {28, 945}, {12, 942},
+                        {6, 929}, {6, 898}};
 
 Colour soleColour(const Look& look, bool light)
 {
@@ -192,7 +192,7 @@ void shoesTallboots(const Look& look, const Layers& layers)
         const Colour lining = darker(look.main, 0.3);
         const Path shaftBack = legTube(side, top - 10, 880, 6.5, 6, false);
         fabric(back, shaftBack, look, {.print = false, .colour = &lining});
-        const Path heel = onSide(side, {sharp(9, 930), sharp(24, 930), sharp(22, 949), sharp(11, 949)});
+        const Path heel = onSide(side, {sharp(9, 930), sharp(24, 930), sharp(22, 946), sharp(11, 946)});
         const Colour heelColour = darker(look.main, 0.4);
         fabric(back, heel, look, {.print = false, .smooth = false, .colour = &heelColour});
     }
