@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -159,60 +160,59 @@ void bonus(Canvas& canvas)
     const Box box = {2, 3, canvas.width() - 4.0, canvas.height() - 6.0};
     roundedRect(cr, box, box.h / 2);
     fillGradientOutline(cr, lighter(ui::rose, 0.35), ui::rose, box.y, box.bottom(), ui::ink, 2.5);
-    coin(cr, box.x + 17, box.cy(), 12);
-    drawCaptionHalo(cr, displayFont(24), "+100", {box.x + 32, box.y + 3, box.w - 38, box.h - 6}, ui::paper,
+    coin(cr, box.x + 14, box.cy(), 10);
+    drawCaptionHalo(cr, displayFont(24), "+100", {box.x + 28, box.y + 3, box.w - 32, box.h - 6}, ui::paper,
                     ui::ink, 2);
 }
 
-// A heap of coins filling the canvas: `rows` rows, the lowest the widest.
-void coinHeap(cairo_t* cr, const Box& box, int rows)
+// Coin awards: a coin face on, and more stacks of coins beside it for the bigger awards; the
+// coins fill the picture whatever its size.
+void coinAward(Canvas& canvas, int size)
 {
-    const double r = box.w / (rows * 2 + 0.4) * 1.05;
-    for (int row = 0; row < rows; ++row) {
-        const int count = rows - row;
-        const double y = box.bottom() - r - row * r * 1.35;
-        const double width = count * 2 * r * 0.92;
-        for (int i = 0; i < count; ++i)
-            coin(cr, box.cx() - width / 2 + r + i * 2 * r * 0.92 - r * 0.04, y, r);
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width(), h = canvas.height();
+    if (size == 1) {
+        coin(cr, w / 2, h / 2, std::min(w, h) / 2 - 4);
+        return;
     }
+    const int heights[][3] = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}, {4, 6, 3}};
+    const double r = w * (size == 4 ? 0.17 : 0.2);
+    const double xs[] = {w * 0.62, w * 0.42, w * 0.82};
+    for (int i : {1, 0, 2})
+        if (heights[size - 1][i])
+            coinStack(cr, xs[i], h - 4 - (i == 1 ? 8 : 0), r, heights[size - 1][i]);
+    const double face = std::min(w, h) * (size == 4 ? 0.24 : 0.28);
+    coin(cr, face + 4, h - face - 4, face);
 }
 
-void coinAward(Canvas& canvas, int rows)
-{
-    const Box box = canvas.bounds().inset(4, 3);
-    coinHeap(canvas.cr(), box, rows);
-}
-
-// Coins under the amount: the game centres the amount at 54, 6 in this picture, so the coins
+// Coins under the amount: the game centres the amount at (54, 6) of this picture, so the coins
 // lie in its lower two-thirds.
 void awardCoins(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
-    for (int i = 0; i < 4; ++i) {
-        ellipse(cr, 55, 82 - i * 8, 34, 9);
-        fillOutline(cr, i % 2 ? ui::honey : lighter(ui::honey, 0.2), ui::ink, 2.5);
-    }
-    coin(cr, 22, 60, 18);
-    coin(cr, 88, 62, 17);
+    coinStack(cr, 54, 86, 17, 6);
+    coinStack(cr, 22, 86, 16, 3);
+    coinStack(cr, 87, 86, 16, 4);
 }
 
-// Folded clothes with a ribbon: `count` garments stacked.
+// Folded clothes tied with a ribbon: more folds for the bigger awards, a T-shirt on top.
 void clothesAward(Canvas& canvas, int count)
 {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
-    const Colour colours[] = {ui::sky, ui::mint, ui::rose};
-    const double layer = h * 0.2;
+    const Colour colours[] = {ui::sky, ui::mint, ui::lavender};
+    const double layer = h * 0.17;
     for (int i = 0; i < count; ++i) {
-        const Box fold = {w * 0.08 + i * 2, h - 8 - (i + 1) * layer, w * 0.84 - i * 4, layer + 2};
-        roundedRect(cr, fold, 8);
+        const Box fold = {w * 0.06 + i * 3, h - 6 - (i + 1) * layer, w * 0.88 - i * 6, layer + 2};
+        roundedRect(cr, fold, 7);
         fillGradientOutline(cr, lighter(colours[i], 0.35), colours[i], fold.y, fold.bottom(), ui::ink, 2.5);
     }
-    const double topY = h - 8 - count * layer;
-    drawPictogram(cr, Pictogram::Dress, {w * 0.22, 4, w * 0.56, topY - 2});
-    // A ribbon round the stack.
-    cairo_rectangle(cr, w / 2 - 6, topY, 12, h - 8 - topY);
-    fillOutline(cr, ui::butter, ui::ink, 2);
+    const double topY = h - 6 - count * layer;
+    drawPictogram(cr, Pictogram::Top, {w * 0.1, 2, w * 0.8, topY + layer * 0.4});
+    cairo_rectangle(cr, w / 2 - 5, topY + layer * 0.3, 10, h - 6 - topY - layer * 0.3);
+    fillOutline(cr, ui::rose, ui::ink, 2);
+    heart(cr, w / 2, topY + layer * 0.3, std::max(14.0, w * 0.2));
+    fillOutline(cr, ui::rose, ui::ink, 2);
 }
 
 void awardFrame(Canvas& canvas)

@@ -51,6 +51,8 @@ void addButtonPictures(PictureJobs& jobs)
     column.caption = "更多游戏";
     column.icon = Pictogram::Friends;
     column.fill = ui::sky;
+    // The game hangs its "tips.png" badge at 85 % of the width: keep the words left of it.
+    column.captionEnd = 48;
     addPair(jobs, "lanlan-friends.png", "", column);
 
     ButtonSpec square;

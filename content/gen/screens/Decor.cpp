@@ -51,7 +51,7 @@ void wallpaper(cairo_t* cr, const Box& box, const Colour& base, unsigned seed)
     cairo_restore(cr);
 }
 
-void woodFloor(cairo_t* cr, const Box& box, const Colour& wood)
+void woodFloor(cairo_t* cr, const Box& box, const Colour& wood, bool skirting)
 {
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
@@ -75,9 +75,10 @@ void woodFloor(cairo_t* cr, const Box& box, const Colour& wood)
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_restore(cr);
-    // The skirting board.
-    cairo_rectangle(cr, box.x - 4, box.y - 10, box.w + 8, 12);
-    fillOutline(cr, ui::paper, ui::ink, 2.5);
+    if (skirting) {
+        cairo_rectangle(cr, box.x - 4, box.y - 10, box.w + 8, 12);
+        fillOutline(cr, ui::paper, ui::ink, 2.5);
+    }
 }
 
 void wainscot(cairo_t* cr, const Box& box, const Colour& colour)

@@ -9,7 +9,7 @@
 namespace content::screens {
 
 void wallpaper(cairo_t* cr, const Box& box, const Colour& base, unsigned seed);
-void woodFloor(cairo_t* cr, const Box& box, const Colour& wood);
+void woodFloor(cairo_t* cr, const Box& box, const Colour& wood, bool skirting = true);
 void wainscot(cairo_t* cr, const Box& box, const Colour& colour);
 // A window with a sky and clouds, its frame and cross bars; curtains tied at the sides.
 void window(cairo_t* cr, const Box& box, bool curtains);

@@ -103,7 +103,8 @@ void filler(Canvas& canvas, int n)
 {
     cairo_t* cr = canvas.cr();
     const Colour woods[] = {ui::peach, mix(ui::peach, ui::cocoa, 0.15), mix(ui::peach, ui::butter, 0.3)};
-    woodFloor(cr, {0, 8, 640, 168}, woods[n % 3]);
+    // The room's floor goes on below the design: no skirting, the planks run on.
+    woodFloor(cr, {0, 0, 640, 176}, woods[n % 3], false);
     switch (n) {
     case 0: rug(cr, 320, 96, 260, 56, ui::lavender); break;
     case 1: yarn(cr, 150, 110); drawPictogram(cr, Pictogram::Shoes, {420, 50, 110, 110}); break;

@@ -2,7 +2,8 @@
 // HelpOverlays: the three first-visit help pictures. Each is a full 640x960 overlay, mostly
 // see-through, that rings the real buttons of its screen (taken from the screens' layout) and
 // points at them with arrows from short notes. The notes are data so that the layout checks
-// can see that no note hides another or the button it explains.
+// can see that no note hides another or the button it explains. The screens draw their time
+// bar (the top 60 points) over the overlay, so notes stay below it.
 #include "content/gen/common/Draw.h"
 
 #include <string>

@@ -48,6 +48,8 @@ public:
         return add(p);
     }
     const Placement& item(int index) const { return screen_.items.at(std::size_t(index)); }
+    // Sets the z-order of the placement just added.
+    void z(int order) { screen_.items.back().z = order; }
     ScreenLayout done() { return std::move(screen_); }
 
 private:
@@ -57,22 +59,34 @@ private:
 // The label text sizes below are the room a label of that font size and its longest usual
 // text needs ("23:59" at size 35, "21/21" at 28, "500000" at 34, "非卖品" at 26).
 
+// The clock: top-right corner at (W - 8, 5 above the top), over everything.
+void clock(Builder& b)
+{
+    b.text("clock 23:59", 632, -5, 1, 1, 96, 40);
+    b.z(255);
+}
+
 void topBar(Builder& b, bool flower, bool taskTag)
 {
     b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
     b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
-    if (flower)
+    b.z(128);
+    if (flower) {
         b.centre("M_hua-hd.png", 30, 20, Role::Badge);
-    if (taskTag)
+        b.z(128);
+    }
+    if (taskTag) {
         b.topRight("M_renwuing-hd.png", 138, 2, Role::Badge);
-    // The clock: top-right corner at (W - 8, 5 above the top).
-    b.text("clock 23:59", 632, -5, 1, 1, 96, 40);
+        b.z(128);
+    }
+    clock(b);
 }
 
 void mainScreen(Builder& b, bool buttons)
 {
     topBar(b, true, true);
-    b.figure("D_lanlan-hd.png", 121, 121, 0, 1, 270, 830);
+    // The girl moves 64 points left while the picker is open (when the buttons are hidden).
+    b.figure("D_lanlan-hd.png", buttons ? 121 : 121 - 64, 121, 0, 1, 270, 830);
     if (!buttons)
         return;
     Placement frame{"M_kuang-hd.png", 362, 35, 0, 1, Role::Frame};
@@ -112,7 +126,9 @@ void wardrobePage(Builder& b)
 {
     topBar(b, false, false);
     const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
+    b.z(128);
     b.text("page 21/21", 57, 19, 0.5, 0.5, 76, 32, plate);
+    b.z(128);
     wardrobeBase(b);
     const double hangerX[] = {11, 160, 309, 457}, hangerY[] = {72, 329, 588};
     const double iconX[] = {164, 312, 461, 609}, iconY[] = {136, 394, 651};
@@ -127,7 +143,8 @@ void wardrobePage(Builder& b)
             b.figure("icon", iconX[col], iconY[row], 1, 1, 120, 120);
             if ((row + col) % 3 == 1)
                 b.topRight("wenhao-hd.png", iconX[col], iconY[row], Role::Badge);
-            b.text("price 非卖品", labelX[col], labelY[row], 0.5, 0.5, 100, 30);
+            // The price label (size 26): its letters are about 24 points high.
+            b.text("price 非卖品", labelX[col], labelY[row], 0.5, 0.5, 100, 24);
         }
     coinBar(b);
 }
@@ -145,11 +162,14 @@ void taskList(Builder& b)
 {
     b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
     b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
-    b.text("clock 23:59", 632, -5, 1, 1, 96, 40);
+    b.z(128);
+    clock(b);
     b.topLeft("R_zhezhao-hd.png", 0, 0, Role::Backdrop);
     b.topLeft("R_kuang-hd.png", 0, 42, Role::Frame);
     const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
+    b.z(128);
     b.text("page 21/21", 57, 19, 0.5, 0.5, 76, 32, plate);
+    b.z(128);
     b.figure("R_xiaolanlan-hd.png", 104, 747, 0, 1, 170, 200);
     const double slotY[] = {73, 202, 331, 461, 591};
     for (int i = 0; i < 5; ++i) {
@@ -188,8 +208,10 @@ void appraisal(Builder& b, bool award)
 {
     b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
     b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
+    b.z(128);
     b.centre("M_hua-hd.png", 30, 20, Role::Badge);
-    b.text("clock 23:59", 632, -5, 1, 1, 96, 40);
+    b.z(128);
+    clock(b);
     // The panel is 960 high, so its coordinates are the design's.
     b.topLeft("P_zhezhao-hd.png", 0, 0, Role::Backdrop);
     b.topRight("P_beijing-hd.png", 630, 52, Role::Frame);
@@ -217,11 +239,13 @@ void diary(Builder& b, bool award)
 {
     b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
     b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
-    b.text("clock 23:59", 632, -5, 1, 1, 96, 40);
+    b.z(128);
+    clock(b);
     b.topLeft("N_zhezhao-hd.png", 0, 0, Role::Backdrop);
     b.topRight("N_rijibeijing-hd.png", 625, 58, Role::Frame);
     const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
     b.text("page 6/6", 57, 17.5, 0.5, 0.5, 76, 32, plate);
+    b.z(128);
     const double entryY[] = {175.5, 352.5, 529.5, 706.5}, badgeY[] = {84, 258, 436, 612};
     const double barY[] = {214, 392, 568, 746}, newY[] = {82, 260, 436, 616};
     const double awardY[] = {175, 353, 529, 707}, labelY[] = {202, 380, 556, 734};
@@ -299,6 +323,7 @@ std::vector<ScreenLayout> build()
         }
         b.topLeft("W_guagou-hd.png", 70, 71, Role::Badge);
         b.figure("W_jiejie-hd.png", 0, 614, 0, 1, 300, 346);
+        b.z(6);
         coinBar(b);
         all.push_back(b.done());
     }

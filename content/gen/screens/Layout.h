@@ -35,6 +35,7 @@ struct Placement {
     int parent = -1;         // index of the placement it is positioned in, or -1 for the screen
     bool fromBottom = false; // y counts up from the parent's bottom edge (the game's own axis)
     double w = 0, h = 0;     // size of a text box or of a clothes-program picture
+    int z = 0;               // drawing order as the game's z-order gives it (then list order)
 };
 
 struct ScreenLayout {

@@ -97,7 +97,7 @@ void newAchievement(Canvas& canvas)
     fillGradientOutline(cr, lighter(ui::honey, 0.5), ui::honey, 56, 168, ui::ink);
     sparkles(cr, {20, 20, 120, 190}, 8, 61, ui::paper, 10);
     drawCaptionHalo(cr, displayFont(40), "达成新成就！", {140, 40, 240, 54}, ui::rose, ui::paper, 4);
-    drawWrapped(cr, textFont(24), "快去日记里领取奖励吧", {146, 104, 232, 64}, ui::ink, Align::Left, true);
+    drawWrapped(cr, textFont(22), "快去日记里领取奖励吧", {146, 104, 240, 64}, ui::ink, Align::Left, true);
     drawCaption(cr, textFont(18), "点一下关闭", {140, 184, 240, 24}, ui::cocoa);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/gen/common/Output.h"
 #include "content/gen/screens/Layout.h"
+#include "content/gen/screens/Sizes.h"
 #include "content/gen/screens/Style.h"
 
 #include "platform/base/ValueDict.h"
@@ -11,6 +12,7 @@
 #include <cairo.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -137,7 +139,12 @@ void placeholder(cairo_t* cr, const Box& box, const std::string& what, const Col
 
 void drawScreen(cairo_t* cr, Pictures& pictures, const ScreenLayout& screen)
 {
-    for (std::size_t i = 0; i < screen.items.size(); ++i) {
+    std::vector<std::size_t> order(screen.items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return screen.items[a].z < screen.items[b].z; });
+    for (std::size_t i : order) {
         const Placement& p = screen.items[i];
         const Box box = placedBox(screen, i);
         if (p.role == Role::TextBox) {
@@ -164,6 +171,57 @@ void save(cairo_surface_t* surface, const std::string& path)
     cairo_surface_flush(surface);
     if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
         std::fprintf(stderr, "preview: cannot write %s\n", path.c_str());
+}
+
+// Every picture of the size table (a family by its first members) on sheets of 4x3 cells,
+// each picture fitted in its cell on a checkerboard, with its name under it.
+void writeContactSheets(Pictures& pictures, const std::string& previewDir)
+{
+    std::vector<std::string> names;
+    for (const PictureSize& size : kPictureSizes) {
+        std::string pattern = size.name;
+        const auto hash = pattern.find('#');
+        if (hash == std::string::npos) {
+            names.push_back(pattern);
+            continue;
+        }
+        for (int n : {0, 1, 2, 5, 9, 12, 101})
+            if (pictures.get(pattern.substr(0, hash) + std::to_string(n) + pattern.substr(hash + 1)))
+                names.push_back(pattern.substr(0, hash) + std::to_string(n) + pattern.substr(hash + 1));
+    }
+    constexpr int kColumns = 4, kRows = 3, kCellW = 300, kCellH = 330;
+    const std::size_t perSheet = kColumns * kRows;
+    for (std::size_t first = 0, sheet = 1; first < names.size(); first += perSheet, ++sheet) {
+        Canvas canvas(kColumns * kCellW, kRows * kCellH);
+        cairo_t* cr = canvas.cr();
+        setColour(cr, ui::white);
+        cairo_paint(cr);
+        for (std::size_t i = first; i < std::min(names.size(), first + perSheet); ++i) {
+            const int cell = int(i - first);
+            const Box area = {double(cell % kColumns * kCellW + 10), double(cell / kColumns * kCellH + 10),
+                              kCellW - 20.0, kCellH - 50.0};
+            for (int y = 0; y < int(area.h); y += 16)
+                for (int x = 0; x < int(area.w); x += 16) {
+                    cairo_rectangle(cr, area.x + x, area.y + y, 16, 16);
+                    const double g = ((x + y) / 16) % 2 ? 0.82 : 0.92;
+                    cairo_set_source_rgb(cr, g, g, g);
+                    cairo_fill(cr);
+                }
+            if (cairo_surface_t* picture = pictures.get(names[i])) {
+                const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+                const double k = std::min({area.w / w, area.h / h, 1.0});
+                drawPicture(cr, picture, {area.cx() - w * k / 2, area.cy() - h * k / 2, w * k, h * k});
+                char size[32];
+                std::snprintf(size, sizeof size, "%dx%d", int(w), int(h));
+                drawCaption(cr, textFont(16), names[i] + "  " + size, {area.x, area.bottom() + 4, area.w, 24},
+                            ui::ink);
+            } else {
+                drawCaption(cr, textFont(16), names[i] + " (missing)", {area.x, area.bottom() + 4, area.w, 24},
+                            ui::rose);
+            }
+        }
+        save(canvas.surface(), previewDir + "/pictures_" + std::to_string(sheet) + ".png");
+    }
 }
 
 } // namespace
@@ -197,6 +255,7 @@ void writePreviews(const std::string& assetDir, const std::string& previewDir)
             drawPicture(cr, frame, {0, 0, 768, 1024});
         save(canvas.surface(), previewDir + "/tablet.png");
     }
+    writeContactSheets(pictures, previewDir);
     for (int n = 0; n < 10; ++n) {
         // The tall phone: the design on top, a filler under it.
         Canvas canvas(640, 1136);

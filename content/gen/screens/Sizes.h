@@ -105,10 +105,11 @@ inline constexpr PictureSize kPictureSizes[] = {
 
     // Wardrobe
     {"W_guagoujia-hd.png", 622, 580, "rack, top-left at mask (9, 64): three rods under the hanger rows (72, 329, 588)"},
-    {"W_yijiayuan_zhong-hd.png", 148, 254, "hanger at rest: its size is the slot's hit box, x 11..159 (columns 149 "
-                                           "apart), y 72..326 (rows 257 apart), round the icon and the price"},
-    {"W_yijiayuan_zuo-hd.png", 148, 254, "hanger swung left; same size, the hit box does not move"},
-    {"W_yijiayuan_you-hd.png", 148, 254, "hanger swung right"},
+    {"W_yijiayuan_zhong-hd.png", 148, 247, "hanger at rest: its size is the slot's hit box, x 11..159 (columns 149 "
+                                           "apart), y 72..319 round the icon and the price; the last row ends at "
+                                           "835, where the back button's box begins"},
+    {"W_yijiayuan_zuo-hd.png", 148, 247, "hanger swung left; same size, the hit box does not move"},
+    {"W_yijiayuan_you-hd.png", 148, 247, "hanger swung right"},
     {"W_guagou-hd.png", 504, 544, "hook clips of the twelve hangers, top-left at (70, 71), over the hangers' hooks"},
     {"W_jiagelan-hd.png", 590, 574, "price plates of the twelve slots, top-left at (22, 268): each plate centred on its "
                                     "price label (104 + 148.5 column, 306 + 257.5 row)"},

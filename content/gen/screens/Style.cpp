@@ -66,7 +66,7 @@ void drawButton(Canvas& canvas, const ButtonSpec& spec, bool pressed)
     case IconPlace::Left: {
         const double side = spec.iconSize > 0 ? std::min(spec.iconSize, inner.h) : inner.h;
         drawPictogram(cr, spec.icon, {inner.x, inner.cy() - side / 2, side, side});
-        const Box caption = {inner.x + side + 4, inner.y, inner.w - side - 6, inner.h};
+        const Box caption = {inner.x + side + 4, inner.y, inner.w - side - 6 - spec.captionEnd, inner.h};
         drawCaption(cr, textFont(spec.captionSize), spec.caption, caption, text);
         break;
     }
@@ -192,6 +192,27 @@ void coin(cairo_t* cr, double cx, double cy, double r)
     setColour(cr, withAlpha(ui::white, 0.8));
     cairo_fill(cr);
     (void)kPi;
+}
+
+void coinStack(cairo_t* cr, double cx, double bottom, double r, int count)
+{
+    const double ry = r * 0.38, thick = r * 0.42;
+    for (int i = 0; i < count; ++i) {
+        const double y = bottom - ry - i * thick;
+        // The coin's edge, then its face.
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - r, y - thick);
+        cairo_line_to(cr, cx - r, y);
+        cairo_curve_to(cr, cx - r, y + ry * 1.33, cx + r, y + ry * 1.33, cx + r, y);
+        cairo_line_to(cr, cx + r, y - thick);
+        cairo_close_path(cr);
+        fillOutline(cr, darker(ui::honey, 0.08), ui::ink, 2.5);
+        ellipse(cr, cx, y - thick, r, ry);
+        fillGradientOutline(cr, lighter(ui::honey, 0.55), ui::honey, y - thick - ry, y - thick + ry, ui::ink, 2.5);
+    }
+    ellipse(cr, cx - r * 0.35, bottom - ry - (count - 1) * thick - thick - ry * 0.2, r * 0.22, ry * 0.3);
+    setColour(cr, withAlpha(ui::white, 0.8));
+    cairo_fill(cr);
 }
 
 } // namespace content::screens

@@ -64,6 +64,7 @@ struct ButtonSpec {
     double captionSize = 34;
     double radius = 22;
     double iconSize = 0;         // side of the pictogram; 0 fits it to the plate's height
+    double captionEnd = 0;       // the caption ends this far left of the plate's right edge
 };
 
 // A button picture: its normal form, or its pressed ("_effect") form.
@@ -91,6 +92,8 @@ void sparkles(cairo_t* cr, const Box& box, int count, unsigned seed, const Colou
 
 // A coin (face on), honey with a star stamped on it.
 void coin(cairo_t* cr, double cx, double cy, double r);
+// A stack of `count` coins seen from the side, standing on `bottom`.
+void coinStack(cairo_t* cr, double cx, double bottom, double r, int count);
 
 // A small deterministic pseudo-random sequence, for decoration only.
 class Scatter {

@@ -157,7 +157,6 @@ void categoryPicture(Canvas& canvas, int tag, const char* caption)
 {
     // Hangs from the hanger's bar (the picture's top is 3 points under it).
     cairo_t* cr = canvas.cr();
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, {10, 8, 104, 108}, 20); }, 0, 4, 8, withAlpha(ui::ink, 0.15));
     drawPictogram(cr, categoryPictogram(tag), {8, 4, 108, 112});
     const Box plate = {10, 124, 104, 36};
     pill(cr, plate, ui::paper, caption, 24);
