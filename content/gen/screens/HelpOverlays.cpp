@@ -37,7 +37,7 @@ const std::vector<HelpOverlay>& helpOverlays()
         {"renwuduihuajiemianshuoming-hd.png",
          "dialogue",
          {
-             {"点一下屏幕，对话就会继续", {180, 380, 300, 64}, ""},
+             {"点一下屏幕，继续对话", {170, 380, 320, 60}, ""},
              {"读完对话，点这里接受任务", {40, 740, 300, 64}, "S_accept-hd.png"},
              {"回房间换好衣服，再点这里交给大喵评价", {300, 620, 320, 90}, "S_complete-hd.png"},
          }},
