@@ -18,8 +18,6 @@ using namespace draw;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 Colour rankColour(char rank)
 {
     switch (rank) {
@@ -242,7 +240,6 @@ void awardFrame(Canvas& canvas)
     ring(cr);
     fillGradientOutline(cr, lighter(ui::honey, 0.45), ui::honey, cy - 66, cy + 66, ui::ink);
     cairo_restore(cr);
-    (void)kPi;
 }
 
 void barTrack(Canvas& canvas)

@@ -73,7 +73,7 @@ void card(Canvas& canvas)
     drawText(cr, textFont(24), "状态：", 452, 418, ui::cocoa, Align::Right);
     roundedRect(cr, {450, 384, 128, 42}, 12);
     fillOutline(cr, withAlpha(ui::butter, 0.9), ui::ink, 2);
-    drawCaption(cr, textFont(18), "点卡片外面关闭", {330, 436, 240, 22}, withAlpha(ui::cocoa, 0.9));
+    drawCaption(cr, textFont(16), "点卡片外面关闭", {330, 430, 240, 20}, withAlpha(ui::cocoa, 0.9));
 }
 
 void catBubble(Canvas& canvas)

@@ -10,7 +10,6 @@ namespace content::screens {
 using namespace draw;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 // Room left under a plate for its shadow, and how far a pressed plate sinks.
 constexpr double kShadowRoom = 7;
 constexpr double kPressDepth = 4;
@@ -191,7 +190,6 @@ void coin(cairo_t* cr, double cx, double cy, double r)
     ellipse(cr, cx - r * 0.4, cy - r * 0.45, r * 0.18, r * 0.1);
     setColour(cr, withAlpha(ui::white, 0.8));
     cairo_fill(cr);
-    (void)kPi;
 }
 
 void coinStack(cairo_t* cr, double cx, double bottom, double r, int count)

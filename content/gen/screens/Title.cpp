@@ -27,14 +27,13 @@ void skyBackdrop(cairo_t* cr, const Box& box)
 }
 
 // A dress on a little hanger, for the row of clothes over the title.
-void hangingDress(cairo_t* cr, double cx, double top, double size, const Colour& colour, int kind)
+void hangingDress(cairo_t* cr, double cx, double top, double size, int kind)
 {
     drawPictogram(cr, Pictogram::Hanger, {cx - size * 0.45, top - size * 0.1, size * 0.9, size * 0.55});
     const Pictogram garments[] = {Pictogram::Dress, Pictogram::Top, Pictogram::Coat, Pictogram::Bottom};
     cairo_save(cr);
     drawPictogram(cr, garments[kind % 4], {cx - size * 0.5, top + size * 0.28, size, size});
     cairo_restore(cr);
-    (void)colour;
 }
 
 // The title composition on a canvas of any height: sky, clouds, a clothes line, the name, the
@@ -55,9 +54,8 @@ void title(Canvas& canvas, double starY)
     cairo_move_to(cr, -10, lineY - 20);
     cairo_curve_to(cr, 200, lineY + 20, 440, lineY + 20, 650, lineY - 20);
     outline(cr, ui::ink, 3);
-    const Colour colours[] = {ui::rose, ui::mint, ui::sky, ui::lavender};
     for (int i = 0; i < 4; ++i)
-        hangingDress(cr, 110 + i * 140, lineY - 4 + (i == 1 || i == 2 ? 8 : 0), 86, colours[i], i);
+        hangingDress(cr, 110 + i * 140, lineY - 4 + (i == 1 || i == 2 ? 8 : 0), 86, i);
 
     // The name.
     const double nameTop = h * 0.33;

@@ -73,7 +73,7 @@ void rack(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     // The picture's top-left is at design (9, 64).
-    const double x0 = 9, y0 = 64;
+    const double y0 = 64;
     for (double post : {0.0, 608.0}) {
         roundedRect(cr, {post, 4, 14, 572}, 7);
         fillGradientOutline(cr, lighter(ui::cocoa, 0.25), ui::cocoa, 4, 576, ui::ink);
@@ -87,7 +87,6 @@ void rack(Canvas& canvas)
         roundedRect(cr, {6, y - 5, 610, 10}, 5);
         fillGradientOutline(cr, lighter(ui::honey, 0.5), ui::honey, y - 5, y + 5, ui::ink, 2.5);
     }
-    (void)x0;
 }
 
 void hookClips(Canvas& canvas)
