@@ -1,0 +1,15 @@
+#include "platform/actions/Action.h"
+
+namespace engine {
+
+void Action::startWithTarget(Node* target)
+{
+    target_ = target;
+}
+
+void Action::stop()
+{
+    target_ = nullptr;
+}
+
+} // namespace engine

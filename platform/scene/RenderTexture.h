@@ -1,0 +1,42 @@
+#pragma once
+// RenderTexture: an off-screen picture of w x h points (one pixel a point) that nodes can be
+// drawn into as they would appear in the window: begin(), node->visit(), end(). It can be
+// cleared to a colour, saved as a JPEG file, or shown through its sprite (upright).
+// Without a renderer it has no picture: drawing does nothing and saving fails (logged once).
+// Main thread only.
+#include "platform/render/Texture.h"
+#include "platform/scene/Sprite.h"
+
+#include <string>
+
+namespace engine {
+
+class RenderTexture : public Node {
+public:
+    static RenderTexture* create(int width, int height);
+    bool initWithSize(int width, int height);
+    std::string typeName() const override { return "RenderTexture"; }
+
+    void begin();
+    void beginWithClear(const Color4B& color);
+    void clear(const Color4B& color);                 // clears at once (begin, clear, end)
+    void end();
+    // JPEG; a relative path is taken in the writable directory. False when nothing was saved.
+    bool saveToFile(const std::string& path);
+    Sprite* getSprite() const { return sprite_.get(); }
+    Texture* getTexture() const { return texture_.get(); }
+
+    RenderTexture();
+
+protected:
+    ~RenderTexture() override;
+
+private:
+    RefPtr<Texture> texture_;
+    RefPtr<Sprite> sprite_;
+    int width_ = 0;
+    int height_ = 0;
+    bool begun_ = false;
+};
+
+} // namespace engine

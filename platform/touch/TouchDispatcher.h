@@ -1,0 +1,119 @@
+#pragma once
+// TouchDispatcher: hands touches to the registered handlers. Two kinds of handler:
+//   targeted     one touch at a time; touch began answers whether it claims the touch, and
+//                moved, ended and cancelled then go only to the handlers that claimed it;
+//   all-at-once  ("standard") the touches of an event together, whatever others did with them.
+// Every handler has a priority: lower numbers are served first. Among equal priorities the
+// handler registered last is served first, so a dialog added over a screen at the same
+// priority sees the touch before the screen does. Targeted handlers are served before
+// all-at-once ones. A claim by a swallowing handler hides the touch from every handler after
+// it (for the rest of that touch, in every phase).
+// Handlers added or removed while a touch is dispatched take effect after that dispatch; a
+// handler removed during it receives nothing more, not even the rest of that dispatch. A
+// handler that is a Ref (every layer) is kept alive until the dispatch that serves it ends.
+// The dispatcher does not own its handlers: a layer registers when it is entered and
+// unregisters when it exits or goes away. One dispatcher per process. Main thread only.
+#include "platform/base/RefPtr.h"
+#include "platform/touch/Touch.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class TargetedTouchDelegate {
+public:
+    virtual ~TargetedTouchDelegate() = default;
+    virtual bool onTouchBegan(Touch* touch) { return false; }   // true claims the touch
+    virtual void onTouchMoved(Touch* touch) {}
+    virtual void onTouchEnded(Touch* touch) {}
+    virtual void onTouchCancelled(Touch* touch) {}
+};
+
+class StandardTouchDelegate {
+public:
+    virtual ~StandardTouchDelegate() = default;
+    virtual void onTouchesBegan(const std::vector<Touch*>& touches) {}
+    virtual void onTouchesMoved(const std::vector<Touch*>& touches) {}
+    virtual void onTouchesEnded(const std::vector<Touch*>& touches) {}
+    virtual void onTouchesCancelled(const std::vector<Touch*>& touches) {}
+};
+
+class TouchDispatcher {
+public:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+
+    static TouchDispatcher& shared();
+
+    // Registering a handler that is already registered (of that kind) moves it to the new
+    // priority, as if registered anew.
+    void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
+    void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
+    // Unregisters the object as a handler of either kind; harmless when it is not registered.
+    template <class T>
+    void removeDelegate(T* delegate)
+    {
+        TargetedTouchDelegate* targeted = nullptr;
+        StandardTouchDelegate* standard = nullptr;
+        if constexpr (std::is_convertible_v<T*, TargetedTouchDelegate*>) {
+            targeted = delegate;
+        }
+        if constexpr (std::is_convertible_v<T*, StandardTouchDelegate*>) {
+            standard = delegate;
+        }
+        removeDelegates(targeted, standard);
+    }
+    void removeAllDelegates();
+    template <class T>
+    bool isRegistered(T* delegate) const
+    {
+        TargetedTouchDelegate* targeted = nullptr;
+        StandardTouchDelegate* standard = nullptr;
+        if constexpr (std::is_convertible_v<T*, TargetedTouchDelegate*>) {
+            targeted = delegate;
+        }
+        if constexpr (std::is_convertible_v<T*, StandardTouchDelegate*>) {
+            standard = delegate;
+        }
+        return findLive(targeted, standard) != nullptr;
+    }
+    std::size_t handlerCount() const;                  // registered now, pending ones included
+
+    // While off, nothing is delivered; touches that end meanwhile are forgotten by every
+    // handler that claimed them. The director switches dispatch off during transitions.
+    void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
+    bool isDispatchEvents() const { return dispatchEvents_; }
+
+    void dispatch(Phase phase, const std::vector<Touch*>& touches);
+
+private:
+    struct Handler {
+        TargetedTouchDelegate* targeted = nullptr;
+        StandardTouchDelegate* standard = nullptr;
+        Ref* ref = nullptr;                            // the handler as a Ref, when it is one
+        int priority = 0;
+        bool swallows = false;
+        std::uint64_t order = 0;                       // registration sequence
+        bool removed = false;
+        std::vector<const Touch*> claimed;
+    };
+    using HandlerPtr = std::shared_ptr<Handler>;
+
+    void add(HandlerPtr handler);
+    void insertNow(const HandlerPtr& handler);
+    void removeDelegates(TargetedTouchDelegate* targeted, StandardTouchDelegate* standard);
+    Handler* findLive(TargetedTouchDelegate* targeted, StandardTouchDelegate* standard) const;
+    void forgetTouches(const std::vector<Touch*>& touches);
+    void applyPending();
+
+    std::vector<HandlerPtr> targeted_;                 // in serving order
+    std::vector<HandlerPtr> standard_;
+    std::vector<HandlerPtr> pendingAdds_;              // registered during a dispatch
+    std::uint64_t nextOrder_ = 0;
+    int dispatching_ = 0;
+    bool dispatchEvents_ = true;
+};
+
+} // namespace engine
