@@ -213,7 +213,7 @@ bool ScriptDriver::run(const std::string& script, std::string& failure)
 {
     std::istringstream lines(script);
     std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    for (int number = 1; !target_.stopped() && std::getline(lines, line); ++number) {
         std::string reason;
         if (!runLine(line, reason)) {
             failure = "script:" + std::to_string(number) + ": " + reason;

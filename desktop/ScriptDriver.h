@@ -25,6 +25,8 @@ public:
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
     virtual bool resetContext(std::string& error) = 0;
+    // True once the player closed the window of a script shown in one: the script ends there.
+    virtual bool stopped() const { return false; }
 };
 
 class ScriptDriver {

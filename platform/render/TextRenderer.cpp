@@ -153,8 +153,18 @@ TextRenderer& TextRenderer::shared()
 
 TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {}
 
-// The fonts stay open for the process: closing them after SDL_ttf has quit would be worse.
-TextRenderer::~TextRenderer() = default;
+// The fonts stay open for the process and close with it.
+TextRenderer::~TextRenderer()
+{
+    for (auto& [key, font] : impl_->fonts) {
+        if (font) {
+            TTF_CloseFont(font);
+        }
+    }
+    if (impl_->ttfReady) {
+        TTF_Quit();
+    }
+}
 
 std::string TextRenderer::fontFileFor(const std::string& fontName)
 {

@@ -146,3 +146,35 @@ TEST_F(TextTest, TableFilesAreRelativeToTheAssetFolder)
 }
 
 } // namespace
+
+namespace {
+
+// The font table the content generator ships: every name the game uses reaches a real font
+// that draws Chinese.
+TEST(AssetFonts, EveryNameTheGameUsesDrawsChinese)
+{
+    const std::string assets = VESTIRO_ASSET_DIR;
+    if (!std::filesystem::exists(assets + "/fonts.txt")) {
+        GTEST_SKIP() << "no generated assets in " << assets;
+    }
+    FileUtils::shared().setSearchPaths({assets});
+    Renderer::Options options;
+    options.width = 32;
+    options.height = 32;
+    auto renderer = Renderer::create(options);
+    ASSERT_TRUE(renderer);
+    LogCapture log;
+    for (const char* name : {"Constantia", "AppleGothic", "GJJZQJW--GB1-0", "SomethingElse"}) {
+        const std::string file = TextRenderer::shared().fontFileFor(name);
+        EXPECT_EQ(file.rfind(assets, 0), 0u) << name << " resolves outside the assets: " << file;
+        TextStyle style;
+        style.fontName = name;
+        style.fontSize = 20;
+        RefPtr<Texture> text = TextRenderer::shared().render("岚", style);
+        ASSERT_TRUE(text) << name;
+        EXPECT_GT(text->pixelsWide(), 10) << name;
+    }
+    EXPECT_FALSE(log.contains("FONT:")) << log.lines().front();
+}
+
+} // namespace

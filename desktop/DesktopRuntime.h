@@ -1,0 +1,62 @@
+#pragma once
+// DesktopRuntime: the running program as the desktop sees it: the renderer, the director's
+// frames, touches from the mouse or the script, the application's background and foreground,
+// a lost drawing context, and the window's own conventions (letterboxed resizing, F11 for
+// fullscreen, minimised means background, closing quits). It is the script driver's target,
+// and runs the window's event loop when there is no script. Main thread only.
+#include "desktop/ScriptDriver.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Renderer;
+}
+
+namespace desktop {
+
+// The game's entry point as a phone host calls it: with the drawing surface's size, once when
+// the surface is first made and again every time it is made anew (a lost context).
+using EntryPoint = std::function<void(int width, int height)>;
+
+class DesktopRuntime : public DriverTarget {
+public:
+    DesktopRuntime(engine::Renderer& renderer, EntryPoint entry);
+
+    void start();                       // calls the entry point the first time
+
+    // DriverTarget
+    void frame(float dt) override;
+    void touchBegan(int id, float x, float y) override;
+    void touchMoved(int id, float x, float y) override;
+    void touchEnded(int id, float x, float y) override;
+    bool writeShot(const std::string& path, std::string& error) override;
+    bool writeTree(const std::string& path, std::string& error) override;
+    bool writeSettings(const std::string& path, std::string& error) override;
+    void enterBackground() override;
+    void enterForeground() override;
+    bool resetContext(std::string& error) override;
+    bool stopped() const override { return quit_; }
+
+    // The window's loop at 60 frames a second of wall-clock time, until the window is closed.
+    void runWindowLoop();
+    // Handles the window's pending events; false once the player closed the window.
+    bool pumpEvents();
+
+    double gameTime() const { return time_; }
+    std::string treeJson() const;
+    static std::string settingsJson();
+
+private:
+    void toggleFullscreen();
+
+    engine::Renderer& renderer_;
+    EntryPoint entry_;
+    double time_ = 0;
+    bool background_ = false;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    int mouseTouch_ = 1000;             // ids of mouse touches, apart from the script's
+};
+
+} // namespace desktop

@@ -1,0 +1,22 @@
+#pragma once
+// TreeDump: the node tree as the driver's JSON. A node is
+//   {"type", "tag", "z", "visible", "shown", "rect": [x, y, w, h], "opacity", "children": [...]}
+// plus "image" (sprites and menu items: the file or frame shown now, or null), "text"
+// (labels), "enabled" (menus and items) and "selected" (toggles). "shown" is visible with
+// every ancestor visible; "rect" is the node's box on screen in window points with the origin
+// at the top-left, y down. Children come in drawing order. Main thread only.
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace desktop {
+
+// One node and everything below it. `windowHeight` turns the y-up boxes into y-down ones.
+std::string nodeJson(const engine::Node& node, float windowHeight, bool ancestorsShown = true);
+
+// {"time": seconds, "scenes": depth, "transition": bool, "root": NODE or null}
+std::string treeJson(double time, int scenes, bool transition, const engine::Node* root, float windowHeight);
+
+} // namespace desktop

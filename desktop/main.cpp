@@ -1,0 +1,151 @@
+// vestiro: the desktop host of the game. Parses the command line, prepares the data folder,
+// the assets, the clock, the random source, the host services and the sound, makes the
+// renderer (a window, or headless), starts the game through its entry point, then runs the
+// script or the window's loop, and flushes the settings on the way out.
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopRuntime.h"
+#include "desktop/GameEntry.h"
+#include "desktop/Options.h"
+#include "desktop/ScriptDriver.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/LocalClock.h"
+#include "platform/base/Random.h"
+#include "platform/director/Director.h"
+#include "platform/host/Host.h"
+#include "platform/io/FileUtils.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/store/SettingsStore.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The asset folder: beside the program's build folder first (a moved build keeps working),
+// then the one the build was configured with.
+std::vector<std::string> assetFolders()
+{
+    std::vector<std::string> folders;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path beside = std::filesystem::path(base) / ".." / "assets";
+        SDL_free(base);
+        std::error_code error;
+        if (std::filesystem::is_directory(beside, error)) {
+            folders.push_back(std::filesystem::weakly_canonical(beside, error).string());
+        }
+    }
+    const std::string configured = VESTIRO_ASSET_DIR;
+    if (folders.empty() || folders.front() != configured) {
+        folders.push_back(configured);
+    }
+    return folders;
+}
+
+bool hasDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // SDL falls back to drivers that show nothing when there is no display at all.
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+int fail(const std::string& message, int status)
+{
+    std::fprintf(stderr, "vestiro: %s\n", message.c_str());
+    return status;
+}
+
+void shutDown()
+{
+    engine::SettingsStore::shared().flush();
+    engine::Director::shared().reset();
+    engine::SpriteFrameCache::shared().removeSpriteFrames();
+    engine::TextureCache::shared().removeAllTextures();
+    engine::drainAutoreleasePool();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const desktop::ParseResult parsed = desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (std::holds_alternative<desktop::HelpRequested>(parsed)) {
+        std::fputs(desktop::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (const auto* error = std::get_if<desktop::OptionError>(&parsed)) {
+        return fail(error->message, 2);
+    }
+    const desktop::Options& options = std::get<desktop::Options>(parsed);
+
+    const std::string dataDir = options.dataDir.empty() ? desktop::defaultDataDir() : options.dataDir;
+    if (!engine::FileUtils::createDirectory(dataDir)) {
+        return fail("the data folder " + dataDir + " cannot be made", 1);
+    }
+    engine::FileUtils::shared().setWritablePath(dataDir);
+    engine::SettingsStore::shared().reload();
+    engine::FileUtils::shared().setSearchPaths(assetFolders());
+    if (options.now) {
+        engine::LocalClock::shared().startAt(*engine::LocalClock::parse(*options.now));
+    }
+    if (options.seed) {
+        engine::seedRandom(*options.seed);
+    }
+    engine::Host::shared().setServices(std::make_unique<desktop::DesktopHost>(options.params));
+
+    engine::Renderer::Options renderOptions;
+    renderOptions.backend = options.headless ? engine::Renderer::Backend::Headless : engine::Renderer::Backend::Window;
+    renderOptions.width = options.width;
+    renderOptions.height = options.height;
+    renderOptions.zoom = options.zoom;
+    std::string error;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::create(renderOptions, &error);
+    if (renderer && !options.headless && !hasDisplay()) {
+        renderer.reset();
+        error = "no display";
+    }
+    if (!renderer) {
+        if (!options.headless) {
+            return fail(error + "; to run without a window: vestiro --headless --script FILE", 1);
+        }
+        return fail("cannot draw: " + error, 1);
+    }
+
+    if (options.headless) {
+        engine::Audio::shared().setBackend(std::make_unique<engine::RecordingAudio>(true));
+    } else {
+        engine::Audio::shared().setBackend(std::make_unique<engine::MixerAudio>(options.mute));
+    }
+
+    desktop::DesktopRuntime runtime(*renderer, desktop::startGame);
+    runtime.start();
+
+    int status = 0;
+    if (!options.script.empty()) {
+        desktop::ScriptDriver driver(runtime);
+        std::string failure;
+        if (!driver.runFile(options.script, failure)) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            status = 1;
+        }
+    } else {
+        runtime.runWindowLoop();
+    }
+
+    shutDown();
+    engine::Audio::shared().setBackend(nullptr);
+    engine::Host::shared().setServices(nullptr);
+    renderer.reset();
+    SDL_Quit();
+    return status;
+}

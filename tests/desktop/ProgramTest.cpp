@@ -1,0 +1,271 @@
+// The `vestiro` program itself, run headless with scripts: what it prints, the files its
+// driver writes, and its exit status.
+#ifdef VESTIRO_PROGRAM
+
+#include "MiniJson.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("vestiro-program-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The script from tests/desktop/scripts with @OUT@ pointing into the test's folder.
+    fs::path script(const std::string& name)
+    {
+        std::string text = readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / name);
+        for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
+            text.replace(at, 5, dir_.string());
+        }
+        const fs::path path = dir_ / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    Run run(const std::string& arguments)
+    {
+        const fs::path out = dir_ / "stdout.txt";
+        const fs::path err = dir_ / "stderr.txt";
+        const std::string command = std::string("'") + VESTIRO_PROGRAM + "' " + arguments + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "' </dev/null";
+        const int raw = std::system(command.c_str());
+        Run result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = readFile(out);
+        result.err = readFile(err);
+        return result;
+    }
+
+    Run runScript(const std::string& name, const std::string& extra = "")
+    {
+        return run("--headless --data-dir '" + (dir_ / "data").string() + "' --now '2024-03-01 09:05' --seed 7 " +
+                   extra + " --script '" + script(name).string() + "'");
+    }
+
+    minijson::Value json(const std::string& name)
+    {
+        const auto parsed = minijson::parse(readFile(dir_ / name));
+        EXPECT_TRUE(parsed) << name << " is not JSON:\n" << readFile(dir_ / name);
+        return parsed.value_or(minijson::Value());
+    }
+
+    fs::path dir_;
+};
+
+// The first node, depth first, that matches.
+const minijson::Value* findNode(const minijson::Value& node, const std::function<bool(const minijson::Value&)>& match)
+{
+    if (match(node)) {
+        return &node;
+    }
+    for (const auto& child : node["children"].items) {
+        if (const minijson::Value* found = findNode(child, match)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const minijson::Value* byTag(const minijson::Value& root, int tag)
+{
+    return findNode(root, [tag](const minijson::Value& n) { return n["tag"].number == tag; });
+}
+
+int countNodes(const minijson::Value& node)
+{
+    int n = 1;
+    for (const auto& child : node["children"].items) {
+        n += countNodes(child);
+    }
+    return n;
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::array<int, 3> at(int x, int y) const
+    {
+        const std::uint8_t* p = &rgba[(std::size_t(y) * w + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Picture loadPicture(const fs::path& path)
+{
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << path << ": " << IMG_GetError();
+        return picture;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    picture.w = rgba->w;
+    picture.h = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
+        picture.rgba.insert(picture.rgba.end(), row, row + std::size_t(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+TEST_F(ProgramTest, AScriptTapsTheMenuDragsAndWritesTheTreeAShotAndTheSettings)
+{
+    const Run result = runScript("menu-drag.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(lines(result.out), lines(readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / "menu-drag.expected")));
+
+    const minijson::Value tree = json("tree.json");
+    // 0.5 + 1/60 (tap) + 0.25 + 1/60 (tap) + 16/60 (drag) + 0.1 seconds, in whole frames.
+    EXPECT_NEAR(tree["time"].number, (30 + 1 + 15 + 1 + 16 + 6) / 60.0, 1e-3);
+    EXPECT_EQ(tree["scenes"].number, 1);
+    EXPECT_FALSE(tree["transition"].boolean);
+    const minijson::Value& root = tree["root"];
+    EXPECT_EQ(root["type"].text, "Scene");
+    EXPECT_EQ(root["rect"].items.size(), 4u);
+
+    const minijson::Value* ball = byTag(root, 3);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->operator[]("type").text, "Sprite");
+    EXPECT_EQ(ball->operator[]("image").text, "test-ball.png");
+    EXPECT_TRUE(ball->operator[]("shown").boolean);
+    const auto& rect = ball->operator[]("rect").items;
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_NEAR(rect[0].number, 160, 0.5) << "the ball's box, y down, after the drag to (200, 800)";
+    EXPECT_NEAR(rect[1].number, 760, 0.5);
+    EXPECT_NEAR(rect[2].number, 80, 0.5);
+    EXPECT_NEAR(rect[3].number, 80, 0.5);
+
+    const minijson::Value* title = findNode(root, [](const minijson::Value& n) { return n["type"].text == "Label"; });
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->operator[]("text").text, "Vestiro 测试场景");
+    const minijson::Value* disabled = byTag(root, 12);
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_EQ(disabled->operator[]("enabled").kind, minijson::Value::Kind::Bool);
+    EXPECT_FALSE(disabled->operator[]("enabled").boolean);
+    EXPECT_EQ(byTag(root, 10)->operator[]("type").text, "Menu");
+    EXPECT_EQ(findNode(root, [](const minijson::Value& n) { return n["type"].text == "TestLayer"; }) != nullptr, true);
+
+    const Picture shot = loadPicture(dir_ / "shot.png");
+    EXPECT_EQ(shot.w, 640);
+    EXPECT_EQ(shot.h, 960);
+    EXPECT_EQ(shot.at(200, 800), (std::array<int, 3>{70, 120, 220})) << "the ball where it was dropped";
+    EXPECT_EQ(shot.at(320, 384), (std::array<int, 3>{90, 160, 90})) << "the play button, no longer pressed";
+    EXPECT_NE(shot.at(480, 672), (std::array<int, 3>{70, 120, 220})) << "the ball left its first place";
+
+    const minijson::Value settings = json("settings.json");
+    EXPECT_EQ(settings["testCoins"].number, 25);
+}
+
+TEST_F(ProgramTest, ABadScriptLineStopsWithStatusOneAndItsLineNumber)
+{
+    const Run result = runScript("bad-line.txt");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("script:3: bad number \"ten\""), std::string::npos) << result.err;
+    EXPECT_EQ(result.out.find("never printed"), std::string::npos);
+}
+
+TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
+{
+    for (const char* arguments : {"--size 640", "--bogus", "--headless", "--zoom -1 --headless --script x"}) {
+        const Run result = run(arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_EQ(lines(result.err).size(), 1u) << arguments << ": " << result.err;
+    }
+    const Run help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AMissingScriptFileFails)
+{
+    const Run result = run("--headless --data-dir '" + (dir_ / "data").string() + "' --script /nonexistent/s.txt");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot read"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ALostDrawingContextKeepsTheSceneAndItsPictures)
+{
+    const Run result = runScript("context-lost.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const minijson::Value before = json("before.json");
+    const minijson::Value after = json("after.json");
+    EXPECT_EQ(countNodes(before["root"]), countNodes(after["root"]));
+    EXPECT_EQ(before["time"].number, after["time"].number) << "re-creating the context takes no game time";
+
+    const Picture a = loadPicture(dir_ / "before.png");
+    const Picture b = loadPicture(dir_ / "after.png");
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    // Everything but the spinning star is drawn exactly as before.
+    for (auto [x, y] : {std::pair{480, 672}, {320, 384}, {320, 484}, {20, 20}, {600, 900}, {320, 80}}) {
+        EXPECT_EQ(a.at(x, y), b.at(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(b.at(480, 672), (std::array<int, 3>{70, 120, 220})) << "the ball's picture came back";
+}
+
+TEST_F(ProgramTest, InTheBackgroundTheGameWaitsAndTheMusicPauses)
+{
+    const Run result = runScript("background.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const double before = json("before.json")["time"].number;
+    const double during = json("during.json")["time"].number;
+    const double after = json("after.json")["time"].number;
+    EXPECT_NEAR(during, before, 1e-6);
+    EXPECT_NEAR(after, before + 0.5, 1e-3);
+    const auto out = lines(result.out);
+    const auto pause = std::find(out.begin(), out.end(), "audio: music pause");
+    const auto resume = std::find(out.begin(), out.end(), "audio: music resume");
+    EXPECT_NE(pause, out.end());
+    EXPECT_GT(resume, pause);
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "settings.plist")) << "going to the background flushes the settings";
+}
+
+} // namespace
+
+#endif // VESTIRO_PROGRAM
