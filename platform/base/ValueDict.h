@@ -7,6 +7,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     ValueDict* dictForKey(const std::string& key) const;
 
     void setObject(Ref* object, const std::string& key);
+    void setObject(Ref* object, std::string&& key);  // the same, taking over the key's text
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
@@ -41,8 +43,19 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
+    using Position = std::list<Entry>::const_iterator;
+    // Most dictionaries of the data files are small (a clothes entry, a dialogue line): for
+    // them a scan beats hashing, so the index is built only once a dictionary grows this big.
+    static constexpr std::size_t kIndexFrom = 9;
+
+    Position find(std::string_view key) const;       // entries_.end() when absent
+    void append(std::string key, RefPtr<Ref> value);
+    void erase(Position position);
+
     std::list<Entry> entries_;
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    // Either empty or an entry for every key; the views point into the keys of entries_, which
+    // a std::list never moves.
+    std::unordered_map<std::string_view, Position> index_;
 };
 
 } // namespace engine

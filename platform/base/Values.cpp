@@ -72,10 +72,44 @@ ValueDict* ValueDict::create()
     return makeAutoreleased<ValueDict>();
 }
 
+ValueDict::Position ValueDict::find(std::string_view key) const
+{
+    if (!index_.empty()) {
+        const auto found = index_.find(key);
+        return found == index_.end() ? entries_.end() : found->second;
+    }
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->key == key) {
+            return entry;
+        }
+    }
+    return entries_.end();
+}
+
+void ValueDict::append(std::string key, RefPtr<Ref> value)
+{
+    entries_.push_back(Entry{std::move(key), std::move(value)});
+    if (!index_.empty()) {
+        index_.emplace(entries_.back().key, std::prev(entries_.end()));
+    } else if (entries_.size() >= kIndexFrom) {
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            index_.emplace(entry->key, entry);
+        }
+    }
+}
+
+void ValueDict::erase(Position position)
+{
+    if (!index_.empty()) {
+        index_.erase(position->key);
+    }
+    entries_.erase(position);
+}
+
 Ref* ValueDict::objectForKey(const std::string& key) const
 {
-    const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : found->second->value.get();
+    const Position found = find(key);
+    return found == entries_.end() ? nullptr : found->value.get();
 }
 
 ValueString* ValueDict::stringForKey(const std::string& key) const
@@ -90,39 +124,42 @@ ValueDict* ValueDict::dictForKey(const std::string& key) const
 
 void ValueDict::setObject(Ref* object, const std::string& key)
 {
-    const auto found = index_.find(key);
-    if (found == index_.end()) {
-        entries_.push_back(Entry{key, RefPtr<Ref>(object)});
-        index_[key] = std::prev(entries_.end());
+    setObject(object, std::string(key));
+}
+
+void ValueDict::setObject(Ref* object, std::string&& key)
+{
+    const Position found = find(key);
+    if (found == entries_.end()) {
+        append(std::move(key), RefPtr<Ref>(object));
         return;
     }
-    if (found->second->value.get() == object) {
+    if (found->value.get() == object) {
         return;
     }
     // Keep the new value alive before the old entry (which may hold the last reference to
     // something the new value points into) goes away, and copy the key first: it may live in
     // what the erase frees (setObject(value, entry.key), or a key held by the old value).
     RefPtr<Ref> keep(object);
-    std::string name = key;
-    entries_.erase(found->second);
-    index_.erase(found);
-    entries_.push_back(Entry{name, std::move(keep)});
-    index_[std::move(name)] = std::prev(entries_.end());
+    std::string name = std::move(key);
+    erase(found);
+    append(std::move(name), std::move(keep));
 }
 
 void ValueDict::removeObjectForKey(const std::string& key)
 {
-    const auto found = index_.find(key);
-    if (found != index_.end()) {
-        entries_.erase(found->second);
-        index_.erase(found);
+    const Position found = find(key);
+    if (found != entries_.end()) {
+        erase(found);
     }
 }
 
 void ValueDict::removeAllObjects()
 {
     index_.clear();
-    entries_.clear();
+    // Swap out first: a value's destructor may reach back into this dictionary.
+    std::list<Entry> gone;
+    gone.swap(entries_);
 }
 
 std::vector<std::string> ValueDict::allKeys() const

@@ -1,10 +1,13 @@
 #include "platform/io/FileUtils.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -48,16 +51,37 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& pathOrN
     if (path.empty()) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // One read into a buffer of the file's size: the data files are read whole at start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
+    struct stat info {};
+    std::string content;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        content.resize(static_cast<std::size_t>(info.st_size));
     }
-    return content.str();
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            content.resize(content.size() + 4096);   // the file grew, or reports no size
+        }
+        const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    content.resize(filled);
+    return content;
 }
 
 void FileUtils::setWritablePath(std::string folder)

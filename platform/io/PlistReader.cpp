@@ -21,6 +21,10 @@ struct Converter {
     RefPtr<Ref> value(const XMLElement* element, int depth)
     {
         const char* name = element->Name();
+        if (std::strcmp(name, "string") == 0) {   // by far the most common element: first
+            const char* text = element->GetText();
+            return make<ValueString>(text ? text : "");
+        }
         // Only containers nest: `depth` is the level this element would open if it is one.
         const bool container = std::strcmp(name, "dict") == 0 || std::strcmp(name, "array") == 0;
         if (container && depth > PlistReader::kMaxDepth) {
@@ -48,7 +52,7 @@ struct Converter {
         if (std::strcmp(name, "false") == 0) {
             return make<ValueString>("0");
         }
-        if (std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 || std::strcmp(name, "real") == 0
+        if (std::strcmp(name, "integer") == 0 || std::strcmp(name, "real") == 0
             || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
             const char* text = element->GetText();
             return make<ValueString>(text ? text : "");
@@ -76,7 +80,7 @@ struct Converter {
             if (!item) {
                 return nullptr;
             }
-            result->setObject(item, key ? key : "");
+            result->setObject(item, std::string(key ? key : ""));
             child = valueElement->NextSiblingElement();
         }
         return result;
@@ -124,12 +128,11 @@ PlistResult PlistReader::readText(std::string_view xml)
 PlistResult PlistReader::readFile(const std::string& path)
 {
     FileUtils& files = FileUtils::shared();
-    if (files.fullPathForFilename(path).empty()) {
-        return failure(PlistStatus::Missing, "no such file");
-    }
     const auto bytes = files.getDataFromFile(path);
     if (!bytes) {
-        return failure(PlistStatus::Damaged, "the file cannot be read");
+        // Only a failure pays for the second look that tells the two cases apart.
+        return files.fullPathForFilename(path).empty() ? failure(PlistStatus::Missing, "no such file")
+                                                        : failure(PlistStatus::Damaged, "the file cannot be read");
     }
     return readText(*bytes);
 }

@@ -7,6 +7,9 @@
 
 #include <tinyxml2.h>
 
+#include <array>
+#include <cstdio>
+
 namespace engine {
 
 namespace {
@@ -101,11 +104,181 @@ std::string PlistWriter::print(const tinyxml2::XMLDocument& document)
     return std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
 }
 
+namespace {
+
+// Prints a value tree straight into text, byte for byte what buildDocument() followed by
+// print() gives (tinyxml2's indented printer with the escapes above), without building the
+// document first: a save of the task table is mostly printing, and the document costs more
+// than the printing itself. tests/platform holds the two side by side.
+class DirectPrinter {
+public:
+    std::string print(const ValueDict* dict)
+    {
+        out_.reserve(64 * 1024);
+        out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
+        out_ += PlistWriter::kDocType;
+        out_ += "/>\n\n<plist version=\"1.0\">";
+        printDict(dict, 1);
+        out_ += "\n</plist>\n";
+        return std::move(out_);
+    }
+
+private:
+    // One value, sorted once: the casts are a good part of the cost of a large table.
+    struct Kind {
+        const ValueString* string = nullptr;
+        const ValueArray* array = nullptr;
+        const ValueDict* dict = nullptr;
+        bool printable() const { return string || array || dict; }
+    };
+
+    static Kind kindOf(const Ref* value)
+    {
+        Kind kind;
+        if ((kind.string = dynamic_cast<const ValueString*>(value))) {
+            return kind;
+        }
+        if ((kind.array = dynamic_cast<const ValueArray*>(value))) {
+            return kind;
+        }
+        kind.dict = dynamic_cast<const ValueDict*>(value);
+        return kind;
+    }
+
+    void open(int depth, const char* name)
+    {
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(depth) * 4, ' ');
+        out_ += '<';
+        out_ += name;
+    }
+
+    void close(int depth, const char* name)
+    {
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(depth) * 4, ' ');
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
+    }
+
+    // Text as the element's content: the entities tinyxml2 writes in text, control characters
+    // as character references, and nothing from a NUL on (tinyxml2 takes C strings).
+    void text(const char* bytes)
+    {
+        static constexpr auto kSpecial = [] {
+            std::array<bool, 256> special{};
+            for (int c = 0; c < 0x20; ++c) {
+                special[static_cast<std::size_t>(c)] = c != '\n' && c != '\t';
+            }
+            special['&'] = special['<'] = special['>'] = special[0x7f] = true;
+            return special;
+        }();
+        const char* start = bytes;
+        for (const char* p = bytes;; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (!kSpecial[c]) {
+                continue;
+            }
+            out_.append(start, static_cast<std::size_t>(p - start));
+            if (c == 0) {
+                return;
+            }
+            if (c == '&') {
+                out_ += "&amp;";
+            } else if (c == '<') {
+                out_ += "&lt;";
+            } else if (c == '>') {
+                out_ += "&gt;";
+            } else {
+                char reference[8];
+                const int length = std::snprintf(reference, sizeof reference, "&#%u;", static_cast<unsigned>(c));
+                out_.append(reference, static_cast<std::size_t>(length));
+            }
+            start = p + 1;
+        }
+    }
+
+    void printTextElement(int depth, const char* name, const char* content)
+    {
+        open(depth, name);
+        out_ += '>';
+        text(content);
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
+    }
+
+    void printValue(const Kind& kind, int depth)
+    {
+        if (kind.string) {
+            printTextElement(depth, "string", kind.string->getCString());
+        } else if (kind.array) {
+            printArray(kind.array, depth);
+        } else if (kind.dict) {
+            printDict(kind.dict, depth);
+        }
+    }
+
+    void printDict(const ValueDict* dict, int depth)
+    {
+        bool opened = false;
+        if (dict) {
+            for (const ValueDict::Entry& entry : *dict) {
+                const Kind kind = kindOf(entry.value.get());
+                if (!kind.printable()) {
+                    continue;
+                }
+                if (!opened) {
+                    open(depth, "dict");
+                    out_ += '>';
+                    opened = true;
+                }
+                printTextElement(depth + 1, "key", entry.key.c_str());
+                printValue(kind, depth + 1);
+            }
+        }
+        if (opened) {
+            close(depth, "dict");
+        } else {
+            open(depth, "dict");
+            out_ += "/>";
+        }
+    }
+
+    void printArray(const ValueArray* array, int depth)
+    {
+        bool opened = false;
+        if (array) {
+            for (const RefPtr<Ref>& item : *array) {
+                const Kind kind = kindOf(item.get());
+                if (!kind.printable()) {
+                    continue;
+                }
+                if (!opened) {
+                    open(depth, "array");
+                    out_ += '>';
+                    opened = true;
+                }
+                printValue(kind, depth + 1);
+            }
+        }
+        if (opened) {
+            close(depth, "array");
+        } else {
+            open(depth, "array");
+            out_ += "/>";
+        }
+    }
+
+    std::string out_;
+};
+
+} // namespace
+
 std::string PlistWriter::serialize(const ValueDict* dict)
 {
-    tinyxml2::XMLDocument document;
-    buildDocument(dict, document);
-    return print(document);
+    return DirectPrinter().print(dict);
 }
 
 bool PlistWriter::writeToFile(const ValueDict* dict, const std::string& path, std::string* error)

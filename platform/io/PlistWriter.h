@@ -33,6 +33,7 @@ public:
     static void buildDocument(const ValueDict* dict, tinyxml2::XMLDocument& document);
     // The printed bytes of a document (any document, not only ours), escaped as above.
     static std::string print(const tinyxml2::XMLDocument& document);
+    // The same bytes as buildDocument() then print(), printed straight from the tree.
     static std::string serialize(const ValueDict* dict);
 
     // Saves crash-safely (AtomicFile.h) to an absolute path. False when the file could not be

@@ -1,10 +1,12 @@
 #include "platform/base/ValueArray.h"
 #include "platform/base/ValueDict.h"
+#include "platform/base/ValueInt.h"
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistReader.h"
 #include "platform/io/PlistWriter.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 using namespace engine;
 
@@ -49,6 +51,40 @@ TEST(PlistWriter, PrintsTheDocumentLayoutReadersExpect)
               "        <array/>\n"
               "    </dict>\n"
               "</plist>\n");
+}
+
+TEST(PlistWriter, PrintsExactlyWhatTinyxml2PrintsForTheSameTree)
+{
+    // serialize() prints straight from the tree; the document route is the reference.
+    auto inner = make<ValueDict>();
+    inner->setObject(make<ValueString>(""), "empty text");
+    inner->setObject(make<ValueInt>(5), "a number is not stored");
+    inner->setObject(make<ValueArray>(), "empty array");
+    auto onlyNumbers = make<ValueDict>();
+    onlyNumbers->setObject(make<ValueInt>(1), "n");
+    inner->setObject(onlyNumbers, "prints as an empty dict");
+    auto lines = make<ValueArray>();
+    lines->addObject(make<ValueString>("蓝蓝带大喵去了学校。"));
+    lines->addObject(make<ValueInt>(3));
+    lines->addObject(make<ValueArray>());
+    lines->addObject(inner);
+    auto numbersOnly = make<ValueArray>();
+    numbersOnly->addObject(make<ValueInt>(2));
+    lines->addObject(numbersOnly);
+
+    auto root = make<ValueDict>();
+    root->setObject(make<ValueString>("a & b < c > d \"e\" 'f'"), "entities & <keys>");
+    root->setObject(make<ValueString>(std::string("cut\0here", 8)), "nul");
+    root->setObject(make<ValueString>("\r\n\t\x01\x1f\x7f end"), "controls\r");
+    root->setObject(lines, "lines");
+    root->setObject(nullptr, "nothing");
+    root->setObject(make<ValueDict>(), "empty");
+
+    for (const ValueDict* dict : std::vector<const ValueDict*>{root.get(), inner.get(), onlyNumbers.get(), nullptr}) {
+        tinyxml2::XMLDocument document;
+        PlistWriter::buildDocument(dict, document);
+        EXPECT_EQ(PlistWriter::serialize(dict), PlistWriter::print(document));
+    }
 }
 
 TEST(PlistWriter, TextSurvivesASaveAndALoadUnchanged)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 
 using namespace engine;
 
@@ -73,4 +75,52 @@ TEST(ValueString, IntegersAreReadAsTheCLibraryReadsThemWithinRange)
     EXPECT_TRUE(ValueString("x").isEqual(ValueString::create("x")));
     EXPECT_FALSE(ValueString("x").isEqual(nullptr));
     drainAutoreleasePool();
+}
+
+TEST(ValueDict, LargeAndSmallDictionariesBehaveAlikeAgainstAPlainModel)
+{
+    // The dictionary indexes its keys only once it grows; a model of plain pairs checks it at
+    // every size, through growth, re-sets, removals and re-additions.
+    std::mt19937 random(7);
+    auto dict = make<ValueDict>();
+    std::vector<std::pair<std::string, Ref*>> model;
+    std::vector<RefPtr<ValueString>> values;
+    for (int step = 0; step < 3000; ++step) {
+        const std::string key = "k" + std::to_string(random() % 24);
+        const auto found = std::find_if(model.begin(), model.end(), [&](const auto& p) { return p.first == key; });
+        switch (random() % 4) {
+        case 0:
+        case 1: {
+            values.push_back(make<ValueString>(key));
+            dict->setObject(values.back(), key);
+            if (found != model.end()) {
+                model.erase(found);
+            }
+            model.emplace_back(key, values.back().get());
+            break;
+        }
+        case 2:
+            if (found != model.end()) {
+                dict->setObject(found->second, key);   // the same object: nothing moves
+            }
+            break;
+        default:
+            dict->removeObjectForKey(key);
+            if (found != model.end()) {
+                model.erase(found);
+            }
+        }
+        ASSERT_EQ(dict->count(), model.size()) << step;
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : model) {
+            keys.push_back(k);
+            ASSERT_EQ(dict->objectForKey(k), v) << step << " " << k;
+        }
+        ASSERT_EQ(keysOf(*dict), keys) << step;
+        ASSERT_EQ(dict->objectForKey("absent"), nullptr);
+        if (step % 500 == 499) {
+            dict->removeAllObjects();
+            model.clear();
+        }
+    }
 }
