@@ -109,7 +109,8 @@ void installFonts(Output& out)
     for (const FontFile* font : {&kMicroHei, &kZenHei}) {
         out.writeBytes(font->asset, readWhole(*font));
     }
-    std::string table;
+    std::string table = "# The game's font names and the font files they stand for (relative to this folder);\n"
+                        "# \"*\" is the face for any other name. Made by the content generator.\n";
     for (const FontName& entry : kFontTable) {
         table += std::string(entry.name) + " = " + entry.file->asset + "\n";
     }

@@ -167,7 +167,7 @@ float triangle(double phase)
 
 namespace instrument {
 
-// The lead: a PolyBLEP square softened by a low-pass and a sine an octave down, with a vibrato
+// The lead: a PolyBLEP square softened by a low-pass and a sine at the same pitch, with a vibrato
 // that comes in only on long notes, as a singer's would.
 std::vector<float> softSquare(int rate, double freq, double seconds, float velocity)
 {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 namespace content {
 
@@ -14,31 +15,32 @@ constexpr const char* kMandarin = "cmn-latn-pinyin";
 
 // The interjection of each expression number, for everyone but the cat. Expressions beyond
 // the table wrap round; a line without an expression gets the plain "诶" of someone calling.
+// Only the last mark ends a clause: inside, a comma keeps the synthesiser's pause short.
 constexpr const char* kInterjection[] = {
-    "a1? shen2 me?",        // 0: 啊？什么？
+    "a1, shen2 me?",        // 0: 啊？什么？
     "en4, hao3!",           // 1: 嗯，好！
     "hei1 hei1 hei1",       // 2: 嘿嘿嘿
-    "wa1! wa1 sai1!",       // 3: 哇！哇塞！
-    "heng4! zhen1 shi4.",   // 4: 哼！真是。
+    "wa1, wa1 sai1!",       // 3: 哇！哇塞！
+    "heng4, zhen1 shi4.",   // 4: 哼！真是。
     "wu1 wu1 wu1...",       // 5: 呜呜呜……
     "ai1 ya1 ya1!",         // 6: 哎呀呀！
     "ha1 ha1 ha1!",         // 7: 哈哈哈！
-    "o4? shi4 ma1?",        // 8: 哦？是吗？
-    "ye1! tai4 hao3 le!",   // 9: 耶！太好了！
+    "o4, shi4 ma1?",        // 8: 哦？是吗？
+    "ye1, tai4 hao3 le!",   // 9: 耶！太好了！
 };
 constexpr const char* kCallOut = "ei1, ni3 hao3!";   // 诶，你好！
 
 // The cat answers in miaows.
 constexpr const char* kCatInterjection[] = {
-    "miao1? shen2 me?",     // 0: 喵？什么？
-    "miao1! en4!",          // 1: 喵！嗯！
+    "miao1, shen2 me?",     // 0: 喵？什么？
+    "miao1, en4!",          // 1: 喵！嗯！
     "hei1 hei1, miao1",     // 2: 嘿嘿，喵
-    "miao1 wa1! miao1!",    // 3: 喵哇！喵！
+    "miao1 wa1, miao1!",    // 3: 喵哇！喵！
     "heng4, miao1.",        // 4: 哼，喵。
     "miao1 wu1 wu1...",     // 5: 喵呜呜……
     "ai1 ya1, miao1!",      // 6: 哎呀，喵！
     "miao1 ha1 ha1!",       // 7: 喵哈哈！
-    "o4? miao1?",           // 8: 哦？喵？
+    "o4, miao1?",           // 8: 哦？喵？
     "miao1 ye1!",           // 9: 喵耶！
 };
 constexpr const char* kCatCallOut = "miao1 miao1!";   // 喵喵！
@@ -91,6 +93,12 @@ std::vector<VoiceRequest> voicesNeeded(const Manifest& manifest)
             const std::string file = voiceFileFor(line);
             if (file.empty() || !seen.insert(file).second) {
                 continue;
+            }
+            // The game asks for the file by this name in the asset folder; a speaker name that
+            // made it a path would write outside the voices.
+            if (file.find_first_of("/\\") != std::string::npos || file.find("..") != std::string::npos) {
+                throw std::runtime_error("VOICE: task " + std::to_string(task.index) + ": the speaker name \"" +
+                                         line.name + "\" cannot be a file name");
             }
             requests.push_back({file, voiceIdFor(line.name), line.expression});
         }

@@ -1,0 +1,56 @@
+// Which voice files the scripts ask for: each once, none for narration, never a path.
+#ifdef VESTIRO_HAVE_MANIFEST
+
+#include "content/gen/audio/Voices.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+content::Manifest scriptOf(const std::vector<std::pair<std::string, std::string>>& speakers)
+{
+    content::Manifest manifest;
+    content::TaskDef task;
+    task.index = 7;
+    for (const auto& [name, expression] : speakers) {
+        task.lines.push_back({name, expression, "……"});
+    }
+    manifest.tasks.push_back(task);
+    return manifest;
+}
+
+} // namespace
+
+TEST(VoiceRequests, AskForEachVoiceOnceAndNoneForNarration)
+{
+    const auto requests = content::voicesNeeded(scriptOf({
+        {"苏蓝蓝", "1"}, {"学校广播", ""}, {"大喵", "2"}, {"苏蓝蓝", "1"}, {"路人", ""}, {"大喵", "12"},
+    }));
+    ASSERT_EQ(requests.size(), 4u);
+    const struct {
+        const char* file;
+        const char* id;
+        const char* expression;
+    } expected[] = {
+        {"voicesulanlan1.wav", "sulanlan", "1"},
+        {"voicedamiao2.wav", "damiao", "2"},
+        {"voice路人.wav", "路人", ""},
+        {"voicedamiao12.wav", "damiao", "12"},
+    };
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i].file, expected[i].file);
+        EXPECT_EQ(requests[i].id, expected[i].id);
+        EXPECT_EQ(requests[i].expression, expected[i].expression);
+    }
+}
+
+TEST(VoiceRequests, RefuseASpeakerNameThatWouldMakeAPath)
+{
+    for (const char* name : {"../路人", "店员/老板", "a\\b"}) {
+        EXPECT_THROW(content::voicesNeeded(scriptOf({{name, ""}})), std::runtime_error) << name;
+    }
+}
+
+#endif
