@@ -74,17 +74,26 @@ bool JniSupport::getStaticMethodInfo(JniStaticMethod& method, const char* classN
         return false;
     }
     jclass classID = env->FindClass(className);
-    if (clearException(env, className) || !classID) {
+    if (discardException(env) || !classID) {
         return false;
     }
     jmethodID methodID = env->GetStaticMethodID(classID, methodName, descriptor);
-    if (clearException(env, methodName) || !methodID) {
+    if (discardException(env) || !methodID) {
         env->DeleteLocalRef(classID);
         return false;
     }
     method.env = env;
     method.classID = classID;
     method.methodID = methodID;
+    return true;
+}
+
+bool JniSupport::discardException(JNIEnv* env)
+{
+    if (!env->ExceptionCheck()) {
+        return false;
+    }
+    env->ExceptionClear();
     return true;
 }
 

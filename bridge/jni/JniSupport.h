@@ -42,6 +42,9 @@ public:
 
     // When a Java exception is pending: logs it with `what`, clears it and answers true.
     static bool clearException(JNIEnv* env, const char* what);
+    // The same without the log line, for the exceptions a failed look-up raises: the caller
+    // reports the missing method itself.
+    static bool discardException(JNIEnv* env);
 };
 
 // The UTF-8 bytes of a Java string, asked of the string itself ("getBytes" in "utf-8"); none for
