@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,7 +32,19 @@ bool fail(std::string* error, const std::string& what)
     return false;
 }
 
+WriteCall& defaultWriteCall()
+{
+    static WriteCall call;
+    return call;
+}
+
 } // namespace
+
+WriteCall setDefaultWriteCallForTesting(WriteCall write)
+{
+    std::swap(write, defaultWriteCall());
+    return write;
+}
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          const WriteCall& write)
@@ -46,9 +59,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     temporary = name.data();
     ::fchmod(fd, 0644);
 
-    const WriteCall& writeCall = write ? write : WriteCall([](int f, const char* d, std::size_t n) {
-        return ::write(f, d, n);
-    });
+    const WriteCall& writeCall = write ? write
+                                 : defaultWriteCall() ? defaultWriteCall()
+                                 : WriteCall([](int f, const char* d, std::size_t n) { return ::write(f, d, n); });
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = writeCall(fd, bytes.data() + written, bytes.size() - written);

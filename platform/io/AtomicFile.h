@@ -20,6 +20,11 @@ using WriteCall = std::function<ssize_t(int fd, const char* data, std::size_t si
 bool writeFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr, const WriteCall& write = {});
 
+// Test-only: the write call used by every save that passes none, so that a test can interrupt
+// the saves of code that does not take one (the data store's). Returns the previous call; an
+// empty call restores the plain system call.
+WriteCall setDefaultWriteCallForTesting(WriteCall write);
+
 // Moves a damaged file out of the way instead of overwriting it: renames it to
 // path + ".corrupt-" + a time stamp and returns the new name (the empty text on failure).
 std::string moveFileAside(const std::string& path);

@@ -46,6 +46,7 @@ struct Renderer::Impl {
     // ends, and the two draw the scene through exactly the same calls.
     SDL_Texture* frame = nullptr;
     bool ownsVideo = false;
+    bool software = false;            // SDL's software renderer (always so when headless)
 
     struct Level {
         Texture* target = nullptr;    // null: the frame
@@ -103,6 +104,8 @@ bool Renderer::Impl::makeRenderer(std::string* error)
         }
         return false;
     }
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (window) {
         SDL_RenderSetLogicalSize(renderer, w, h);
         frame = upload::makeTarget(renderer, w, h);
@@ -320,7 +323,37 @@ void Renderer::drawTexture(const Texture& texture, const Rect& source, const Aff
         return;
     }
 
-    // Rotated or sheared: two textured triangles.
+    // Rotated (and scaled along the picture's own axes): SDL's rotated copy. The software
+    // renderer turns pictures four times faster this way than as triangles; it does so
+    // without smoothing, as it would triangles, so ask for nearest pixels and skip the
+    // smoothing pass it would otherwise add.
+    if (std::fabs(transform.a * transform.c + transform.b * transform.d) <
+        1e-4f * (std::fabs(transform.a * transform.d) + std::fabs(transform.b * transform.c) + 1e-6f)) {
+        const float sx = std::hypot(transform.a, transform.b);
+        const float det = transform.a * transform.d - transform.b * transform.c;
+        const float sy = std::hypot(transform.c, transform.d);
+        const Vec2 centre = transform.apply({quad.width / 2, quad.height / 2});
+        const float w = sx * quad.width;
+        const float hh = sy * quad.height;
+        const SDL_FRect dst{centre.x - w / 2, h - centre.y - hh / 2, w, hh};
+        // The picture's x axis, seen y-down, gives SDL's clockwise angle.
+        const double angle = std::atan2(-double(transform.b), double(transform.a)) * 180.0 / M_PI;
+        const bool mirrorY = flipY != (det < 0);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Rect src = toSdlRect(source);
+        const bool software = impl_->software;
+        if (software) {
+            SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+        }
+        SDL_RenderCopyExF(impl_->renderer, handle, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+        if (software) {
+            SDL_RenderFlush(impl_->renderer);   // the scale mode is read when the copy runs
+            SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+        }
+        return;
+    }
+
+    // Sheared: two textured triangles.
     const float tw = float(texture.pixelsWide());
     const float th = float(texture.pixelsHigh());
     float u0 = source.minX() / tw, u1 = source.maxX() / tw;

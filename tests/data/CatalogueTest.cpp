@@ -33,6 +33,9 @@ TEST_F(Catalogue, PriceOrderAscendsAndKeepsEqualPricesInTheirOrder)
     const std::vector<Case> cases = {
         {"reversed", {{"6003", "30"}, {"6002", "20"}, {"6001", "10"}}, {"6001", "6002", "6003"}},
         {"equal prices keep key order", {{"6002", "50"}, {"6001", "50"}, {"6003", "50"}}, {"6002", "6001", "6003"}},
+        // The exchange sort is not a stable one: the 5 first in key order ends up last.
+        {"exchange order", {{"6001", "5"}, {"6002", "3"}, {"6003", "5"}, {"6004", "3"}},
+         {"6002", "6004", "6003", "6001"}},
         {"not for sale last", {{"6009", "9999999"}, {"6001", "50000"}, {"6002", "0"}}, {"6002", "6001", "6009"}},
         {"non-numbers count as 0", {{"6001", "10"}, {"6002", "free"}, {"6003", ""}}, {"6002", "6003", "6001"}},
         {"empty category", {}, {}},

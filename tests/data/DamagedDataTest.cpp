@@ -6,6 +6,10 @@
 #include "data/DataFileKeys.h"
 #include "data/PlistFiles.h"
 #include "platform/base/Log.h"
+#include "platform/io/AtomicFile.h"
+
+#include <cerrno>
+#include <functional>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -79,38 +83,76 @@ TEST_F(DamagedData, MissingFileAfterTheCopyStartsEmpty)
     EXPECT_TRUE(log.contains("notsale.plist is missing"));
 }
 
-TEST_F(DamagedData, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTable)
-{
-    // A child process saves the task table over and over, alternating two contents, and is
-    // killed at some moment of it. Whenever that is, the file must read as one of the two.
-    DicManager* manager = start();
-    engine::ValueDict* tasks = manager->getAllTaskDictionary();
-    // A bigger table, so that a kill often lands inside a save.
-    for (int i = 200; i < 1200; ++i) {
-        tasks->setObject(tasks->dictForKey("task94"), "task" + std::to_string(i));
+// Interrupts the saves of the whole process: the first `limit` bytes of a save go through,
+// then `stop` runs (fail the write, or end the process as a crash or power loss would).
+class InterruptedSaves {
+public:
+    InterruptedSaves(std::size_t limit, std::function<ssize_t()> stop)
+    {
+        previous_ = engine::setDefaultWriteCallForTesting(
+            [limit, stop, written = std::size_t(0)](int fd, const char* data, std::size_t size) mutable -> ssize_t {
+                if (written >= limit) {
+                    return stop();
+                }
+                const ssize_t n = ::write(fd, data, std::min(size, limit - written));
+                written += n > 0 ? static_cast<std::size_t>(n) : 0;
+                return n;
+            });
     }
-    writeToFile(tasks, DataFiles::kTasks, true);
+    ~InterruptedSaves() { engine::setDefaultWriteCallForTesting(std::move(previous_)); }
 
-    for (int round = 0; round < 12; ++round) {
+private:
+    engine::WriteCall previous_;
+};
+
+TEST_F(DamagedData, SaveThatFailsAtAnyByteLeavesTheOldTable)
+{
+    // A change of level moves the key to the end of its record; do it once so that the two
+    // contents differ in the level only.
+    DicManager* manager = start();
+    manager->setTaskLevel(0, 12);
+    const std::string before = readBytes(dataPath(DataFiles::kTasks));
+    manager->setTaskLevel(1, 12);
+    const std::string after = readBytes(dataPath(DataFiles::kTasks));
+    manager->setTaskLevel(0, 12);
+    ASSERT_TRUE(readBytes(dataPath(DataFiles::kTasks)) == before);
+
+    engine::LogCapture log;
+    for (std::size_t offset = 0; offset < after.size(); ++offset) {
+        InterruptedSaves failing(offset, [] { errno = EIO; return ssize_t(-1); });
+        manager->setTaskLevel(1, 12);
+        ASSERT_TRUE(readBytes(dataPath(DataFiles::kTasks)) == before) << "failed at byte " << offset;
+        ASSERT_EQ(filesStartingWith("tasks.plist.").size(), 0u) << "a temporary file stayed, byte " << offset;
+        manager->getTaskDictionaryAtIndex(12)->setObject(engine::ValueString::create("0"), TaskKeys::kLevel);
+    }
+    EXPECT_EQ(log.count("cannot save tasks.plist"), after.size());
+    // The tree in memory is whole: the next save that goes through writes all of it.
+    manager->setTaskLevel(1, 12);
+    EXPECT_TRUE(readBytes(dataPath(DataFiles::kTasks)) == after);
+}
+
+TEST_F(DamagedData, ProcessDyingDuringASaveLeavesTheOldTable)
+{
+    DicManager* manager = start();
+    const std::string before = readBytes(dataPath(DataFiles::kTasks));
+    // The process ends at a spread of moments inside the write; the one at the full size dies
+    // after the last byte, before the file is flushed and renamed into place.
+    for (std::size_t offset = 0; offset <= before.size(); offset += before.size() / 40) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int n = 0;; ++n) {
-                manager->setTaskLevel(n % 2, 12);
-            }
+            InterruptedSaves dying(offset, [] { ::_exit(0); return ssize_t(-1); });
+            manager->setTaskLevel(1, 12);
+            ::_exit(1);   // the save went through: not what this test asks for
         }
-        ::usleep(static_cast<useconds_t>(2000 + round * 1500));
-        ::kill(child, SIGKILL);
         int status = 0;
-        ::waitpid(child, &status, 0);
-
-        engine::PlistResult onFile = engine::PlistReader::readFile(dataPath(DataFiles::kTasks));
-        ASSERT_TRUE(onFile.ok()) << "round " << round << ": " << onFile.message;
-        EXPECT_EQ(onFile.dict->count(), tasks->count());
-        const engine::ValueString* level = onFile.dict->dictForKey("task12")->stringForKey(TaskKeys::kLevel);
-        ASSERT_NE(level, nullptr);
-        EXPECT_TRUE(level->getString() == "0" || level->getString() == "1") << level->getString();
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "byte " << offset;
+        EXPECT_TRUE(readBytes(dataPath(DataFiles::kTasks)) == before) << "died at byte " << offset;
     }
+    // The only trace of the deaths: the unfinished temporary files beside the table.
+    EXPECT_FALSE(filesStartingWith("tasks.plist.tmp-").empty());
+    EXPECT_EQ(restart()->getTaskDictionaryAtIndex(12)->stringForKey(TaskKeys::kLevel)->getString(), "0");
 }
 
 TEST_F(DamagedData, BadIdsGiveNoneALogLineAndNoWrite)

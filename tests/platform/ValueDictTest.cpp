@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -43,4 +45,32 @@ TEST(AutoreleasePool, ReleasesWhatWasHandedOverAtTheDrainOnly)
     EXPECT_EQ(text->referenceCount(), 2u);
     drainAutoreleasePool();
     EXPECT_EQ(text->referenceCount(), 1u);   // only the holder now
+}
+
+TEST(ValueDict, ReSettingAKeyByAnEntrysOwnKeyText)
+{
+    // The key passed in lives in the entry being replaced; the dictionary must copy it before
+    // it lets the entry go (AddressSanitizer catches the use after free otherwise).
+    auto dict = make<ValueDict>();
+    dict->setObject(make<ValueString>("1"), "a-rather-long-key-that-is-not-stored-inline");
+    dict->setObject(make<ValueString>("2"), "b");
+    const std::string& ownKey = dict->begin()->key;
+    dict->setObject(make<ValueString>("3"), ownKey);
+    EXPECT_EQ(keysOf(*dict), (std::vector<std::string>{"b", "a-rather-long-key-that-is-not-stored-inline"}));
+    EXPECT_EQ(dict->stringForKey("a-rather-long-key-that-is-not-stored-inline")->getString(), "3");
+}
+
+TEST(ValueString, IntegersAreReadAsTheCLibraryReadsThemWithinRange)
+{
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"007", 7}, {"12ab", 12}, {"-50", -50}, {"abc", 0}, {"", 0}, {" 42", 42},
+        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(ValueString(text).intValue(), value) << text;
+    }
+    EXPECT_FLOAT_EQ(ValueString("0.5").floatValue(), 0.5f);
+    EXPECT_TRUE(ValueString("x").isEqual(ValueString::create("x")));
+    EXPECT_FALSE(ValueString("x").isEqual(nullptr));
+    drainAutoreleasePool();
 }

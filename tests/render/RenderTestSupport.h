@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the render tests: a headless renderer of a small window, a temporary asset folder
 // the test writes pictures, sheets and font tables into, and pixel look-ups in top-down RGBA.
+#include "platform/base/AutoreleasePool.h"
 #include "platform/io/FileUtils.h"
 #include "platform/render/ImageIO.h"
 #include "platform/render/Renderer.h"
@@ -74,6 +75,7 @@ protected:
     {
         engine::SpriteFrameCache::shared().removeSpriteFrames();
         engine::TextureCache::shared().removeAllTextures();
+        engine::drainAutoreleasePool();
         renderer_.reset();
         std::filesystem::remove_all(folder_);
     }

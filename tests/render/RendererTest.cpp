@@ -115,9 +115,41 @@ TEST_F(RendererTest, RotatedPicturesCoverTheirTurnedOutline)
     renderer_->endFrame();
     const auto rgba = frame();
     EXPECT_TRUE(near(at(rgba, 32, 24), 0, 255, 0));
-    EXPECT_TRUE(near(at(rgba, 32, 24 + 13), 0, 255, 0));   // a corner now points up (half diagonal 14.1)
+    // A corner now points up (half the diagonal is 14.1; the rotated copy loses a pixel at tips).
+    EXPECT_TRUE(near(at(rgba, 32, 24 + 11), 0, 255, 0));
+    EXPECT_TRUE(near(at(rgba, 32 - 11, 24), 0, 255, 0));
     EXPECT_TRUE(near(at(rgba, 23, 15), 0, 0, 0));          // where the unturned corner was
     EXPECT_TRUE(near(at(rgba, 41, 33), 0, 0, 0));
+}
+
+TEST_F(RendererTest, TurnsMirrorsAndShearsKeepThePictureTheRightWayRound)
+{
+    Texture* texture = halves("halves.png", 16, 8);   // red left half, blue right half
+    ASSERT_TRUE(texture);
+    const auto about = [](float x, float y, const Affine& m) {
+        return Affine::translation(x, y) * m * Affine::translation(-8, -4);
+    };
+    struct Case {
+        const char* what;
+        Affine transform;
+        bool flipX;
+        Vec2 red, blue;   // window points that must show each half
+    } const cases[] = {
+        {"quarter turn clockwise", about(16, 24, Affine::rotationClockwise(90)), false, {16, 29}, {16, 19}},
+        {"quarter turn, flipped", about(16, 24, Affine::rotationClockwise(90)), true, {16, 19}, {16, 29}},
+        {"mirrored by a negative scale, turned", about(16, 24, Affine::rotationClockwise(90) * Affine::scaling(-1, 1)),
+         false, {16, 19}, {16, 29}},
+        {"sheared by a squeezed parent", about(16, 24, Affine::scaling(1, 0.5f) * Affine::rotationClockwise(30)), false,
+         {11, 25}, {21, 23}},
+    };
+    for (const Case& c : cases) {
+        renderer_->beginFrame({0, 0, 0, 255});
+        draw(*texture, c.transform, {}, c.flipX);
+        renderer_->endFrame();
+        const auto rgba = frame();
+        EXPECT_TRUE(near(at(rgba, int(c.red.x), int(c.red.y)), 255, 0, 0)) << c.what;
+        EXPECT_TRUE(near(at(rgba, int(c.blue.x), int(c.blue.y)), 0, 0, 255)) << c.what;
+    }
 }
 
 TEST_F(RendererTest, ClipsNestByIntersectionAndComeOffInOrder)

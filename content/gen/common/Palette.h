@@ -32,6 +32,8 @@ inline constexpr PaletteColour lavender{0xd7, 0xc8, 0xef};
 inline constexpr PaletteColour lilac{0xb9, 0xa5, 0xdf};
 inline constexpr PaletteColour cocoa{0x8a, 0x6a, 0x5c};
 inline constexpr PaletteColour shadow = ink.withAlpha(0.25);
+// Added for the interface pictures: coins and medals (butter is too pale to read as gold).
+inline constexpr PaletteColour honey{0xf4, 0xc8, 0x6a};
 
 // Outline width at design scale (one asset pixel is one design point), drawn with round joins.
 inline constexpr double kOutlineWidth = 3.0;

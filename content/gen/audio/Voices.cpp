@@ -1,0 +1,163 @@
+#include "content/gen/audio/Voices.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <cstring>
+#include <set>
+#include <stdexcept>
+
+namespace content {
+
+namespace {
+
+constexpr const char* kMandarin = "cmn-latn-pinyin";
+
+// The interjection of each expression number, for everyone but the cat. Expressions beyond
+// the table wrap round; a line without an expression gets the plain "诶" of someone calling.
+constexpr const char* kInterjection[] = {
+    "a1? shen2 me?",        // 0: 啊？什么？
+    "en4, hao3!",           // 1: 嗯，好！
+    "hei1 hei1 hei1",       // 2: 嘿嘿嘿
+    "wa1! wa1 sai1!",       // 3: 哇！哇塞！
+    "heng4! zhen1 shi4.",   // 4: 哼！真是。
+    "wu1 wu1 wu1...",       // 5: 呜呜呜……
+    "ai1 ya1 ya1!",         // 6: 哎呀呀！
+    "ha1 ha1 ha1!",         // 7: 哈哈哈！
+    "o4? shi4 ma1?",        // 8: 哦？是吗？
+    "ye1! tai4 hao3 le!",   // 9: 耶！太好了！
+};
+constexpr const char* kCallOut = "ei1, ni3 hao3!";   // 诶，你好！
+
+// The cat answers in miaows.
+constexpr const char* kCatInterjection[] = {
+    "miao1? shen2 me?",     // 0: 喵？什么？
+    "miao1! en4!",          // 1: 喵！嗯！
+    "hei1 hei1, miao1",     // 2: 嘿嘿，喵
+    "miao1 wa1! miao1!",    // 3: 喵哇！喵！
+    "heng4, miao1.",        // 4: 哼，喵。
+    "miao1 wu1 wu1...",     // 5: 喵呜呜……
+    "ai1 ya1, miao1!",      // 6: 哎呀，喵！
+    "miao1 ha1 ha1!",       // 7: 喵哈哈！
+    "o4? miao1?",           // 8: 哦？喵？
+    "miao1 ye1!",           // 9: 喵耶！
+};
+constexpr const char* kCatCallOut = "miao1 miao1!";   // 喵喵！
+
+int synthCallback(short* wav, int count, espeak_EVENT* events);
+
+struct Synthesiser {
+    int rate = 0;
+    std::vector<short> collected;
+
+    Synthesiser()
+    {
+        rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate <= 0) {
+            throw std::runtime_error("VOICE: espeak-ng could not start (is espeak-ng-data installed?)");
+        }
+        espeak_SetSynthCallback(synthCallback);
+    }
+};
+
+Synthesiser& synthesiser()
+{
+    static Synthesiser s;
+    return s;
+}
+
+int synthCallback(short* wav, int count, espeak_EVENT*)
+{
+    if (wav && count > 0) {
+        auto& out = synthesiser().collected;
+        out.insert(out.end(), wav, wav + count);
+    }
+    return 0;   // go on
+}
+
+std::size_t expressionIndex(const std::string& expression)
+{
+    // Expressions are digits; use the number's last digit.
+    return std::size_t(expression.back() - '0') % 10;
+}
+
+} // namespace
+
+std::vector<VoiceRequest> voicesNeeded(const Manifest& manifest)
+{
+    std::vector<VoiceRequest> requests;
+    std::set<std::string> seen;
+    for (const TaskDef& task : manifest.tasks) {
+        for (const DialogueLine& line : task.lines) {
+            const std::string file = voiceFileFor(line);
+            if (file.empty() || !seen.insert(file).second) {
+                continue;
+            }
+            requests.push_back({file, voiceIdFor(line.name), line.expression});
+        }
+    }
+    return requests;
+}
+
+VoiceStyle voiceStyleFor(const std::string& id)
+{
+    if (id == "sulanlan") return {"f2", 72, 75, 165, 1.06};        // bright and lively
+    if (id == "damiao") return {"f5", 92, 95, 190, 1.22};          // high and cheeky
+    if (id == "jiejie") return {"f1", 50, 45, 145, 1.0};           // warm, unhurried
+    if (id == "jiangchuannan") return {"m3", 38, 45, 155, 1.0};    // a young man's low voice
+    if (id == "shaonian") return {"m1", 46, 60, 170, 1.0};         // a boy, lower than the girls
+    if (id == "shejishi") return {"f4", 62, 35, 195, 1.0};         // crisp and quick
+    // Anyone else: a voice picked by the name, so each keeps the same one from build to build.
+    static constexpr const char* kOthers[] = {"m2", "f3", "m4", "m7"};
+    unsigned hash = 2166136261u;
+    for (const unsigned char c : id) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return {kOthers[hash % 4], int(40 + hash / 4 % 25), 50, 165, 1.0};
+}
+
+std::string interjectionFor(const std::string& id, const std::string& expression)
+{
+    const bool cat = id == "damiao";
+    if (expression.empty()) {
+        return cat ? kCatCallOut : kCallOut;
+    }
+    const std::size_t k = expressionIndex(expression);
+    return cat ? kCatInterjection[k] : kInterjection[k];
+}
+
+Pcm speak(const VoiceRequest& request)
+{
+    Synthesiser& s = synthesiser();
+    const VoiceStyle style = voiceStyleFor(request.id);
+    const std::string voice = std::string(kMandarin) + "+" + style.variant;
+    if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
+        throw std::runtime_error("VOICE: espeak-ng has no voice " + voice);
+    }
+    espeak_SetParameter(espeakRATE, style.rate, 0);
+    espeak_SetParameter(espeakPITCH, style.pitch, 0);
+    espeak_SetParameter(espeakRANGE, style.range, 0);
+    espeak_SetParameter(espeakVOLUME, 100, 0);
+
+    const std::string text = interjectionFor(request.id, request.expression);
+    s.collected.clear();
+    const espeak_ERROR said = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                           espeakCHARS_UTF8, nullptr, nullptr);
+    espeak_Synchronize();
+    if (said != EE_OK || s.collected.empty()) {
+        throw std::runtime_error("VOICE: espeak-ng said nothing for " + request.file);
+    }
+
+    Pcm pcm(s.rate, s.collected.size());
+    for (std::size_t i = 0; i < s.collected.size(); ++i) {
+        pcm.samples[i] = float(s.collected[i]) / 32768.0f;
+    }
+    if (style.shift != 1.0) {
+        pcm = resample(pcm, style.shift);
+    }
+    trimSilence(pcm, 0.01f, 0.03);
+    fadeEdges(pcm, 0.005, 0.03);
+    normalize(pcm, 0.8f);
+    return pcm;
+}
+
+} // namespace content

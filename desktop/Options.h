@@ -1,0 +1,40 @@
+#pragma once
+// Options: the desktop program's command line. parseOptions() reads argv into Options, or
+// says in one line what is wrong (the program prints it and exits with status 2), or asks for
+// the usage text. Main thread, before anything starts.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+    int width = 640;                              // points the game sees
+    int height = 960;
+    float zoom = 0;                               // 0: fit the screen
+    std::string dataDir;                          // empty: the per-user default
+    std::map<std::string, std::string> params;   // host parameters given on the command line
+    std::optional<std::string> now;               // "YYYY-MM-DD HH:MM"
+    std::optional<std::uint64_t> seed;
+    bool mute = false;
+    bool headless = false;
+    std::string script;                           // empty: no script
+};
+
+struct HelpRequested {};
+struct OptionError {
+    std::string message;
+};
+
+using ParseResult = std::variant<Options, HelpRequested, OptionError>;
+
+ParseResult parseOptions(const std::vector<std::string>& arguments);   // without the program name
+std::string usageText();
+
+// $XDG_DATA_HOME/vestiro, else ~/.local/share/vestiro.
+std::string defaultDataDir();
+
+} // namespace desktop

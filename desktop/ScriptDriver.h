@@ -1,0 +1,53 @@
+#pragma once
+// ScriptDriver: runs the driver's script, one command a line, against a DriverTarget (the
+// running program; tests give it a fake). Blank lines and lines starting with "#" are skipped.
+// Coordinates are window points, origin at the top-left, y down. Game time moves only in
+// frames of exactly 1/60 s, so a script gives the same result on every run.
+// A command that cannot be carried out stops the script with "script:LINE: reason".
+// Main thread only.
+#include <cstdio>
+#include <string>
+
+namespace desktop {
+
+// What a script can do to the running program.
+class DriverTarget {
+public:
+    virtual ~DriverTarget() = default;
+    virtual void frame(float dt) = 0;                            // one frame of game time
+    virtual void touchBegan(int id, float x, float y) = 0;      // view coordinates
+    virtual void touchMoved(int id, float x, float y) = 0;
+    virtual void touchEnded(int id, float x, float y) = 0;
+    // Each false return says why in `error`.
+    virtual bool writeShot(const std::string& path, std::string& error) = 0;       // PNG of the frame
+    virtual bool writeTree(const std::string& path, std::string& error) = 0;       // node tree JSON
+    virtual bool writeSettings(const std::string& path, std::string& error) = 0;   // settings JSON
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    virtual bool resetContext(std::string& error) = 0;
+};
+
+class ScriptDriver {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kDefaultDragSeconds = 0.2f;
+
+    explicit ScriptDriver(DriverTarget& target, std::FILE* out = stdout) : target_(target), out_(out) {}
+
+    // Runs every line of the script; true when all were carried out. On failure `failure`
+    // holds "script:LINE: reason".
+    bool run(const std::string& script, std::string& failure);
+    bool runFile(const std::string& path, std::string& failure);
+
+    // One line; false with the reason when it cannot be carried out.
+    bool runLine(const std::string& line, std::string& reason);
+
+private:
+    void frames(int count);
+
+    DriverTarget& target_;
+    std::FILE* out_;
+    int nextTouch_ = 1;
+};
+
+} // namespace desktop

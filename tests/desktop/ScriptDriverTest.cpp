@@ -1,0 +1,164 @@
+#include "desktop/ScriptDriver.h"
+
+#include "platform/base/LocalClock.h"
+#include "platform/host/Host.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+using namespace desktop;
+
+namespace {
+
+// Records what the script did, as lines; frames are counted, not listed.
+class FakeTarget : public DriverTarget {
+public:
+    void frame(float dt) override
+    {
+        ++frames;
+        time += dt;
+        EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f);
+    }
+    void touchBegan(int id, float x, float y) override { note("began", id, x, y); }
+    void touchMoved(int id, float x, float y) override { note("moved", id, x, y); }
+    void touchEnded(int id, float x, float y) override { note("ended", id, x, y); }
+    bool writeShot(const std::string& path, std::string& error) override { return write("shot", path, error); }
+    bool writeTree(const std::string& path, std::string& error) override { return write("tree", path, error); }
+    bool writeSettings(const std::string& path, std::string& error) override { return write("settings", path, error); }
+    void enterBackground() override { events.push_back("background"); }
+    void enterForeground() override { events.push_back("foreground"); }
+    bool resetContext(std::string&) override
+    {
+        events.push_back("reset");
+        return true;
+    }
+
+    void note(const char* what, int id, float x, float y)
+    {
+        std::ostringstream line;
+        line << what << " " << id << " " << x << " " << y << " @" << frames;
+        events.push_back(line.str());
+    }
+    bool write(const char* what, const std::string& path, std::string& error)
+    {
+        if (path.find("unwritable") != std::string::npos) {
+            error = "permission denied";
+            return false;
+        }
+        events.push_back(std::string(what) + " " + path);
+        return true;
+    }
+
+    int frames = 0;
+    double time = 0;
+    std::vector<std::string> events;
+};
+
+struct ScriptDriverTest : ::testing::Test {
+    bool run(const std::string& script)
+    {
+        failure.clear();
+        out = std::tmpfile();
+        ScriptDriver driver(target, out);
+        const bool ok = driver.run(script, failure);
+        std::rewind(out);
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, out)) {
+            printed += buffer;
+        }
+        std::fclose(out);
+        return ok;
+    }
+    void TearDown() override
+    {
+        engine::LocalClock::shared().followSystem();
+        engine::Host::shared().setCoinListener(nullptr);
+    }
+
+    FakeTarget target;
+    std::FILE* out = nullptr;
+    std::string failure;
+    std::string printed;
+};
+
+TEST_F(ScriptDriverTest, WaitAdvancesWholeFramesOfASixtiethOfASecond)
+{
+    ASSERT_TRUE(run("wait 1\nwait 0.5\nwait 0\n"));
+    EXPECT_EQ(target.frames, 90);
+}
+
+TEST_F(ScriptDriverTest, TapEndsOneFrameAfterItBegins)
+{
+    ASSERT_TRUE(run("tap 100 200\n"));
+    EXPECT_EQ(target.events, (std::vector<std::string>{"began 1 100 200 @0", "ended 1 100 200 @1"}));
+}
+
+TEST_F(ScriptDriverTest, DragMovesOneStepAFrameAndEndsAtTheSecondPoint)
+{
+    ASSERT_TRUE(run("drag 0 0 30 60 0.05\n"));   // three frames of movement
+    EXPECT_EQ(target.events, (std::vector<std::string>{"began 1 0 0 @0", "moved 1 10 20 @1", "moved 1 20 40 @2",
+                                                        "moved 1 30 60 @3", "ended 1 30 60 @4"}));
+    target = FakeTarget();
+    ASSERT_TRUE(run("tap 1 1\ndrag 10 10 10 70\n"));
+    EXPECT_EQ(target.events.size(), 16u) << "0.2 s by default: began, 12 moves, ended";
+    EXPECT_EQ(target.events.back(), "ended 2 10 70 @14") << "each gesture is a new touch";
+}
+
+TEST_F(ScriptDriverTest, CommentsBlankLinesAndTheOtherCommands)
+{
+    std::vector<int> coins;
+    std::thread::id coinThread;
+    engine::Host::shared().setCoinListener([&](int n) {
+        coins.push_back(n);
+        coinThread = std::this_thread::get_id();
+    });
+    ASSERT_TRUE(run("# a comment\n\n   \n  # indented comment\r\nshot out/a.png\ntree t.json\nsettings s.json\n"
+                    "background\nforeground\nreset-context\necho hello   world \ncoins 25\ncoins -3\n"
+                    "time 2024-01-01 23:59\n"))
+        << failure;
+    EXPECT_EQ(target.events, (std::vector<std::string>{"shot out/a.png", "tree t.json", "settings s.json",
+                                                        "background", "foreground", "reset"}));
+    EXPECT_EQ(printed, "hello   world\n");
+    EXPECT_EQ(coins, (std::vector<int>{25, -3}));
+    EXPECT_NE(coinThread, std::this_thread::get_id()) << "the host reports from another thread";
+    const std::tm now = engine::LocalClock::shared().now();
+    EXPECT_EQ(now.tm_hour, 23);
+    EXPECT_EQ(now.tm_min, 59);
+}
+
+TEST_F(ScriptDriverTest, ALineThatCannotBeCarriedOutStopsTheScriptWithItsNumber)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"wait 1\n\nfly 3 4\nwait 1\n", "script:3: unknown command \"fly\""},
+        {"tap 10\n", "script:1: tap takes 2 values, 1 given"},
+        {"# first\ntap 10 ten\n", "script:2: bad number \"ten\""},
+        {"wait -1\n", "script:1: bad number of seconds \"-1\" (0 to 3600)"},
+        {"wait 1e9\n", "script:1: bad number of seconds \"1e9\" (0 to 3600)"},
+        {"drag 1 2 3 4 5 6\n", "script:1: drag takes 4 or 5 values, 6 given"},
+        {"shot\n", "script:1: shot needs a file"},
+        {"tree /unwritable/t.json\n", "script:1: cannot write /unwritable/t.json: permission denied"},
+        {"time tomorrow\n", "script:1: time needs YYYY-MM-DD HH:MM, not \"tomorrow\""},
+        {"coins many\n", "script:1: bad number of coins \"many\""},
+        {"coins 99999999999\n", "script:1: bad number of coins \"99999999999\""},
+        {"background now\n", "script:1: background takes 0 values, 1 given"},
+    };
+    for (const auto& [script, expected] : cases) {
+        target = FakeTarget();
+        EXPECT_FALSE(run(script)) << script;
+        EXPECT_EQ(failure, expected);
+    }
+    target = FakeTarget();
+    run("wait 1\nfly\nwait 1\n");
+    EXPECT_EQ(target.frames, 60) << "nothing after the bad line runs";
+}
+
+TEST_F(ScriptDriverTest, AMissingScriptFileIsAFailure)
+{
+    ScriptDriver driver(target);
+    EXPECT_FALSE(driver.runFile("/nonexistent/script.txt", failure));
+    EXPECT_NE(failure.find("cannot read"), std::string::npos);
+}
+
+} // namespace

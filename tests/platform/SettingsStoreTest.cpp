@@ -1,0 +1,104 @@
+// The settings store: typed values with defaults, flushing to its file, a damaged file.
+#include "TempFolder.h"
+
+#include "platform/base/Log.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/FileUtils.h"
+#include "platform/store/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace engine;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FileUtils::shared().setWritablePath(folder_.path());
+        store().reload();
+    }
+    void TearDown() override
+    {
+        FileUtils::shared().setWritablePath("");
+        store().reload();
+    }
+    static SettingsStore& store() { return SettingsStore::shared(); }
+
+    TempFolder folder_;
+};
+
+} // namespace
+
+TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesReadAsTheDefault)
+{
+    store().setInt("tasking", 3);
+    EXPECT_FALSE(store().getBool("closeaudio"));
+    EXPECT_TRUE(store().getBool("getShareFreeCoins7", true));
+    EXPECT_EQ(store().getInt("page"), 0);
+    EXPECT_EQ(store().getString("money"), "");
+    EXPECT_EQ(store().getString("tasking", "none"), "none");   // an integer is not a text
+    EXPECT_FALSE(store().getBool("tasking"));
+    EXPECT_EQ(store().getInt("tasking", 9), 3);
+}
+
+TEST_F(SettingsStoreTest, FlushedValuesComeBackWithTheirTypes)
+{
+    store().setBool("closeaudio", true);
+    store().setBool("gantanhao", false);
+    store().setInt("tasking", -2);
+    store().setString("money", "200");
+    store().setString("note", "a\r\nb & <c> 蓝蓝");
+    ASSERT_TRUE(store().flush());
+
+    store().reload();
+    EXPECT_TRUE(store().getBool("closeaudio"));
+    EXPECT_FALSE(store().getBool("gantanhao", true));
+    EXPECT_EQ(store().getInt("tasking"), -2);
+    EXPECT_EQ(store().getString("money"), "200");
+    EXPECT_EQ(store().getString("note"), "a\r\nb & <c> 蓝蓝");
+}
+
+TEST_F(SettingsStoreTest, UnflushedValuesAreLostWithTheProcess)
+{
+    store().setInt("tipsDate", 100);
+    store().reload();
+    EXPECT_FALSE(store().hasKey("tipsDate"));
+}
+
+TEST_F(SettingsStoreTest, AFailedFlushLeavesTheFileAsItWas)
+{
+    store().setString("money", "200");
+    ASSERT_TRUE(store().flush());
+    const std::string before = TempFolder::read(store().filePath());
+
+    store().setString("money", "999");
+    WriteCall previous = setDefaultWriteCallForTesting([](int, const char*, std::size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    });
+    LogCapture log;
+    EXPECT_FALSE(store().flush());
+    setDefaultWriteCallForTesting(std::move(previous));
+
+    EXPECT_TRUE(log.contains("SETTINGS: cannot save"));
+    EXPECT_EQ(TempFolder::read(store().filePath()), before);
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
+{
+    TempFolder::write(store().filePath(), "<plist><dict><key>money</key><string>5");
+    LogCapture log;
+    EXPECT_EQ(store().getString("money"), "");
+    EXPECT_EQ(log.count("moved aside"), 1u);
+    bool kept = false;
+    for (const std::string& name : folder_.names()) {
+        kept = kept || name.rfind("settings.plist.corrupt-", 0) == 0;
+    }
+    EXPECT_TRUE(kept);
+    store().setString("money", "200");
+    EXPECT_TRUE(store().flush());
+}

@@ -1,0 +1,117 @@
+#include "sounds/Decoded.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace soundtest {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+
+struct Mixer {
+    bool open = false;
+    std::string error;
+
+    Mixer()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+            error = std::string("SDL_Init: ") + SDL_GetError();
+            return;
+        }
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024) != 0) {
+            error = std::string("Mix_OpenAudio: ") + Mix_GetError();
+            return;
+        }
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        if (rate != kRate || format != AUDIO_S16SYS || channels != kChannels) {
+            error = "the mixer opened with another format than asked";
+            return;
+        }
+        open = true;
+    }
+
+    ~Mixer()
+    {
+        if (open) {
+            Mix_CloseAudio();
+        }
+        Mix_Quit();
+        SDL_Quit();
+    }
+};
+
+Mixer& mixer()
+{
+    static Mixer m;
+    return m;
+}
+
+} // namespace
+
+bool openMixer(std::string* why)
+{
+    if (!mixer().open && why) {
+        *why = mixer().error;
+    }
+    return mixer().open;
+}
+
+std::optional<Decoded> decode(const std::string& path, std::string* why)
+{
+    if (!openMixer(why)) {
+        return std::nullopt;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        if (why) {
+            *why = std::string("Mix_LoadWAV: ") + Mix_GetError();
+        }
+        return std::nullopt;
+    }
+    const auto* values = reinterpret_cast<const Sint16*>(chunk->abuf);
+    const std::size_t frames = chunk->alen / (sizeof(Sint16) * kChannels);
+    Decoded d;
+    d.rate = kRate;
+    d.samples.resize(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        d.samples[i] = (float(values[2 * i]) + float(values[2 * i + 1])) / (2 * 32768.0f);
+    }
+    Mix_FreeChunk(chunk);
+    return d;
+}
+
+std::string assetPath(const std::string& name)
+{
+    return std::string(VESTIRO_ASSET_DIR) + "/" + name;
+}
+
+float peak(const std::vector<float>& v, std::size_t from, std::size_t to)
+{
+    float p = 0;
+    for (std::size_t i = from; i < std::min(to, v.size()); ++i) {
+        p = std::max(p, std::fabs(v[i]));
+    }
+    return p;
+}
+
+float rms(const std::vector<float>& v, std::size_t from, std::size_t to)
+{
+    to = std::min(to, v.size());
+    if (to <= from) {
+        return 0;
+    }
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        sum += double(v[i]) * v[i];
+    }
+    return float(std::sqrt(sum / double(to - from)));
+}
+
+} // namespace soundtest
