@@ -5,9 +5,12 @@
 #include "bridge/HostBinding.h"
 #include "data/DicManager.h"
 #include "platform/base/Log.h"
+#include "platform/director/Scheduler.h"
 #include "platform/host/Host.h"
 
 namespace {
+
+constexpr const char* kCoinHookKey = "applyQueuedCoins";
 
 CoinQueue& coinQueue()
 {
@@ -63,10 +66,14 @@ void AndroidHelper::applyQueuedCoins()
 
 void AndroidHelper::startCoinDelivery()
 {
+    // The queue, not a node, is the target: a schedule of a node would wait while its scene is
+    // covered, and coins must not wait for the player to go back to the main screen.
+    engine::Scheduler::shared().schedule(&coinQueue(), [](float) { applyQueuedCoins(); }, kCoinHookKey);
     engine::Host::shared().setCoinListener([](int coins) { onJFQConsumeOver(coins); });
 }
 
 void AndroidHelper::stopCoinDelivery()
 {
     engine::Host::shared().setCoinListener(nullptr);
+    engine::Scheduler::shared().unschedule(&coinQueue(), kCoinHookKey);
 }

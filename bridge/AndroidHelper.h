@@ -29,8 +29,12 @@ public:
     // Game thread. Adds every queued amount to the balance (DicManager::addMoney), in the
     // order they arrived; amounts that arrive meanwhile wait for the next call.
     static void applyQueuedCoins();
-    // Game thread, once the data store exists: runs applyQueuedCoins every frame through the
-    // scheduler and takes the desktop host's coin reports (kept by the host until now).
+    // Game thread, once at start-up (the application's finished-launching handler): runs
+    // applyQueuedCoins in every frame through the scheduler, from the first frame on, and takes
+    // the desktop host's coin reports (kept by the host until now). The first frame enters the
+    // title screen, which starts the data store, before any schedule runs, so no coins reach a
+    // store that has not yet set the starting balance. Frames of a paused director (the game in
+    // the background) run no schedule: the coins wait for the game to come back.
     static void startCoinDelivery();
     // Game thread: the opposite of startCoinDelivery; queued amounts stay queued.
     static void stopCoinDelivery();

@@ -6,6 +6,7 @@
 #include "bridge/CoinQueue.h"
 #include "data/SettingsKeys.h"
 #include "platform/base/Log.h"
+#include "platform/director/Director.h"
 #include "platform/host/Host.h"
 
 #include <gmock/gmock.h>
@@ -83,10 +84,12 @@ protected:
     {
         AndroidHelper::stopCoinDelivery();
         AndroidHelper::applyQueuedCoins();   // leaves nothing queued for the next test's store
+        engine::Director::shared().reset();
         DataStoreFixture::TearDown();
     }
 
     static int balance() { return store()->getMoney()->intValue(); }
+    static void runFrame() { engine::Director::shared().mainLoop(); }
 };
 
 TEST(CoinQueueTest, TakesEveryAmountOnceWhileReportersPush)
@@ -175,6 +178,36 @@ TEST_F(CoinDelivery, TheDesktopHostsReportsWaitForTheStartAndThenArriveOnce)
     AndroidHelper::startCoinDelivery();
     AndroidHelper::applyQueuedCoins();
     EXPECT_EQ(balance(), 249);
+}
+
+TEST_F(CoinDelivery, ReportsArriveAtTheNextFrame)
+{
+    start();
+    AndroidHelper::startCoinDelivery();
+    runFrame();
+
+    std::thread([] { AndroidHelper::onJFQConsumeOver(30); }).join();
+    std::thread([] { engine::Host::shared().reportCoins(12); }).join();
+    EXPECT_EQ(balance(), 200);
+    runFrame();
+    EXPECT_EQ(balance(), 242);
+    runFrame();
+    EXPECT_EQ(balance(), 242);
+}
+
+TEST_F(CoinDelivery, CoinsReportedInTheBackgroundWaitForTheGameToComeBack)
+{
+    start();
+    AndroidHelper::startCoinDelivery();
+    engine::Director::shared().pause();
+
+    std::thread([] { AndroidHelper::onJFQConsumeOver(100); }).join();
+    runFrame();
+    EXPECT_EQ(balance(), 200);
+
+    engine::Director::shared().resume();
+    runFrame();
+    EXPECT_EQ(balance(), 300);
 }
 
 } // namespace

@@ -6,8 +6,7 @@
 #include "bridge/AndroidHelper.h"
 #include "data/DicManager.h"
 #include "platform/base/Log.h"
-
-#include "platform/base/AutoreleasePool.h"
+#include "platform/director/Director.h"
 #include "platform/io/FileUtils.h"
 
 #include <jni.h>
@@ -82,6 +81,17 @@ JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_BridgeProbe_callMethod(JNIEnv*
     return AndroidHelper::callMethod(bytesOf(env, command)) ? JNI_TRUE : JNI_FALSE;
 }
 
+// The same call from a thread the VM did not start, as a host whose game loop runs on a thread
+// of its own would make it: the binding attaches the thread and detaches it when it ends.
+JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_BridgeProbe_callMethodFromNativeThread(JNIEnv* env, jclass,
+                                                                                     jbyteArray command)
+{
+    const std::string text = bytesOf(env, command);
+    bool found = false;
+    std::thread([&] { found = AndroidHelper::callMethod(text); }).join();
+    return found ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT jbyteArray JNICALL Java_com_tilo_vestiro2_BridgeProbe_getParam(JNIEnv* env, jclass, jbyteArray name)
 {
     return arrayOf(env, AndroidHelper::getParam(bytesOf(env, name)));
@@ -94,11 +104,8 @@ JNIEXPORT void JNICALL Java_com_tilo_vestiro2_BridgeProbe_shareWithJpg(JNIEnv* e
 
 JNIEXPORT void JNICALL Java_com_tilo_vestiro2_BridgeProbe_runFrames(JNIEnv*, jclass, jint frames)
 {
-    // FIXME: the director's frame replaces this once the director is on main; until then a
-    // frame here is only the coin hook and the pool drain that end every frame.
     for (jint i = 0; i < frames; ++i) {
-        AndroidHelper::applyQueuedCoins();
-        engine::drainAutoreleasePool();
+        engine::Director::shared().mainLoop();
     }
 }
 

@@ -22,6 +22,7 @@ final class BridgeProbe {
     // calling thread becomes the game thread.
     static native void startGame(byte[] dataDir, byte[] assetDir);
     static native boolean callMethod(byte[] command);
+    static native boolean callMethodFromNativeThread(byte[] command);
     static native byte[] getParam(byte[] name);
     static native void shareWithJpg(byte[] path);
     static native void runFrames(int frames);

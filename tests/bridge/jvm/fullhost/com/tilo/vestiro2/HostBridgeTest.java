@@ -27,6 +27,7 @@ public final class HostBridgeTest {
             malformedTextReachesTheHostReplaced();
             parametersComeBackUnchanged();
             aHostThatThrowsDoesNotBreakTheNextCall();
+            aThreadTheVmDidNotStartReachesTheHost();
             coinsFromManyThreadsArriveOnceEachAtTheNextFrame();
             coinsReportedWhileFramesRunArriveOnceEach();
         } finally {
@@ -94,6 +95,18 @@ public final class HostBridgeTest {
         check.that(log.contains("JNI: callMethod: java.lang.IllegalStateException: the host could not show it"),
                 "the exception logged: " + log);
         LanLanAndroid.commands.clear();
+    }
+
+    private static void aThreadTheVmDidNotStartReachesTheHost() {
+        LanLanAndroid.commands.clear();
+        for (String command : List.of("showJFQ2", "showJFQ3")) {
+            check.that(BridgeProbe.callMethodFromNativeThread(BridgeProbe.utf8(command)),
+                    "callMethod " + command + " from a native thread found");
+        }
+        check.equal(List.of("showJFQ2", "showJFQ3"), List.copyOf(LanLanAndroid.commands),
+                "commands received from native threads");
+        LanLanAndroid.commands.clear();
+        BridgeProbe.log();
     }
 
     // Amounts no other report uses, so a lost or doubled one shows in the list and not only the sum.
