@@ -168,7 +168,8 @@ void DicManager::checkTshirtUpdate()
     if (!getClothesDic()->objectForKey(std::to_string(kFirstTshirt))) {
         engine::ValueDict* tops = catalogue->dictForKey(ClothesKeys::kTops);
         if (!tops) {
-            engine::log("CLOTHES: the catalogue has no \"%s\"; the new T-shirts are not added", ClothesKeys::kTops);
+            engine::log("CLOTHES: the catalogue has no \"%s\"; the new T-shirts are not added",
+                        ClothesKeys::kTops);
         } else {
             for (int i = 0; i < kTshirtCount; ++i) {
                 engine::ValueDict* entry = engine::ValueDict::create();
@@ -193,7 +194,7 @@ void DicManager::checkTshirtUpdate()
 
     engine::ValueDict* tasks = getAllTaskDictionary();
     const engine::ValueDict* record = tasks->dictForKey(kRewrittenTaskKey);
-    const engine::ValueArray* dialog = record ? record->objectForKeyAs<engine::ValueArray>(TaskKeys::kDialog) : nullptr;
+    const auto* dialog = record ? record->objectForKeyAs<engine::ValueArray>(TaskKeys::kDialog) : nullptr;
     engine::ValueDict* line = dialog ? dialog->objectAtIndexAs<engine::ValueDict>(kRewrittenLine) : nullptr;
     if (!line) {
         engine::log("TASKS: %s has no dialogue line %zu; its text is not updated", kRewrittenTaskKey,
@@ -449,7 +450,8 @@ void DicManager::setClotheBuyed(const std::string& id)
     setClotheName(id, ClothesKeys::kYes, ClothesKeys::kHasBuy);
 
     engine::ValueDict* record = getHasBuyedDictionary();
-    engine::RefPtr<engine::ValueArray> owned = record->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray);
+    engine::RefPtr<engine::ValueArray> owned =
+        record->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray);
     if (!owned) {
         owned = engine::make<engine::ValueArray>();
     }

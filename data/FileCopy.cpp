@@ -35,7 +35,8 @@ bool FileCopy::isFileExist(const std::string& name)
     return true;
 }
 
-std::optional<std::string> FileCopy::getFileDataAndroid(const std::string& fullPath, const char*, std::size_t* size)
+std::optional<std::string> FileCopy::getFileDataAndroid(const std::string& fullPath, const char*,
+                                                        std::size_t* size)
 {
     if (fullPath.empty()) {
         return std::nullopt;

@@ -45,7 +45,8 @@ public:
                                                         tinyxml2::XMLDocument& document);
     static tinyxml2::XMLElement* generateElementForArray(const engine::ValueArray* array,
                                                          tinyxml2::XMLDocument& document);
-    static tinyxml2::XMLElement* generateElementForObject(const engine::Ref* value, tinyxml2::XMLDocument& document);
+    static tinyxml2::XMLElement* generateElementForObject(const engine::Ref* value,
+                                                          tinyxml2::XMLDocument& document);
 
 private:
     std::string source_;

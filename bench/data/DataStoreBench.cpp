@@ -7,7 +7,8 @@
 //   - one save of "tasks.plist" at the shipped size and at 4 and 16 times it, against a write +
 //     flush + rename of the same byte count.
 // Reported per benchmark: the time of the store (the benchmark's own time), "baseline_us" and
-// "ratio" (store / baseline); saves also "ns_per_byte", which stays flat when the cost is linear.
+// "ratio" (store / baseline); saves also "ns_per_byte", which stays flat when the cost is linear;
+// loads also "ratio_to_parse_and_texts", against a parse that reads every text once (below).
 // The assets are the generated ones when the build has them, otherwise tables of the shipped
 // game's size made here (the label says which).
 #include "data/DataFileKeys.h"
@@ -243,6 +244,25 @@ void rawParse(const std::string& bytes)
     benchmark::DoNotOptimize(document.Parse(bytes.data(), bytes.size()));
 }
 
+// tinyxml2 decodes a text (entities, line ends) only when it is asked for it, so the raw parse
+// leaves work undone that every reader of the file must do. This second reference asks for
+// every element's name and text once, and nothing more.
+void visitTexts(const tinyxml2::XMLElement* element)
+{
+    for (; element; element = element->NextSiblingElement()) {
+        benchmark::DoNotOptimize(element->Name());
+        benchmark::DoNotOptimize(element->GetText());
+        visitTexts(element->FirstChildElement());
+    }
+}
+
+void rawParseAndTexts(const std::string& bytes)
+{
+    tinyxml2::XMLDocument document;
+    document.Parse(bytes.data(), bytes.size());
+    visitTexts(document.FirstChildElement());
+}
+
 // Runs `store` and `baseline` alternately; the benchmark's time is the store's. Returns the
 // store's mean time in seconds.
 double compare(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& store,
@@ -334,11 +354,19 @@ void BM_LoadDataFile(benchmark::State& state, const char* name)
     forgetTheStore();
     DicManager::shareDicManager()->manageData();
     const std::string bytes = readBytes(workspace.data + name);
-    compare(
+    const double seconds = compare(
         state, [] { engine::drainAutoreleasePool(); },
         [&] { benchmark::DoNotOptimize(DicManager::shareDicManager()->loadDataFile(name)); },
         [&] { rawParse(bytes); });
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    // Measured after the main comparison, outside the benchmark's own timing loop.
+    constexpr int kRounds = 20;
+    const double withTexts = secondsOf([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            rawParseAndTexts(bytes);
+        }
+    }) / kRounds;
+    state.counters["ratio_to_parse_and_texts"] = withTexts > 0 ? seconds / withTexts : 0;
 }
 
 void BM_SaveTasks(benchmark::State& state)
@@ -369,11 +397,13 @@ void BM_SaveTasks(benchmark::State& state)
 
 BENCHMARK(BM_StartUpFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpLaterRun)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, clothes, DataFiles::kClothes)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, clothesbuyed, DataFiles::kClothesBuyed)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, tasks, DataFiles::kTasks)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, grading, DataFiles::kGrading)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, notsale, DataFiles::kNotSale)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, achievement, DataFiles::kAchievement)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LoadDataFile, fgrading, DataFiles::kFGrading)->UseManualTime()->Unit(benchmark::kMicrosecond);
+#define VESTIRO_LOAD_BENCHMARK(file, name) \
+    BENCHMARK_CAPTURE(BM_LoadDataFile, file, name)->UseManualTime()->Unit(benchmark::kMicrosecond)
+VESTIRO_LOAD_BENCHMARK(clothes, DataFiles::kClothes);
+VESTIRO_LOAD_BENCHMARK(clothesbuyed, DataFiles::kClothesBuyed);
+VESTIRO_LOAD_BENCHMARK(tasks, DataFiles::kTasks);
+VESTIRO_LOAD_BENCHMARK(grading, DataFiles::kGrading);
+VESTIRO_LOAD_BENCHMARK(notsale, DataFiles::kNotSale);
+VESTIRO_LOAD_BENCHMARK(achievement, DataFiles::kAchievement);
+VESTIRO_LOAD_BENCHMARK(fgrading, DataFiles::kFGrading);
 BENCHMARK(BM_SaveTasks)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -13,7 +13,8 @@ LocalClock& LocalClock::shared()
 
 std::tm LocalClock::now() const
 {
-    const std::time_t moment = fixed_ ? static_cast<std::time_t>(std::floor(*fixed_)) : std::time(nullptr);
+    const std::time_t moment =
+        fixed_ ? *fixed_ + static_cast<std::time_t>(std::floor(elapsed_)) : std::time(nullptr);
     std::tm local{};
     localtime_r(&moment, &local);
     return local;
@@ -21,7 +22,8 @@ std::tm LocalClock::now() const
 
 void LocalClock::startAt(std::time_t moment)
 {
-    fixed_ = static_cast<double>(moment);
+    fixed_ = moment;
+    elapsed_ = 0;
 }
 
 void LocalClock::followSystem()
@@ -32,7 +34,7 @@ void LocalClock::followSystem()
 void LocalClock::advance(double seconds)
 {
     if (fixed_) {
-        *fixed_ += seconds;
+        elapsed_ += seconds;
     }
 }
 

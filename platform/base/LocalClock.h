@@ -26,7 +26,10 @@ public:
     static std::optional<std::time_t> parse(const std::string& text);
 
 private:
-    std::optional<double> fixed_;            // seconds since the epoch
+    // The fixed moment and the game time run since, apart: frame deltas added one by one to
+    // seconds since the epoch would round away a little every frame.
+    std::optional<std::time_t> fixed_;
+    double elapsed_ = 0;
 };
 
 } // namespace engine

@@ -79,8 +79,8 @@ TEST_F(Catalogue, BuyingTwiceKeepsOneIdAndBothRecordsAgree)
     engine::RefPtr<engine::ValueDict> owned = onDisk(DataFiles::kClothesBuyed);
     EXPECT_EQ(idsOf(owned->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray)),
               (std::vector<std::string>{"1055", "4001", "2001"}));
-    EXPECT_EQ(onDisk(DataFiles::kClothes)->dictForKey("lianyiqun")->dictForKey("2001")->stringForKey("hasbuy")->getString(),
-              "YES");
+    engine::RefPtr<engine::ValueDict> catalogue = onDisk(DataFiles::kClothes);
+    EXPECT_EQ(catalogue->dictForKey("lianyiqun")->dictForKey("2001")->stringForKey("hasbuy")->getString(), "YES");
 }
 
 TEST_F(Catalogue, OwnershipByTypeListsOnlyThatTypeInPurchaseOrder)
@@ -89,7 +89,8 @@ TEST_F(Catalogue, OwnershipByTypeListsOnlyThatTypeInPurchaseOrder)
     for (const char* id : {"4208", "2001", "4002", "8001", "4201"}) {
         manager->setClotheBuyed(id);
     }
-    EXPECT_EQ(idsOf(manager->getBuyedArrayByClothesType(4)), (std::vector<std::string>{"4001", "4208", "4002", "4201"}));
+    EXPECT_EQ(idsOf(manager->getBuyedArrayByClothesType(4)),
+              (std::vector<std::string>{"4001", "4208", "4002", "4201"}));
     EXPECT_EQ(idsOf(manager->getBuyedArrayByClothesType(8)), (std::vector<std::string>{"8001"}));
     EXPECT_TRUE(idsOf(manager->getBuyedArrayByClothesType(6)).empty());
 }

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int status = -1;
     std::string out;
     std::string err;
@@ -67,21 +67,21 @@ protected:
         return path;
     }
 
-    Run run(const std::string& arguments)
+    ProgramRun run(const std::string& arguments)
     {
         const fs::path out = dir_ / "stdout.txt";
         const fs::path err = dir_ / "stderr.txt";
         const std::string command = std::string("'") + VESTIRO_PROGRAM + "' " + arguments + " >'" + out.string() +
                                     "' 2>'" + err.string() + "' </dev/null";
         const int raw = std::system(command.c_str());
-        Run result;
+        ProgramRun result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         result.out = readFile(out);
         result.err = readFile(err);
         return result;
     }
 
-    Run runScript(const std::string& name, const std::string& extra = "")
+    ProgramRun runScript(const std::string& name, const std::string& extra = "")
     {
         return run("--headless --data-dir '" + (dir_ / "data").string() + "' --now '2024-03-01 09:05' --seed 7 " +
                    extra + " --script '" + script(name).string() + "'");
@@ -157,7 +157,7 @@ Picture loadPicture(const fs::path& path)
 
 TEST_F(ProgramTest, AScriptTapsTheMenuDragsAndWritesTheTreeAShotAndTheSettings)
 {
-    const Run result = runScript("menu-drag.txt");
+    const ProgramRun result = runScript("menu-drag.txt");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(lines(result.out), lines(readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / "menu-drag.expected")));
 
@@ -205,7 +205,7 @@ TEST_F(ProgramTest, AScriptTapsTheMenuDragsAndWritesTheTreeAShotAndTheSettings)
 
 TEST_F(ProgramTest, ABadScriptLineStopsWithStatusOneAndItsLineNumber)
 {
-    const Run result = runScript("bad-line.txt");
+    const ProgramRun result = runScript("bad-line.txt");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("script:3: bad number \"ten\""), std::string::npos) << result.err;
     EXPECT_EQ(result.out.find("never printed"), std::string::npos);
@@ -214,25 +214,25 @@ TEST_F(ProgramTest, ABadScriptLineStopsWithStatusOneAndItsLineNumber)
 TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
 {
     for (const char* arguments : {"--size 640", "--bogus", "--headless", "--zoom -1 --headless --script x"}) {
-        const Run result = run(arguments);
+        const ProgramRun result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(lines(result.err).size(), 1u) << arguments << ": " << result.err;
     }
-    const Run help = run("--help");
+    const ProgramRun help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
 }
 
 TEST_F(ProgramTest, AMissingScriptFileFails)
 {
-    const Run result = run("--headless --data-dir '" + (dir_ / "data").string() + "' --script /nonexistent/s.txt");
+    const ProgramRun result = run("--headless --data-dir '" + (dir_ / "data").string() + "' --script /nonexistent/s.txt");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("cannot read"), std::string::npos);
 }
 
 TEST_F(ProgramTest, ALostDrawingContextKeepsTheSceneAndItsPictures)
 {
-    const Run result = runScript("context-lost.txt");
+    const ProgramRun result = runScript("context-lost.txt");
     ASSERT_EQ(result.status, 0) << result.err;
     const minijson::Value before = json("before.json");
     const minijson::Value after = json("after.json");
@@ -251,7 +251,7 @@ TEST_F(ProgramTest, ALostDrawingContextKeepsTheSceneAndItsPictures)
 
 TEST_F(ProgramTest, InTheBackgroundTheGameWaitsAndTheMusicPauses)
 {
-    const Run result = runScript("background.txt");
+    const ProgramRun result = runScript("background.txt");
     ASSERT_EQ(result.status, 0) << result.err;
     const double before = json("before.json")["time"].number;
     const double during = json("during.json")["time"].number;

@@ -114,8 +114,28 @@ VoiceStyle voiceStyleFor(const std::string& id)
     if (id == "jiangchuannan") return {"m3", 38, 45, 155, 1.0};    // a young man's low voice
     if (id == "shaonian") return {"m1", 46, 60, 170, 1.0};         // a boy, lower than the girls
     if (id == "shejishi") return {"f4", 62, 35, 195, 1.0};         // crisp and quick
-    // Anyone else: a voice picked by the name, so each keeps the same one from build to build.
-    static constexpr const char* kOthers[] = {"m2", "f3", "m4", "m7"};
+    // Anyone else: the name usually says who they are (grandma, an uncle, a shop assistant);
+    // the first hint found decides, in this order so that 外婆 is taken as 婆, not as 外.
+    struct Hint {
+        const char* part;
+        VoiceStyle style;
+    };
+    static const Hint kHints[] = {
+        {"奶奶", {"f1", 38, 40, 125, 1.0}}, {"婆", {"f1", 38, 40, 125, 1.0}},
+        {"爷", {"m3", 22, 35, 125, 1.0}},   {"外公", {"m3", 22, 35, 125, 1.0}},
+        {"阿姨", {"f1", 50, 50, 150, 1.0}}, {"妈", {"f1", 50, 50, 150, 1.0}},  {"姨", {"f1", 50, 50, 150, 1.0}},
+        {"女", {"f3", 58, 55, 165, 1.0}},   {"小姐", {"f3", 58, 55, 165, 1.0}},
+        {"叔", {"m2", 32, 45, 155, 1.0}},   {"爸", {"m2", 32, 45, 155, 1.0}},  {"师傅", {"m2", 30, 45, 150, 1.0}},
+        {"伯", {"m2", 28, 40, 145, 1.0}},   {"哥", {"m1", 40, 55, 165, 1.0}},  {"先生", {"m2", 34, 45, 160, 1.0}},
+        {"男", {"m1", 40, 50, 165, 1.0}},
+    };
+    for (const Hint& hint : kHints) {
+        if (id.find(hint.part) != std::string::npos) {
+            return hint.style;
+        }
+    }
+    // No hint: a voice picked by the name, so each keeps the same one from build to build.
+    static constexpr const char* kOthers[] = {"m2", "f3", "m4", "f4"};
     unsigned hash = 2166136261u;
     for (const unsigned char c : id) {
         hash = (hash ^ c) * 16777619u;
