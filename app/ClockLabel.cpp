@@ -22,15 +22,19 @@ engine::Label* ClockLabel::create(const Layout& layout)
     return label;
 }
 
-engine::Label* ClockLabel::addTo(engine::Node* screen, int z, const std::function<void(float)>& showTime)
+engine::Label* ClockLabel::addTo(engine::Node* screen, int z)
 {
     engine::Label* label = create(Layout::current());
     if (label) {
         screen->addChild(label, z);
     }
+    return label;
+}
+
+void ClockLabel::scheduleShowTime(engine::Node* screen, const std::function<void(float)>& showTime)
+{
     screen->schedule(showTime, kScheduleKey, kInterval);
     showTime(0);
-    return label;
 }
 
 std::string ClockLabel::timeText(int hour, int minute)
