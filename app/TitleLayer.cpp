@@ -51,7 +51,10 @@ void addFadingPicture(engine::Scene* scene, engine::Sprite* picture, float wait,
     }
     picture->setPosition(layout.width / 2, layout.height / 2);
     scene->addChild(picture, TitleLayer::kPictureZ);
-    picture->runAction(engine::Sequence::create({engine::DelayTime::create(wait), engine::FadeOut::create(1.0f)}));
+    picture->runAction(engine::Sequence::create({
+        engine::DelayTime::create(wait),
+        engine::FadeOut::create(1.0f),
+    }));
 }
 
 // The star belongs on the tip of the wand in the title picture. The design point (280, 740)
@@ -128,7 +131,8 @@ bool TitleLayer::init()
     setTouchEnabled(false);
     scheduleOnce([this](float) { setTouchEnableTrue(); }, kTouchDelay, "setTouchEnableTrue");
 
-    background_ = engine::Sprite::create(layout.isTallPhone() ? "i5_B_biaotijiemian-hd.jpg" : "B_biaotijiemian-hd.jpg");
+    background_ =
+        engine::Sprite::create(layout.isTallPhone() ? "i5_B_biaotijiemian-hd.jpg" : "B_biaotijiemian-hd.jpg");
     if (background_) {
         background_->setPosition(width_ / 2, height_ / 2);
         background_->setScale(scaleX_, scaleY_);

@@ -40,7 +40,8 @@ std::vector<std::string> lines(const std::string& text)
 }
 
 // The first node, depth first, that matches.
-const minijson::Value* findNode(const minijson::Value& node, const std::function<bool(const minijson::Value&)>& match)
+const minijson::Value* findNode(const minijson::Value& node,
+                                const std::function<bool(const minijson::Value&)>& match)
 {
     if (match(node)) {
         return &node;

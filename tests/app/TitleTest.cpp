@@ -55,7 +55,8 @@ protected:
     }
     TitleLayer* title() const
     {
-        return dynamic_cast<TitleLayer*>(shelltest::findByType(Director::shared().getRunningScene(), "TitleLayer"));
+        engine::Node* found = shelltest::findByType(Director::shared().getRunningScene(), "TitleLayer");
+        return dynamic_cast<TitleLayer*>(found);
     }
     // The scene's pictures at z-order 200, in the order they were added: the logo, the launch picture.
     std::vector<engine::Sprite*> pictures() const
