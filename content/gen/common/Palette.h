@@ -34,6 +34,9 @@ inline constexpr PaletteColour cocoa{0x8a, 0x6a, 0x5c};
 inline constexpr PaletteColour shadow = ink.withAlpha(0.25);
 // Added for the interface pictures: coins and medals (butter is too pale to read as gold).
 inline constexpr PaletteColour honey{0xf4, 0xc8, 0x6a};
+// Added for the characters: the skin of the heroine and the others, and its shade (ears, creases).
+inline constexpr PaletteColour skin{0xfd, 0xe6, 0xd6};
+inline constexpr PaletteColour skinShade{0xf4, 0xc9, 0xb4};
 
 // Outline width at design scale (one asset pixel is one design point), drawn with round joins.
 inline constexpr double kOutlineWidth = 3.0;

@@ -1,0 +1,717 @@
+// Accessories: things worn at the neck, ears, head, wrists, ankle, held in the hand or carried
+// on the back. The game draws an accessory at a depth chosen by its id; the shapes are made so
+// that they look right at any of them. Scarves and backpacks have a part behind the body.
+#include "content/gen/clothes/Garment.h"
+#include "content/gen/clothes/Legwear.h"
+
+#include <cmath>
+
+namespace content::garment {
+
+using namespace ink;
+using body::kCx;
+using body::sx;
+
+namespace {
+
+const Colour kGold = hex(0xe8c26a);
+const Colour kSilver = hex(0xd8dde6);
+
+Colour metalOf(const Look& look)
+{
+    if (look.named({"银"})) {
+        return kSilver;
+    }
+    if (look.named({"金"})) {
+        return kGold;
+    }
+    return luminance(look.main) > 0.75 ? kGold : look.main;
+}
+
+void gem(cairo_t* cr, double x, double y, double r, const Colour& c)
+{
+    cairo_new_path(cr);
+    polygon(cr, {{x, y - r}, {x + r * 0.8, y - r * 0.2}, {x, y + r}, {x - r * 0.8, y - r * 0.2}});
+    fillColourPreserve(cr, c);
+    shade(cr, c, 0.8);
+    strokeInk(cr, 1.6);
+    cairo_new_path(cr);
+    ellipse(cr, x - r * 0.25, y - r * 0.35, r * 0.2, r * 0.2);
+    fillColour(cr, withAlpha(colours::kWhite, 0.85));
+}
+
+void pearl(cairo_t* cr, double x, double y, double r, const Colour& c)
+{
+    cairo_new_path(cr);
+    ellipse(cr, x, y, r, r);
+    fillColourPreserve(cr, c);
+    shade(cr, c, 0.8, false);
+    strokeInk(cr, 1.2);
+    cairo_new_path(cr);
+    ellipse(cr, x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.3);
+    fillColour(cr, withAlpha(colours::kWhite, 0.9));
+}
+
+// The curve round the neck along which a necklace lies, from the left to the right.
+std::vector<P> neckCurve(double depth)
+{
+    std::vector<P> pts;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0;
+        const double a = M_PI * t;
+        pts.push_back({kCx - std::cos(a) * 20, 252 + std::sin(a) * (depth - 252)});
+    }
+    return pts;
+}
+
+// The point of the head's hair line at angle a (0 the top, negative to the viewer's left).
+P headTop(double a, double grow)
+{
+    return {kCx + std::sin(a) * (70 + grow), 178 - std::cos(a) * (66 + grow)};
+}
+
+} // namespace
+
+void accNecklace(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const Colour metal = metalOf(look);
+    if (look.named({"项圈", "颈链"}) || look.pick(4, 1) == 0) {
+        // A choker at the base of the neck.
+        const Path band = {sharp(sx(-1, 13), 246), {kCx, 250}, sharp(sx(1, 13), 246), sharp(sx(1, 13), 254), {kCx, 258},
+                           sharp(sx(-1, 13), 254)};
+        fabric(cr, band, look, {.print = false, .shade = 0.6});
+        if (look.named({"铃"})) {
+            cairo_new_path(cr);
+            ellipse(cr, kCx, 264, 6, 6);
+            fillColourPreserve(cr, kGold);
+            strokeInk(cr, 1.6);
+        } else {
+            gem(cr, kCx, 262, 6, look.trim());
+        }
+        return;
+    }
+    const bool pearls = look.named({"珍珠"}) || look.pick(3, 2) == 0;
+    const auto curvePts = neckCurve(pearls ? 296 : 304);
+    if (pearls) {
+        for (size_t i = 0; i < curvePts.size(); ++i) {
+            pearl(cr, curvePts[i].x, curvePts[i].y, 3.4, look.twoColours ? look.second : colours::kPaper);
+        }
+        return;
+    }
+    line(cr, curvePts, 3.6, colours::kInk);
+    line(cr, curvePts, 1.8, metal);
+    const P low = curvePts[8];
+    cairo_new_path(cr);
+    if (look.named({"心"}) || look.pick(3, 3) == 0) {
+        heart(cr, low.x, low.y + 9, 16);
+    } else if (look.named({"星"}) || look.pick(2, 4) == 0) {
+        star(cr, low.x, low.y + 9, 9, 4);
+    } else {
+        gem(cr, low.x, low.y + 9, 8, look.main);
+        return;
+    }
+    fillColourPreserve(cr, look.main);
+    shade(cr, look.main, 0.8);
+    strokeInk(cr, 1.8);
+}
+
+void accScarf(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    // Round the neck, one end hanging down the front.
+    const Path wrap = {{sx(-1, 30), 250}, {sx(-1, 18), 240}, {kCx, 246}, {sx(1, 18), 240}, {sx(1, 32), 250},
+                       {sx(1, 30), 276}, {kCx, 284}, {sx(-1, 30), 276}};
+    const Path end = {sharp(sx(1, 6), 266), sharp(sx(1, 28), 264), {sx(1, 32), 330}, sharp(sx(1, 34), 392),
+                      sharp(sx(1, 10), 392), {sx(1, 10), 330}};
+    fabric(cr, end, look);
+    fabric(cr, wrap, look);
+    for (int i = 0; i < 5; ++i) {
+        line(cr, {{sx(1, 12 + i * 5), 392}, {sx(1, 12 + i * 5), 404}}, 2.4, look.main, false);
+    }
+    fold(cr, {{sx(-1, 24), 258}, {kCx, 266}, {sx(1, 24), 258}}, 0.4);
+    // The other end, thrown back over the shoulder, hangs behind.
+    const Path tail = {sharp(sx(-1, 18), 252), sharp(sx(-1, 40), 252), {sx(-1, 62), 330}, sharp(sx(-1, 66), 420),
+                       sharp(sx(-1, 42), 420), {sx(-1, 38), 330}};
+    fabric(layers.back(), tail, look);
+}
+
+void accEarrings(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const Colour metal = metalOf(look);
+    for (int side : {-1, 1}) {
+        const double x = sx(side, 57), y = 212;
+        if (look.named({"环", "圈"}) || look.pick(3, 1) == 0) {
+            cairo_new_path(cr);
+            ellipse(cr, x, y + 10, 7, 9);
+            strokeColour(cr, colours::kInk, 4.2);
+            cairo_new_path(cr);
+            ellipse(cr, x, y + 10, 7, 9);
+            strokeColour(cr, metal, 2.2);
+        } else {
+            line(cr, {{x, y}, {x, y + 9}}, 1.8, colours::kInk, false);
+            if (look.named({"珍珠"}) || look.pick(2, 2) == 0) {
+                pearl(cr, x, y + 14, 5, look.twoColours ? look.second : colours::kPaper);
+            } else {
+                gem(cr, x, y + 15, 6, look.main);
+            }
+        }
+    }
+}
+
+void accHat(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const Colour band = look.trim();
+    enum Kind { Beret, Straw, Cap, Beanie, Top, Witch, Santa, Bucket };
+    Kind kind = static_cast<Kind>(look.pick(8, 1));
+    if (look.named({"贝雷"})) kind = Beret;
+    if (look.named({"草帽", "遮阳", "太阳帽"})) kind = Straw;
+    if (look.named({"棒球", "鸭舌"})) kind = Cap;
+    if (look.named({"毛线", "针织", "绒线"})) kind = Beanie;
+    if (look.named({"礼帽", "高帽", "绅士"})) kind = Top;
+    if (look.named({"女巫", "魔法", "巫师"})) kind = Witch;
+    if (look.named({"圣诞"})) kind = Santa;
+    if (look.named({"渔夫"})) kind = Bucket;
+    switch (kind) {
+    case Beret: {
+        const Path b = {{sx(-1, 74), 142}, {sx(-1, 70), 112}, {sx(-1, 24), 92}, {sx(1, 34), 96}, {sx(1, 72), 118},
+                        {sx(1, 72), 140}, {sx(1, 30), 146}, {sx(-1, 30), 150}};
+        fabric(cr, b, look);
+        line(cr, {{sx(-1, 4), 93}, {sx(-1, 2), 84}}, 4, colours::kInk, false);
+        fold(cr, {{sx(-1, 50), 130}, {kCx, 138}, {sx(1, 50), 130}}, 0.4);
+        break;
+    }
+    case Straw: {
+        const Colour straw = look.twoColours ? look.main : hex(0xf0d59a);
+        cairo_new_path(cr);
+        ellipse(cr, kCx, 142, 118, 26);
+        const Path brim = {};
+        (void)brim;
+        fillColourPreserve(cr, straw);
+        shade(cr, straw, 0.8);
+        strokeInk(cr);
+        const Path dome = {sharp(sx(-1, 62), 146), {sx(-1, 60), 110}, {kCx, 90}, {sx(1, 60), 110}, sharp(sx(1, 62), 146),
+                           {kCx, 150}};
+        fabric(cr, dome, look, {.colour = &straw});
+        const Path ribbon = {sharp(sx(-1, 61), 128), {kCx, 132}, sharp(sx(1, 61), 128), sharp(sx(1, 62), 144), {kCx, 148},
+                             sharp(sx(-1, 62), 144)};
+        fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
+        if (look.named({"花"}) || look.pick(2, 2) == 0) {
+            flower(cr, sx(1, 50), 134, 11, colours::kRose, colours::kButter);
+        }
+        break;
+    }
+    case Cap: {
+        const Path dome = {sharp(sx(-1, 68), 150), {sx(-1, 64), 112}, {kCx, 94}, {sx(1, 64), 112}, sharp(sx(1, 68), 150),
+                           {kCx, 142}};
+        fabric(cr, dome, look);
+        const Path visor = {sharp(sx(-1, 56), 146), {kCx, 140}, sharp(sx(1, 56), 146), {sx(1, 50), 160}, {kCx, 166},
+                            {sx(-1, 50), 160}};
+        fabric(cr, visor, look, {.print = false, .colour = &band});
+        line(cr, {{kCx, 96}, {kCx, 140}}, 1.3, withAlpha(colours::kInk, 0.5));
+        cairo_new_path(cr);
+        ellipse(cr, kCx, 95, 5, 3.5);
+        fillColourPreserve(cr, band);
+        strokeInk(cr, 1.4);
+        break;
+    }
+    case Beanie: {
+        const Path dome = {sharp(sx(-1, 70), 150), {sx(-1, 66), 110}, {kCx, 90}, {sx(1, 66), 110}, sharp(sx(1, 70), 150)};
+        fabric(cr, dome, look);
+        const Path rib = {sharp(sx(-1, 71), 134), {kCx, 128}, sharp(sx(1, 71), 134), sharp(sx(1, 72), 156), {kCx, 152},
+                          sharp(sx(-1, 72), 156)};
+        fabric(cr, rib, look, {.print = false, .colour = &band});
+        for (int i = -6; i <= 6; ++i) {
+            line(cr, {{kCx + i * 10, 131 + std::abs(i) * 0.5}, {kCx + i * 10, 153 + std::abs(i) * 0.3}}, 1.0,
+                 withAlpha(colours::kInk, 0.4), false);
+        }
+        cairo_new_path(cr);
+        ellipse(cr, kCx, 86, 15, 13);
+        fillColourPreserve(cr, look.twoColours ? look.second : colours::kPaper);
+        shade(cr, colours::kPaper, 0.7);
+        strokeInk(cr);
+        break;
+    }
+    case Top: {
+        cairo_new_path(cr);
+        ellipse(cr, sx(1, 8), 124, 62, 13);
+        fillColourPreserve(cr, look.main);
+        shade(cr, look.main, 0.7);
+        strokeInk(cr);
+        const Path body = {sharp(sx(-1, 30), 124), sharp(sx(-1, 24), 56), sharp(sx(1, 40), 56), sharp(sx(1, 46), 124)};
+        fabric(cr, body, look, {.smooth = false});
+        const Path ribbon = {sharp(sx(-1, 29), 106), sharp(sx(1, 45), 106), sharp(sx(1, 45), 120), sharp(sx(-1, 30), 120)};
+        fabric(cr, ribbon, look, {.print = false, .smooth = false, .colour = &band});
+        break;
+    }
+    case Witch: {
+        cairo_new_path(cr);
+        ellipse(cr, kCx, 140, 104, 20);
+        fillColourPreserve(cr, look.main);
+        shade(cr, look.main, 0.7);
+        strokeInk(cr);
+        const Path cone = {sharp(sx(-1, 58), 140), {sx(-1, 30), 80}, sharp(sx(1, 40), 24), {sx(1, 26), 70},
+                           sharp(sx(1, 58), 140), {kCx, 146}};
+        fabric(cr, cone, look);
+        const Path ribbon = {sharp(sx(-1, 56), 124), {kCx, 128}, sharp(sx(1, 56), 124), sharp(sx(1, 58), 140), {kCx, 144},
+                             sharp(sx(-1, 58), 140)};
+        fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
+        cairo_new_path(cr);
+        star(cr, sx(1, 14), 96, 9, 4);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.5);
+        break;
+    }
+    case Santa: {
+        const Colour red = look.twoColours ? look.main : hex(0xd8404f);
+        const Path cone = {sharp(sx(-1, 66), 142), {sx(-1, 50), 92}, {sx(1, 30), 70}, sharp(sx(1, 86), 116),
+                           {sx(1, 54), 100}, sharp(sx(1, 66), 142)};
+        fabric(cr, cone, look, {.colour = &red});
+        const Path fur = {sharp(sx(-1, 70), 130), {kCx, 124}, sharp(sx(1, 70), 130), {sx(1, 72), 152}, {kCx, 148},
+                          {sx(-1, 72), 152}};
+        fabric(cr, fur, look, {.print = false, .colour = &colours::kPaper});
+        cairo_new_path(cr);
+        ellipse(cr, sx(1, 88), 120, 12, 12);
+        fillColourPreserve(cr, colours::kPaper);
+        strokeInk(cr);
+        break;
+    }
+    case Bucket:
+    default: {
+        const Path brim = {sharp(sx(-1, 92), 160), {sx(-1, 74), 128}, {kCx, 122}, {sx(1, 74), 128}, sharp(sx(1, 92), 160),
+                           {kCx, 156}};
+        fabric(cr, brim, look);
+        const Path dome = {sharp(sx(-1, 60), 134), {sx(-1, 56), 102}, {kCx, 90}, {sx(1, 56), 102}, sharp(sx(1, 60), 134),
+                           {kCx, 138}};
+        fabric(cr, dome, look);
+        stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, darker(look.main, 0.4));
+        break;
+    }
+    }
+}
+
+void accCrown(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const Colour metal = look.named({"银"}) ? kSilver : kGold;
+    const bool tiara = look.named({"发冠", "头冠", "王冠"}) ? look.named({"发冠", "头冠"}) : look.pick(2, 1) == 0;
+    if (tiara) {
+        // A tiara following the top of the head, with a jewel at the front.
+        Path p;
+        for (int i = 0; i <= 12; ++i) {
+            const double a = -0.95 + i * (1.9 / 12);
+            const P q = headTop(a, 0);
+            const double rise = (i % 2 == 0) ? (6 + 10 * std::cos(a * 1.6)) : 3;
+            p.push_back(i % 2 == 0 ? sharp(q.x, q.y - rise) : P{q.x, q.y - rise});
+        }
+        for (int i = 12; i >= 0; --i) {
+            const double a = -0.95 + i * (1.9 / 12);
+            const P q = headTop(a, -4);
+            p.push_back({q.x, q.y + 4});
+        }
+        fabric(cr, p, look, {.print = false, .colour = &metal});
+        gem(cr, kCx, headTop(0, 0).y - 6, 7, look.main);
+        for (double a : {-0.55, 0.55}) {
+            const P q = headTop(a, 0);
+            gem(cr, q.x, q.y - 2, 4, look.trim());
+        }
+    } else {
+        // A little crown worn a tilt on top.
+        cairo_save(cr);
+        cairo_translate(cr, sx(1, 12), 100);
+        cairo_rotate(cr, 0.15);
+        const Path c = {sharp(-32, 16), sharp(-36, -18), sharp(-18, -2), sharp(0, -26), sharp(18, -2), sharp(36, -18),
+                        sharp(32, 16)};
+        fabric(cr, c, look, {.print = false, .smooth = false, .colour = &metal});
+        line(cr, {{-33, 8}, {33, 8}}, 1.4, colours::kInk, false);
+        for (int i = -1; i <= 1; ++i) {
+            gem(cr, i * 18, 2, 4.5, i == 0 ? look.main : look.trim());
+        }
+        for (const P& tip : std::vector<P>{{-36, -18}, {0, -26}, {36, -18}}) {
+            pearl(cr, tip.x, tip.y, 3.5, colours::kPaper);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void accHeadband(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    // The band over the head, from ear to ear.
+    Path band;
+    for (int i = 0; i <= 10; ++i) {
+        const double a = -1.55 + i * (3.1 / 10);
+        band.push_back(headTop(a * 0.78, 1));
+    }
+    for (int i = 10; i >= 0; --i) {
+        const double a = -1.55 + i * (3.1 / 10);
+        band.push_back(headTop(a * 0.78, -7));
+    }
+    enum Kind { Plain, Bow, Cat, Bunny, Wreath };
+    Kind kind = static_cast<Kind>(look.pick(5, 1));
+    if (look.named({"蝴蝶结"})) kind = Bow;
+    if (look.named({"猫耳", "猫咪"})) kind = Cat;
+    if (look.named({"兔耳", "兔"})) kind = Bunny;
+    if (look.named({"花环", "花冠"})) kind = Wreath;
+    if (kind == Cat || kind == Bunny) {
+        for (int side : {-1, 1}) {
+            cairo_save(cr);
+            const P root = headTop(side * 0.55, 0);
+            cairo_translate(cr, root.x, root.y);
+            cairo_rotate(cr, side * 0.3);
+            const Path ear = kind == Cat ? Path{sharp(-18, 6), sharp(0, -34), sharp(18, 6)}
+                                         : Path{{-10, 6}, {-13, -40}, {0, -68}, {13, -40}, {10, 6}};
+            fabric(cr, ear, look, {.smooth = kind == Bunny});
+            const Path inner = kind == Cat ? Path{sharp(-9, 2), sharp(0, -20), sharp(9, 2)}
+                                           : Path{{-5, 0}, {-6, -36}, {0, -56}, {6, -36}, {5, 0}};
+            cairo_new_path(cr);
+            if (kind == Cat) {
+                polygon(cr, inner);
+            } else {
+                curve(cr, inner);
+            }
+            fillColour(cr, colours::kBlush);
+            cairo_restore(cr);
+        }
+    }
+    fabric(cr, band, look, {.print = false, .shade = 0.7});
+    switch (kind) {
+    case Bow:
+        bow(cr, sx(1, 40), 124, 48, look.trim());
+        break;
+    case Wreath:
+        for (int i = 0; i <= 8; ++i) {
+            const P q = headTop(-1.2 + i * 0.3, -3);
+            flower(cr, q.x, q.y, 8 + (i % 2) * 2, i % 2 ? colours::kRose : colours::kPaper, colours::kButter);
+        }
+        break;
+    case Plain:
+        if (look.print.empty()) {
+            for (int i = 0; i <= 6; ++i) {
+                const P q = headTop(-0.9 + i * 0.3, -3);
+                pearl(cr, q.x, q.y, 3, colours::kPaper);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void accGlasses(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const bool sun = look.named({"墨镜", "太阳镜"}) || look.pick(3, 1) == 0;
+    const bool round = look.named({"圆"}) || look.pick(2, 2) == 0;
+    const Colour frame = look.main;
+    for (int side : {-1, 1}) {
+        const double x = sx(side, body::kEyeDx), y = body::kEyeY + 1;
+        cairo_new_path(cr);
+        if (round) {
+            ellipse(cr, x, y, 18, 17);
+        } else {
+            roundedRect(cr, x - 19, y - 14, 38, 28, 7);
+        }
+        setColour(cr, sun ? withAlpha(hex(0x3a3040), 0.8) : withAlpha(hex(0xd8ecf7), 0.35));
+        cairo_fill_preserve(cr);
+        strokeColour(cr, colours::kInk, 5.0);
+        cairo_new_path(cr);
+        if (round) {
+            ellipse(cr, x, y, 18, 17);
+        } else {
+            roundedRect(cr, x - 19, y - 14, 38, 28, 7);
+        }
+        strokeColour(cr, frame, 2.6);
+        line(cr, {{x - side * 8, y - 8}, {x - side * 2, y - 11}}, 2.2, withAlpha(colours::kWhite, 0.8));
+        // The arms to the ears.
+        line(cr, {{sx(side, 45), y - 4}, {sx(side, 57), y - 6}}, 4.0, colours::kInk, false);
+        line(cr, {{sx(side, 45), y - 4}, {sx(side, 57), y - 6}}, 2.0, frame, false);
+    }
+    line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 4.0, colours::kInk);
+    line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 2.0, frame);
+}
+
+void accBag(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const bool crossbody = look.named({"斜挎", "挎包"}) || look.pick(2, 1) == 0;
+    const Colour strap = darker(look.main, 0.2);
+    if (crossbody) {
+        // The strap over the left shoulder to the bag at the right hip.
+        line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 7.5, colours::kInk);
+        line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 4.5, strap);
+        const Path bag = {sharp(sx(1, 56), 458), sharp(sx(1, 108), 458), {sx(1, 110), 500}, {sx(1, 96), 514},
+                          {sx(1, 68), 514}, {sx(1, 54), 500}};
+        fabric(cr, bag, look);
+        const Path flap = {sharp(sx(1, 55), 458), sharp(sx(1, 109), 458), {sx(1, 104), 484}, {sx(1, 82), 490},
+                           {sx(1, 60), 484}};
+        fabric(cr, flap, look, {.print = false, .shade = 0.5});
+        cairo_new_path(cr);
+        roundedRect(cr, sx(1, 78), 482, 8, 10, 2);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.4);
+    } else {
+        // A handbag held in the right hand: the handle passes through the fingers.
+        const P hand = armAt(1, 0.92);
+        cairo_new_path(cr);
+        cairo_arc_negative(cr, hand.x, hand.y + 28, 20, 0.1, M_PI - 0.1);
+        strokeColour(cr, colours::kInk, 6.5);
+        cairo_new_path(cr);
+        cairo_arc_negative(cr, hand.x, hand.y + 28, 20, 0.1, M_PI - 0.1);
+        strokeColour(cr, strap, 3.5);
+        const Path bag = {sharp(hand.x - 30, hand.y + 26), sharp(hand.x + 30, hand.y + 26), {hand.x + 34, hand.y + 66},
+                          {hand.x + 24, hand.y + 76}, {hand.x - 24, hand.y + 76}, {hand.x - 34, hand.y + 66}};
+        fabric(cr, bag, look);
+        if (look.named({"蝴蝶结"}) || look.pick(2, 2) == 0) {
+            bow(cr, hand.x, hand.y + 40, 24, look.trim());
+        } else {
+            cairo_new_path(cr);
+            roundedRect(cr, hand.x - 5, hand.y + 34, 10, 8, 2);
+            fillColourPreserve(cr, kGold);
+            strokeInk(cr, 1.4);
+        }
+    }
+}
+
+void accBracelet(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const bool both = look.pick(2, 1) == 0;
+    for (int side : {-1, 1}) {
+        if (!both && side < 0) {
+            continue;
+        }
+        const double t = body::armWristT() - 0.03;
+        const P c = armAt(side, t);
+        const double w = armHalfAt(t) + 2.5;
+        if (look.named({"珠", "珍珠"}) || look.pick(2, 2) == 0) {
+            for (int i = 0; i <= 4; ++i) {
+                pearl(cr, c.x - w + i * (2 * w) / 4, c.y + 1.5 + std::sin(i * M_PI / 4) * 2, 3.4,
+                      i % 2 ? look.main : look.trim());
+            }
+        } else {
+            const Path b = {sharp(c.x - w, c.y - 3), {c.x, c.y - 1}, sharp(c.x + w, c.y - 3), sharp(c.x + w, c.y + 4),
+                            {c.x, c.y + 6}, sharp(c.x - w, c.y + 4)};
+            fabric(cr, b, look, {.print = false, .shade = 0.7});
+            gem(cr, c.x, c.y + 2, 3.5, look.trim());
+        }
+    }
+}
+
+void accWand(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    const P hand = armAt(1, 0.9);
+    enum Kind { Wand, Bouquet, Balloon, Parasol, Lollipop };
+    Kind kind = static_cast<Kind>(look.pick(5, 1));
+    if (look.named({"魔杖", "仙女棒", "魔法棒", "星星棒"})) kind = Wand;
+    if (look.named({"花束", "捧花"})) kind = Bouquet;
+    if (look.named({"气球"})) kind = Balloon;
+    if (look.named({"伞"})) kind = Parasol;
+    if (look.named({"棒棒糖", "糖"})) kind = Lollipop;
+    switch (kind) {
+    case Wand: {
+        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 7.5, colours::kInk, false);
+        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 4.5, look.trim(), false);
+        cairo_new_path(cr);
+        star(cr, hand.x + 15, hand.y - 122, 22, 10, 5, 0.1);
+        fillColourPreserve(cr, look.main);
+        shade(cr, look.main, 0.8);
+        strokeInk(cr);
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_path(cr);
+            star(cr, hand.x + 42 - i * 8, hand.y - 150 + i * 26, 4.5, 1.6, 4);
+            fillColour(cr, kGold);
+        }
+        break;
+    }
+    case Bouquet: {
+        const Path wrap = {sharp(hand.x - 30, hand.y - 40), sharp(hand.x + 30, hand.y - 40), sharp(hand.x + 4, hand.y + 30),
+                           sharp(hand.x - 4, hand.y + 30)};
+        fabric(cr, wrap, look, {.smooth = false, .colour = &colours::kPaper});
+        const Colour petals[] = {look.main, look.trim(), colours::kRose, look.main, colours::kButter};
+        for (int i = 0; i < 5; ++i) {
+            const double a = -M_PI / 2 + (i - 2) * 0.55;
+            flower(cr, hand.x + std::cos(a) * 22, hand.y - 44 + std::sin(a) * 16, 12, petals[i], colours::kButter);
+        }
+        bow(cr, hand.x, hand.y - 6, 28, look.trim());
+        break;
+    }
+    case Balloon: {
+        line(cr, {{hand.x, hand.y}, {hand.x + 20, hand.y - 120}, {hand.x + 40, hand.y - 260}}, 1.6);
+        cairo_new_path(cr);
+        ellipse(cr, hand.x + 42, hand.y - 300, 34, 40);
+        fillColourPreserve(cr, look.main);
+        shade(cr, look.main, 1.0);
+        strokeInk(cr);
+        cairo_new_path(cr);
+        polygon(cr, {{hand.x + 36, hand.y - 258}, {hand.x + 48, hand.y - 258}, {hand.x + 42, hand.y - 264}});
+        fillColourPreserve(cr, look.main);
+        strokeInk(cr, 1.6);
+        cairo_new_path(cr);
+        ellipse(cr, hand.x + 30, hand.y - 316, 7, 11);
+        fillColour(cr, withAlpha(colours::kWhite, 0.7));
+        break;
+    }
+    case Parasol: {
+        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 6.5, colours::kInk, false);
+        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, darker(look.main, 0.3), false);
+        const double cx = hand.x + 22, cy = hand.y - 236;
+        Path canopy = {sharp(cx - 92, cy + 48)};
+        for (int i = 0; i <= 6; ++i) {
+            const double a = M_PI + i * M_PI / 6;
+            canopy.push_back({cx + std::cos(a) * 92, cy + 48 + std::sin(a) * 70});
+        }
+        canopy.back().sharp = true;
+        for (int i = 5; i >= 1; --i) {
+            canopy.push_back({cx - 92 + i * 30.7, cy + 48 + ((i % 2) ? 10 : 2)});
+        }
+        fabric(cr, canopy, look);
+        for (int i = 1; i < 6; ++i) {
+            line(cr, {{cx, cy - 20}, {cx - 92 + i * 30.7, cy + 50}}, 1.2, withAlpha(colours::kInk, 0.45));
+        }
+        cairo_new_path(cr);
+        ellipse(cr, cx, cy - 24, 4, 4);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.4);
+        break;
+    }
+    case Lollipop:
+    default: {
+        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 6.5, colours::kInk, false);
+        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 3.5, colours::kPaper, false);
+        cairo_new_path(cr);
+        ellipse(cr, hand.x + 9, hand.y - 100, 32, 32);
+        fillColourPreserve(cr, look.main);
+        strokeInk(cr);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        ellipse(cr, hand.x + 9, hand.y - 100, 32, 32);
+        cairo_clip(cr);
+        for (int i = 0; i < 4; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, hand.x + 9, hand.y - 100, 6 + i * 7, i * 1.3, i * 1.3 + 4.2);
+            strokeColour(cr, look.trim(), 4.5);
+        }
+        cairo_restore(cr);
+        break;
+    }
+    }
+}
+
+void accBackpack(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    // The straps over the shoulders, in front.
+    for (int side : {-1, 1}) {
+        const Path strap = {sharp(sx(side, 26), 250), sharp(sx(side, 42), 252), {sx(side, 54), 300}, sharp(sx(side, 52), 376),
+                            sharp(sx(side, 40), 376), {sx(side, 40), 300}};
+        fabric(cr, strap, look, {.print = false});
+        cairo_new_path(cr);
+        roundedRect(cr, sx(side, 46) - 7, 340, 14, 10, 3);
+        fillColourPreserve(cr, look.trim());
+        strokeInk(cr, 1.4);
+    }
+    // The bag itself behind: it shows round the shoulders and between arm and waist.
+    cairo_t* back = layers.back();
+    cairo_new_path(back);
+    cairo_arc(back, kCx, 262, 16, M_PI, 2 * M_PI);
+    strokeColour(back, colours::kInk, 8);
+    cairo_new_path(back);
+    cairo_arc(back, kCx, 262, 16, M_PI, 2 * M_PI);
+    strokeColour(back, darker(look.main, 0.2), 4.5);
+    const Path bag = {{sx(-1, 70), 276}, {kCx, 266}, {sx(1, 70), 276}, {sx(1, 78), 400}, {sx(1, 70), 452}, {kCx, 458},
+                      {sx(-1, 70), 452}, {sx(-1, 78), 400}};
+    fabric(back, bag, look);
+}
+
+void accWings(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    enum Kind { Angel, Butterfly, Fairy, Bat };
+    Kind kind = static_cast<Kind>(look.pick(4, 1));
+    if (look.named({"天使", "羽"})) kind = Angel;
+    if (look.named({"蝴蝶"})) kind = Butterfly;
+    if (look.named({"精灵", "仙子", "妖精"})) kind = Fairy;
+    if (look.named({"恶魔", "蝙蝠", "小恶魔"})) kind = Bat;
+    for (int side : {-1, 1}) {
+        switch (kind) {
+        case Angel: {
+            // Three rows of feathers, longest at the bottom.
+            for (double row = 2; row >= 0; --row) {
+                const double len = 150 + row * 18;
+                Path feathers = {{sx(side, 30), 300 - row * 10}, {sx(side, 60), 230 - row * 8}, {sx(side, 110), 190 - row * 6},
+                                 {sx(side, 30 + len), 200 + row * 6}};
+                const int n = 5;
+                for (int i = 0; i < n; ++i) {
+                    const double t = static_cast<double>(i) / (n - 1);
+                    feathers.push_back(sharp(sx(side, 30 + len * (1 - t) - 10), 230 + row * 45 + t * (80 + row * 30)));
+                    feathers.push_back({sx(side, 30 + len * (1 - t) - 26), 222 + row * 45 + t * (80 + row * 30)});
+                }
+                feathers.push_back({sx(side, 36), 360});
+                const Colour c = row < 0.5 ? look.main : (row < 1.5 ? lighter(look.main, 0.2) : lighter(look.main, 0.4));
+                fabric(cr, feathers, look, {.print = false, .colour = &c});
+            }
+            break;
+        }
+        case Butterfly: {
+            const Path upper = {{sx(side, 24), 320}, {sx(side, 70), 200}, {sx(side, 150), 150}, {sx(side, 176), 190},
+                                {sx(side, 150), 300}, {sx(side, 60), 340}};
+            const Path lower = {{sx(side, 26), 330}, {sx(side, 110), 350}, {sx(side, 140), 430}, {sx(side, 100), 480},
+                                {sx(side, 50), 430}};
+            fabric(cr, lower, look, {.colour = &look.second});
+            fabric(cr, upper, look);
+            for (const P& spot : std::vector<P>{{sx(side, 130), 200}, {sx(side, 100), 260}, {sx(side, 100), 420}}) {
+                cairo_new_path(cr);
+                ellipse(cr, spot.x, spot.y, 13, 11);
+                fillColourPreserve(cr, lighter(look.second, 0.5));
+                strokeInk(cr, 1.6);
+            }
+            break;
+        }
+        case Fairy: {
+            for (int k = 0; k < 2; ++k) {
+                const Path w = k == 0 ? Path{{sx(side, 24), 310}, {sx(side, 90), 200}, {sx(side, 160), 170}, {sx(side, 150), 240},
+                                             {sx(side, 60), 320}}
+                                      : Path{{sx(side, 24), 330}, {sx(side, 120), 360}, {sx(side, 130), 430}, {sx(side, 60), 400}};
+                cairo_push_group(cr);
+                fabric(cr, w, look, {.print = false});
+                line(cr, {w[0], w[2]}, 1.3, withAlpha(colours::kInk, 0.5));
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, 0.82);
+            }
+            break;
+        }
+        case Bat:
+        default: {
+            const Path w = {{sx(side, 24), 300}, {sx(side, 80), 210}, sharp(sx(side, 160), 180), {sx(side, 150), 250},
+                            sharp(sx(side, 156), 300), {sx(side, 124), 296}, sharp(sx(side, 118), 340), {sx(side, 92), 326},
+                            sharp(sx(side, 80), 362), {sx(side, 50), 330}};
+            fabric(cr, w, look);
+            break;
+        }
+        }
+    }
+}
+
+void accAnklet(const Look& look, const Layers& layers)
+{
+    cairo_t* cr = layers.front();
+    for (int side : {-1, 1}) {
+        const double y = 872;
+        const double c = body::legCentreAt(side, y), w = body::legHalfAt(y) + 3;
+        const std::vector<P> chain = {{c - w, y - 2}, {c, y + 4}, {c + w, y - 2}};
+        line(cr, chain, 3.8, colours::kInk);
+        line(cr, chain, 2.0, metalOf(look));
+        if (side > 0 || look.pick(2, 1) == 0) {
+            cairo_new_path(cr);
+            heart(cr, c + side * 3, y + 12, 10);
+            fillColourPreserve(cr, look.main);
+            strokeInk(cr, 1.4);
+        }
+    }
+}
+
+} // namespace content::garment
