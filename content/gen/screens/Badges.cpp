@@ -151,14 +151,14 @@ void questionMark(Canvas& canvas)
 
 void shareButton(Canvas& canvas)
 {
-    ButtonSpec spec;
-    spec.caption = "分享";
-    spec.icon = Pictogram::Share;
-    spec.place = IconPlace::Top;
-    spec.fill = ui::sky;
-    spec.captionSize = 24;
-    spec.radius = 26;
-    drawButton(canvas, spec, false);
+    ButtonDesign design;
+    design.caption = "分享";
+    design.icon = Pictogram::Share;
+    design.place = IconPlace::Top;
+    design.fill = ui::sky;
+    design.captionSize = 24;
+    design.radius = 26;
+    drawButton(canvas, design, false);
 }
 
 void bonus(Canvas& canvas)
