@@ -46,6 +46,13 @@ void DesktopRuntime::frame(float dt)
 {
     if (renderer_.window()) {
         pumpEvents();
+        // A script shown in a window is a demo: let it run at the pace a player would see.
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const double since = double(now - lastShown_) / double(SDL_GetPerformanceFrequency());
+        if (lastShown_ != 0 && since < dt) {
+            SDL_Delay(Uint32((dt - since) * 1000.0));
+        }
+        lastShown_ = SDL_GetPerformanceCounter();
     }
     engine::Director::shared().mainLoop(dt);
     time_ += dt;

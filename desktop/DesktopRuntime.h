@@ -6,6 +6,7 @@
 // and runs the window's event loop when there is no script. Main thread only.
 #include "desktop/ScriptDriver.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -57,6 +58,7 @@ private:
     bool quit_ = false;
     bool mouseDown_ = false;
     int mouseTouch_ = 1000;             // ids of mouse touches, apart from the script's
+    std::uint64_t lastShown_ = 0;       // when the last scripted frame was shown in the window
 };
 
 } // namespace desktop

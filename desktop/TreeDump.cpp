@@ -29,9 +29,9 @@ void appendNode(std::string& out, const engine::Node& node, float windowHeight, 
     out += ", \"opacity\": " + std::to_string(int(info.opacity));
     // Sprites and menu items always say what they show, null when nothing.
     const bool showsImage = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::MenuItem*>(&node);
-    if (info.image) {
+    if (info.image && !info.image->empty()) {
         out += ", \"image\": " + json::quote(*info.image);
-    } else if (showsImage) {
+    } else if (info.image || showsImage) {
         out += ", \"image\": null";
     }
     if (info.text) {

@@ -7,8 +7,16 @@
 //   Snapshot   a render target holding the screen, read back and saved as JPEG;
 //   RawEncode  the JPEG encode of the same pixels alone;
 //   SnapshotWithDrawing  the whole camera: drawing the screen into the target, then saving.
+//   ScreenNodes  the same screen built from the engine's nodes (a scene of sprites and
+//              labels, the star turned by an action), one director frame an iteration.
 // The ratios are printed after the table; nothing is asserted.
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/RotateBy.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/director/Director.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 #include "platform/io/FileUtils.h"
 #include "platform/render/ImageIO.h"
 #include "platform/render/Renderer.h"
@@ -158,6 +166,49 @@ void BM_Screen(benchmark::State& state)
     sizeLabel(state, int(state.range(0)));
 }
 
+void BM_ScreenNodes(benchmark::State& state)
+{
+    Screen screen(int(state.range(0)));
+    Director& director = Director::shared();
+    director.reset();
+    director.setWinSize(Size(float(screen.w), float(screen.h)));
+    director.setRenderer(screen.renderer.get());
+    Scene* scene = Scene::create();
+    auto place = [&](Texture* texture, float x, float y, int z) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(x, y);
+        scene->addChild(sprite, z);
+        return sprite;
+    };
+    place(screen.background, 0, 0, 0);
+    for (int i = 0; i < kSprites; ++i) {
+        place(screen.sprite, float((i % 6) * screen.w / 6), float((i / 6) * screen.h / 6 + screen.h / 12), 1)
+            ->setScaleY(0.92f);
+    }
+    const float scale = float(screen.w) / 640.0f;
+    for (int i = 0; i < kLabels; ++i) {
+        Label* label = Label::create("第" + std::to_string(i + 1) + "件 连衣裙 200金币", "Constantia", 28 * scale);
+        label->setAnchorPoint({0, 0});
+        label->setColor({75, 54, 45});
+        label->setPosition(20 * scale, float(screen.h) - 60 * scale * float(i + 1));
+        scene->addChild(label, 2);
+    }
+    Sprite* star = Sprite::createWithTexture(screen.spinner);
+    star->setPosition(float(screen.w) / 2, float(screen.h) / 2);
+    star->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+    scene->addChild(star, 3);
+    place(screen.mask, 0, 0, 4);
+    director.runWithScene(scene);
+    director.mainLoop();
+    for (auto _ : state) {
+        director.mainLoop();
+    }
+    director.reset();
+    drainAutoreleasePool();
+    sizeLabel(state, int(state.range(0)));
+}
+
 void BM_Floor(benchmark::State& state)
 {
     Screen screen(int(state.range(0)));
@@ -236,6 +287,7 @@ void BM_RawEncode(benchmark::State& state)
 }
 
 BENCHMARK(BM_Screen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenNodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Snapshot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -271,14 +323,17 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i) {
         const std::string arg = "/" + std::to_string(i);
         const double screen = time("BM_Screen" + arg), floor = time("BM_Floor" + arg);
+        const double nodes = time("BM_ScreenNodes" + arg);
         const double snapshot = time("BM_Snapshot" + arg), raw = time("BM_RawEncode" + arg);
         std::printf("%dx%d: screen %.2f ms = %.2fx the floor (%.2f ms; goal 1.5x); snapshot %.2f ms = %.2fx the raw "
                     "encode (%.2f ms; goal 1.3x)\n",
                     kSizes[i][0], kSizes[i][1], screen, floor > 0 ? screen / floor : 0, floor, snapshot,
                     raw > 0 ? snapshot / raw : 0, raw);
-        if (i == 0 && screen > 0) {
+        std::printf("%dx%d: the screen as nodes, a whole director frame, %.2f ms = %.2fx the floor\n", kSizes[i][0],
+                    kSizes[i][1], nodes, floor > 0 ? nodes / floor : 0);
+        if (i == 0 && nodes > 0) {
             std::printf("640x960: a frame leaves %.0f%% of the 16.7 ms budget free (goal 75%%)\n",
-                        100.0 * (1.0 - screen / (1000.0 / 60.0)));
+                        100.0 * (1.0 - nodes / (1000.0 / 60.0)));
         }
     }
     std::filesystem::remove_all(scratch());

@@ -151,7 +151,8 @@ void ActionManager::removeAllActions()
 
 std::size_t ActionManager::actionCount() const
 {
-    return std::size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
+    auto live = [](const auto& e) { return !e->removed; };
+    return std::size_t(std::count_if(entries_.begin(), entries_.end(), live));
 }
 
 void ActionManager::compact()

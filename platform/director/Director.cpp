@@ -203,6 +203,10 @@ void Director::dispatchTouch(TouchDispatcher::Phase phase, int id, float x, floa
     const Vec2 location = convertToGL(view);
     RefPtr<Touch> touch;
     if (phase == TouchDispatcher::Phase::Began) {
+        if (touches_.count(id)) {
+            // The same finger begins again without having ended: the old touch is cancelled.
+            dispatchTouch(TouchDispatcher::Phase::Cancelled, id, x, y);
+        }
         touch = make<Touch>(id, location, view);
         touches_[id] = touch;
     } else {
@@ -256,6 +260,13 @@ void Director::reset()
             scenes.emplace_back(transition->getOutScene());
         }
     }
+    std::vector<RefPtr<Scene>> unique;
+    for (const RefPtr<Scene>& s : scenes) {
+        if (s && std::find(unique.begin(), unique.end(), s) == unique.end()) {
+            unique.push_back(s);
+        }
+    }
+    scenes.swap(unique);
     stack_.clear();
     running_.reset();
     next_.reset();

@@ -165,7 +165,8 @@ void Scheduler::unscheduleEverything()
 
 std::size_t Scheduler::scheduleCount() const
 {
-    return std::size_t(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
+    auto live = [](const auto& t) { return !t->removed; };
+    return std::size_t(std::count_if(timers_.begin(), timers_.end(), live));
 }
 
 void Scheduler::compact()

@@ -287,13 +287,24 @@ void Renderer::endFrame()
     }
 }
 
-void Renderer::drawTexture(const Texture& texture, const Rect& source, const Affine& transform, const Size& quad,
+void Renderer::drawTexture(const Texture& texture, const Rect& requested, const Affine& transform, const Size& quad,
                            Color4B tint, bool flipX, bool flipY)
 {
     SDL_Texture* handle = texture.handle();
-    if (!handle || tint.a == 0 || quad.width <= 0 || quad.height <= 0 || source.size.width <= 0 ||
-        source.size.height <= 0) {
+    if (!handle || tint.a == 0 || quad.width <= 0 || quad.height <= 0 || requested.size.width <= 0 ||
+        requested.size.height <= 0) {
         return;
+    }
+    // A source larger than the picture (a flash picture stretched over the window with a
+    // window-sized rectangle) stretches what there is over the whole quad, as a GPU clamping
+    // at the edges would for a plain picture; SDL alone would shrink the drawing instead.
+    Rect source = requested;
+    const float texW = float(texture.pixelsWide());
+    const float texH = float(texture.pixelsHigh());
+    if (source.minX() < 0 || source.minY() < 0 || source.maxX() > texW || source.maxY() > texH) {
+        const float x0 = std::clamp(source.minX(), 0.0f, texW), x1 = std::clamp(source.maxX(), 0.0f, texW);
+        const float y0 = std::clamp(source.minY(), 0.0f, texH), y1 = std::clamp(source.maxY(), 0.0f, texH);
+        source = x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect(0, 0, texW, texH);
     }
     const bool blend = texture.hasAlpha() || tint.a < 255;
     SDL_SetTextureBlendMode(handle, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

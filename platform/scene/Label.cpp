@@ -26,8 +26,8 @@ bool Label::init()
     return initWithString("", "", 24, Size(), TextAlignment::Center);
 }
 
-bool Label::initWithString(const std::string& text, const std::string& fontName, float fontSize, const Size& box,
-                           TextAlignment alignment)
+bool Label::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& box, TextAlignment alignment)
 {
     text_ = text;
     style_.fontName = fontName;
@@ -78,7 +78,8 @@ void Label::draw(Renderer& renderer, const Affine& nodeToWindow)
     }
     const Color3B& c = getColor();
     const Rect whole(0, 0, float(texture_->pixelsWide()), float(texture_->pixelsHigh()));
-    renderer.drawTexture(*texture_, whole, nodeToWindow, texture_->contentSize(), {c.r, c.g, c.b, getOpacity()});
+    renderer.drawTexture(*texture_, whole, nodeToWindow, texture_->contentSize(),
+                         {c.r, c.g, c.b, getOpacity()});
 }
 
 } // namespace engine

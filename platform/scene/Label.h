@@ -15,8 +15,8 @@ namespace engine {
 class Label : public Node {
 public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
-    static Label* create(const std::string& text, const std::string& fontName, float fontSize, const Size& box,
-                         TextAlignment alignment);
+    static Label* create(const std::string& text, const std::string& fontName, float fontSize,
+                         const Size& box, TextAlignment alignment);
     bool init() override;
     bool initWithString(const std::string& text, const std::string& fontName, float fontSize, const Size& box,
                         TextAlignment alignment);

@@ -82,8 +82,11 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const
         if (!item || !item->isVisible() || !item->isEnabled()) {
             continue;
         }
-        const Vec2 local = item->convertToNodeSpace(worldPoint);
         const Size& size = item->getContentSize();
+        if (size.width <= 0 || size.height <= 0) {
+            continue;   // nothing to touch (its picture is missing)
+        }
+        const Vec2 local = item->convertToNodeSpace(worldPoint);
         if (Rect(0, 0, size.width, size.height).containsPoint(local)) {
             return item;
         }

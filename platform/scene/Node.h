@@ -64,7 +64,8 @@ public:
     // Gives the child a new arrival: at equal z the child re-ordered last draws in front.
     void reorderChild(Node* child, int z);
     Node* getChildByTag(int tag) const;                 // the first such child, or none
-    const std::vector<RefPtr<Node>>& getChildren() const { return children_; }   // drawing order
+    // In drawing order. Copy the list before adding or removing children while walking it.
+    const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     int getZOrder() const { return z_; }

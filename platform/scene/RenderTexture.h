@@ -1,7 +1,9 @@
 #pragma once
 // RenderTexture: an off-screen picture of w x h points (one pixel a point) that nodes can be
 // drawn into as they would appear in the window: begin(), node->visit(), end(). It can be
-// cleared to a colour, saved as a JPEG file, or shown through its sprite (upright).
+// cleared to a colour, saved as a JPEG file, or shown through its sprite. Its texture is
+// upright, top row first like any picture: a sprite made from it directly shows it the right
+// way up with no flip (engines whose off-screen pictures come out upside down need one; not here).
 // Without a renderer it has no picture: drawing does nothing and saving fails (logged once).
 // Main thread only.
 #include "platform/render/Texture.h"

@@ -138,8 +138,8 @@ void Sprite::draw(Renderer& renderer, const Affine& nodeToWindow)
         return;
     }
     const Color3B& c = getColor();
-    renderer.drawTexture(*texture_, rect_, nodeToWindow, getContentSize(), {c.r, c.g, c.b, getOpacity()}, flipX_,
-                         flipY_);
+    renderer.drawTexture(*texture_, rect_, nodeToWindow, getContentSize(), {c.r, c.g, c.b, getOpacity()},
+                         flipX_, flipY_);
 }
 
 } // namespace engine

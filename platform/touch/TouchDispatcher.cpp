@@ -72,7 +72,8 @@ void TouchDispatcher::add(HandlerPtr handler)
 void TouchDispatcher::insertNow(const HandlerPtr& handler)
 {
     std::vector<HandlerPtr>& list = handler->targeted ? targeted_ : standard_;
-    auto at = std::find_if(list.begin(), list.end(), [&handler](const HandlerPtr& h) { return before(handler, h); });
+    auto at = std::find_if(list.begin(), list.end(),
+                           [&handler](const HandlerPtr& h) { return before(handler, h); });
     list.insert(at, handler);
 }
 

@@ -104,6 +104,19 @@ TEST_F(RendererTest, ScalingFlippingAndSourceRectanglesPickTheRightPixels)
     EXPECT_TRUE(near(at(rgba, 54, 21), 0, 0, 0));
 }
 
+TEST_F(RendererTest, ASourceLargerThanThePictureStretchesItOverTheWholeQuad)
+{
+    Texture* flash = picture("flash.png", 4, 4, {255, 255, 255, 255});
+    ASSERT_TRUE(flash);
+    renderer_->beginFrame({0, 0, 0, 255});
+    renderer_->drawTexture(*flash, Rect(0, 0, kWidth, kHeight), Affine::identity(), Size(kWidth, kHeight));
+    renderer_->endFrame();
+    const auto rgba = frame();
+    for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, kHeight - 1}, {kWidth / 2, kHeight / 2}, {kWidth - 1, 0}}) {
+        EXPECT_TRUE(near(at(rgba, x, y), 255, 255, 255)) << x << "," << y;
+    }
+}
+
 TEST_F(RendererTest, RotatedPicturesCoverTheirTurnedOutline)
 {
     Texture* texture = picture("square.png", 20, 20, {0, 255, 0, 255});

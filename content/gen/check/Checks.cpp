@@ -63,7 +63,6 @@ struct ExactSize {
 const ExactSize kExactSizes[] = {
     {"B_biaotijiemian-hd.jpg", 640, 960, "the title screen fills the base phone"},
     {"i5_B_biaotijiemian-hd.jpg", 640, 1136, "the title screen fills the tall phone"},
-    {"Default@2x.png", 640, 960, "the launch picture fills the screen"},
     {"yidaidi.png", 768, 1024, "the tablet frame fills the tablet around the 640x960 game"},
     {"M_beijing-hd.png", 640, 960, "the room background covers the design"},
     {"S_zhezhao-hd.png", 640, 960, "the dialogue mask covers the design"},
@@ -250,6 +249,11 @@ void Checker::checkClothes()
         if (card != wornPictures(item).front()) {
             requireFile(card, "card picture of " + what);
         }
+        // The whole item in one drawing, for every item of more than one part (also those the
+        // card shows a drawing of its own for).
+        if (item.parts > 1 && card != item.id + "quan-hd.png") {
+            requireFile(item.id + "quan-hd.png", "whole picture of " + what);
+        }
         requireFrame(iconSheet(item), iconFrame(item), "icon of " + what);
         if (item.category == 8) {
             requireFrame("icon8.plist", iconFrame(item), "icon of " + what);
@@ -357,6 +361,13 @@ void Checker::checkSizes()
             problem(std::string(rule.name) + " is " + sizeText(actual->width, actual->height) + ", not " +
                     sizeText(rule.width, rule.height) + ": " + rule.why);
         }
+    }
+
+    // The launch picture is drawn at the window centre scaled (W/640, H/960 x 0.92): on the base
+    // phone it must be 960 / 0.92 high to fill the screen.
+    if (const auto launch = size("Default@2x.png"); launch && (launch->width < 640 || launch->height * 0.92 < 959.5)) {
+        problem("Default@2x.png is " + sizeText(launch->width, launch->height) +
+                ": scaled by 0.92 in height it does not cover 640x960 (it needs 640x1044)");
     }
 
     // The tablet frame: the 640x960 game shows through at (64, 32).

@@ -1,8 +1,8 @@
 // content_check: does the generated asset folder hold everything the game asks for, at sizes
 // that fit its layout? One line per problem and status 1, or a summary and status 0.
 //   content_check --content DIR --out DIR [--partial] [--contact-sheets DIR]
-// --partial (while some generator programs do not exist yet) reports the problems without
-// failing; --contact-sheets also lays every picture out on pages in DIR, to look at.
+// --partial reports the problems without failing (the build passes it while some generator
+// programs do not exist yet); --contact-sheets also lays every picture out on pages in DIR.
 #include "content/gen/check/Checks.h"
 #include "content/gen/check/ContactSheets.h"
 #include "content/gen/common/Arguments.h"
@@ -29,13 +29,12 @@ int main(int argc, char** argv)
             std::printf("content_check: %d contact sheets in %s\n", pages, args.get("contact-sheets").c_str());
         }
         if (args.has("partial")) {
-            // Some pictures are still to come: say how far the folder is, without the flood.
+            // Some pictures may be still to come: say how far the folder is, without the flood.
             const std::size_t shown = problems.size() < 20 ? problems.size() : 20;
             for (std::size_t i = 0; i < shown; ++i) {
                 std::printf("content_check: %s\n", problems[i].c_str());
             }
-            std::printf("content_check: %zu problems (not failing: some content programs are not built yet)\n",
-                        problems.size());
+            std::printf("content_check: %zu problems (reported, not failing)\n", problems.size());
             return 0;
         }
         for (const std::string& problem : problems) {

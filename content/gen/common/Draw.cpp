@@ -1,6 +1,7 @@
 #include "content/gen/common/Draw.h"
 
 #include "content/gen/common/Manifest.h"
+#include "content/gen/common/Palette.h"
 
 #include <cairo.h>
 
@@ -31,6 +32,11 @@ Colour hex(std::uint32_t rgb, double alpha)
 Colour fromRgb(const Rgb& rgb, double alpha)
 {
     return {rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0, alpha};
+}
+
+Colour fromPalette(const PaletteColour& colour)
+{
+    return {colour.red(), colour.green(), colour.blue(), colour.alpha};
 }
 
 Colour withAlpha(const Colour& c, double alpha) { return {c.r, c.g, c.b, alpha}; }
@@ -66,6 +72,11 @@ cairo_surface_t* Canvas::surface() const
 {
     cairo_surface_flush(surface_);
     return surface_;
+}
+
+void releaseFontCaches()
+{
+    cairo_debug_reset_static_data();
 }
 
 Colour pixelAt(cairo_surface_t* surface, int x, int y)

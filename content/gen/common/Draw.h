@@ -20,6 +20,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace content {
 
 struct Rgb;
+struct PaletteColour;
 
 namespace draw {
 
@@ -30,6 +31,7 @@ struct Colour {
 
 Colour hex(std::uint32_t rgb, double alpha = 1.0);          // hex(0x5b4a52)
 Colour fromRgb(const Rgb& rgb, double alpha = 1.0);
+Colour fromPalette(const PaletteColour& colour);             // keeps the palette colour's alpha
 Colour withAlpha(const Colour& c, double alpha);
 Colour mix(const Colour& a, const Colour& b, double t);     // t = 0 gives a, 1 gives b
 Colour lighter(const Colour& c, double t);                  // towards white
@@ -70,6 +72,10 @@ private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
 };
+
+// Frees the font faces cairo keeps for the text of every canvas. Call it once at the end,
+// when no canvas is left: until then the faces are kept on purpose.
+void releaseFontCaches();
 
 // Reads one pixel back as straight colour components (for checks and tests).
 Colour pixelAt(cairo_surface_t* surface, int x, int y);

@@ -1,0 +1,495 @@
+#include "content/gen/screens/Layout.h"
+
+#include "content/gen/screens/Sizes.h"
+
+#include <cassert>
+#include <string>
+
+namespace content::screens {
+
+using draw::Box;
+
+namespace {
+
+class Builder {
+public:
+    explicit Builder(std::string name) { screen_.name = std::move(name); }
+
+    int add(const Placement& p)
+    {
+        screen_.items.push_back(p);
+        return int(screen_.items.size()) - 1;
+    }
+    int topLeft(const std::string& picture, double x, double y, Role role, int parent = -1)
+    {
+        return add({picture, x, y, 0, 1, role, 1, 1, parent});
+    }
+    int topRight(const std::string& picture, double x, double y, Role role, int parent = -1)
+    {
+        return add({picture, x, y, 1, 1, role, 1, 1, parent});
+    }
+    int centre(const std::string& picture, double x, double y, Role role, int parent = -1)
+    {
+        return add({picture, x, y, 0.5, 0.5, role, 1, 1, parent});
+    }
+    int text(const std::string& what, double x, double y, double ax, double ay, double w, double h,
+             int parent = -1)
+    {
+        Placement p{what, x, y, ax, ay, Role::TextBox, 1, 1, parent};
+        p.w = w;
+        p.h = h;
+        return add(p);
+    }
+    int figure(const std::string& picture, double x, double y, double ax, double ay, double w, double h)
+    {
+        Placement p{picture, x, y, ax, ay, Role::Figure};
+        p.w = w;
+        p.h = h;
+        return add(p);
+    }
+    const Placement& item(int index) const { return screen_.items.at(std::size_t(index)); }
+    // Sets the z-order of the placement just added.
+    void z(int order) { screen_.items.back().z = order; }
+    ScreenLayout done() { return std::move(screen_); }
+
+private:
+    ScreenLayout screen_;
+};
+
+// The label text sizes below are the room a label of that font size and its longest usual
+// text needs ("23:59" at size 35, "21/21" at 28, "500000" at 34, "非卖品" at 26).
+
+// The clock: top-right corner at (W - 8, 5 above the top), over everything.
+void clock(Builder& b)
+{
+    b.text("clock 23:59", 632, -5, 1, 1, 96, 40);
+    b.z(255);
+}
+
+void topBar(Builder& b, bool flower, bool taskTag)
+{
+    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
+    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
+    b.z(128);
+    if (flower) {
+        b.centre("M_hua-hd.png", 30, 20, Role::Badge);
+        b.z(128);
+    }
+    if (taskTag) {
+        b.topRight("M_renwuing-hd.png", 138, 2, Role::Badge);
+        b.z(128);
+    }
+    clock(b);
+}
+
+void mainScreen(Builder& b, bool buttons)
+{
+    topBar(b, true, true);
+    // The girl moves 64 points left while the picker is open (when the buttons are hidden).
+    b.figure("D_lanlan-hd.png", buttons ? 121 : 121 - 64, 121, 0, 1, 270, 830);
+    if (!buttons)
+        return;
+    Placement frame{"M_kuang-hd.png", 362, 35, 0, 1, Role::Frame};
+    frame.sy = 1.6;
+    b.add(frame);
+    b.topLeft("M_renwu-hd.png", 384, 124, Role::Button);
+    b.topLeft("M_yichu-hd.png", 379, 232, Role::Button);
+    b.topLeft("M_riji-hd.png", 377, 334, Role::Button);
+    b.topLeft("free-coins-hd.png", 385, 434, Role::Button);
+    const int friends = b.topLeft("lanlan-friends.png", 385, 534, Role::Button);
+    // The badge is centred at (0.85, 0.7) of the friends button in the game's axis (y up).
+    const Box button = pictureBounds(b.item(friends));
+    Placement tips{"tips.png", 0.85 * button.w, 0.7 * button.h, 0.5, 0.5, Role::Badge, 0.8, 0.8, friends, true};
+    b.add(tips);
+    b.topLeft("M_xuanxiang-hd.png", 527, 811, Role::Button);
+    b.topLeft("M_vestiro-hd.png", 522, 702, Role::Button);
+    b.topLeft("M_gantanhao-hd.png", 484, 703, Role::Badge);
+    b.topLeft("M_yinyue-hd.png", 445, 823, Role::Button);
+    b.topLeft("M_shuoming-hd.png", 285, 823, Role::Button);
+    b.topLeft("M_xiangji-hd.png", 365, 823, Role::Button);
+}
+
+void wardrobeBase(Builder& b)
+{
+    b.topLeft("W_zhezhao-hd.png", 0, 0, Role::Backdrop);
+    b.topLeft("W_guagoujia-hd.png", 9, 64, Role::Frame);
+}
+
+void coinBar(Builder& b)
+{
+    const int bar = b.topLeft("W_dajiagelan-hd.png", 363, 862, Role::Frame);
+    b.text("coins 500000", 453 - 363, 888 - 862, 0, 1, 130, 36, bar);
+    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+}
+
+void wardrobePage(Builder& b)
+{
+    topBar(b, false, false);
+    const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
+    b.z(128);
+    b.text("page 21/21", 57, 19, 0.5, 0.5, 76, 32, plate);
+    b.z(128);
+    wardrobeBase(b);
+    const double hangerX[] = {11, 160, 309, 457}, hangerY[] = {72, 329, 588};
+    const double iconX[] = {164, 312, 461, 609}, iconY[] = {136, 394, 651};
+    const double labelX[] = {104, 252, 401, 549}, labelY[] = {306, 564, 821};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            b.topLeft("W_yijiayuan_zhong-hd.png", hangerX[col], hangerY[row], Role::Button);
+    b.topLeft("W_guagou-hd.png", 70, 71, Role::Badge);
+    b.topLeft("W_jiagelan-hd.png", 22, 268, Role::Badge);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            b.figure("icon", iconX[col], iconY[row], 1, 1, 120, 120);
+            if ((row + col) % 3 == 1)
+                b.topRight("wenhao-hd.png", iconX[col], iconY[row], Role::Badge);
+            // The price label (size 26): its letters are about 24 points high.
+            b.text("price 非卖品", labelX[col], labelY[row], 0.5, 0.5, 100, 24);
+        }
+    coinBar(b);
+}
+
+void questionOver(Builder& b, const std::string& panel, bool buttons)
+{
+    b.topRight(panel, 532, 341, Role::Panel);
+    if (buttons) {
+        b.topRight("no-hd.png", 481, 508, Role::Button);
+        b.topRight("yes-hd.png", 300, 508, Role::Button);
+    }
+}
+
+void taskList(Builder& b)
+{
+    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
+    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
+    b.z(128);
+    clock(b);
+    b.topLeft("R_zhezhao-hd.png", 0, 0, Role::Backdrop);
+    b.topLeft("R_kuang-hd.png", 0, 42, Role::Frame);
+    const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
+    b.z(128);
+    b.text("page 21/21", 57, 19, 0.5, 0.5, 76, 32, plate);
+    b.z(128);
+    b.figure("R_xiaolanlan-hd.png", 104, 747, 0, 1, 170, 200);
+    const double slotY[] = {73, 202, 331, 461, 591};
+    for (int i = 0; i < 5; ++i) {
+        const int icon = b.topLeft("R_renwu_" + std::to_string(i + 1) + "-hd.png", 23, slotY[i], Role::Button);
+        // The badges of the five states a task shows, one on each icon.
+        const char* ranks[] = {"R_rank02-hd.png", "R_rank01-hd.png", "", "R_rank03-hd.png", ""};
+        const char* states[] = {"", "R_renwuzhong-hd.png", "R_pingjiazhong-hd.png", "R_yipingjia-hd.png", ""};
+        if (*ranks[i])
+            b.topLeft(ranks[i], 19, 33, Role::Badge, icon);
+        if (*states[i])
+            b.topLeft(states[i], 435, 30, Role::Badge, icon);
+        if (i == 4) {
+            Placement lock{"R_renwu_locked-hd.png", 224, 42, 0, 0, Role::Badge, 1, 1, icon, true};
+            b.add(lock);
+        }
+    }
+    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+}
+
+void dialogue(Builder& b)
+{
+    topBar(b, true, true);
+    b.topLeft("S_zhezhao-hd.png", 0, 0, Role::Backdrop);
+    const int box = b.topRight("S_duihuakuang-hd.png", 630, 52, Role::Frame);
+    b.figure("大喵2.png", 380, 492, 0, 1, 240, 300);
+    b.figure("苏蓝蓝1.png", 22, 120, 0, 1, 240, 300);
+    // The two labels (262x224 boxes), in the dialogue box's picture (top-left at 10, 52).
+    b.text("heroine's line", 280 - 10, 156 - 52, 0, 1, 262, 224, box);
+    b.text("speaker's line", 84 - 10, 480 - 52, 0, 1, 262, 224, box);
+    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+    b.topLeft("S_accept-hd.png", 137, 846, Role::Button);
+    b.topLeft("S_complete-hd.png", 382, 847, Role::Button);
+}
+
+void appraisal(Builder& b, bool award)
+{
+    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
+    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
+    b.z(128);
+    b.centre("M_hua-hd.png", 30, 20, Role::Badge);
+    b.z(128);
+    clock(b);
+    // The panel is 960 high, so its coordinates are the design's.
+    b.topLeft("P_zhezhao-hd.png", 0, 0, Role::Backdrop);
+    b.topRight("P_beijing-hd.png", 630, 52, Role::Frame);
+    b.topRight("P_fenxiang-hd.png", 608, 70, Role::Button);
+    const int bubble = b.topRight("P_dmspeak-hd.png", 420, 746, Role::Frame);
+    b.figure("P_dm01-hd.png", 606, 736, 1, 1, 220, 224);
+    b.text("remark", 68 - 36, 788 - 746, 0, 1, 300, 158, bubble);
+    b.topLeft("jia100-hd.png", 514, 188, Role::Badge);
+    // The small figure: the body at (121, ph - 121) in a container at (140, ph - 776), scaled 0.8.
+    Placement girl{"D_lanlan-hd.png", 140 + 0.8 * 121, 776 - 0.8 * (960 - 121), 0, 1, Role::Figure, 0.8, 0.8};
+    girl.w = 270;
+    girl.h = 830;
+    b.add(girl);
+    b.topRight("P_huizhang03-hd.png", 214, 76, Role::Badge);
+    if (award) {
+        const int frame = b.topRight("P_jianglikuang-hd.png", 554, 314, Role::Panel);
+        b.topLeft("P_jianglicoin-hd.png", 120, 434, Role::Badge);
+        b.text("coins 500000", 174 - 84, 440 - 314, 0.5, 0.5, 100, 30, frame);
+        b.figure("icon", 390, 388, 1, 1, 120, 120);
+        b.figure("icon", 534, 388, 1, 1, 120, 120);
+    }
+}
+
+void diary(Builder& b, bool award)
+{
+    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
+    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
+    b.z(128);
+    clock(b);
+    b.topLeft("N_zhezhao-hd.png", 0, 0, Role::Backdrop);
+    b.topRight("N_rijibeijing-hd.png", 625, 58, Role::Frame);
+    const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
+    b.text("page 6/6", 57, 17.5, 0.5, 0.5, 76, 32, plate);
+    b.z(128);
+    const double entryY[] = {175.5, 352.5, 529.5, 706.5}, badgeY[] = {84, 258, 436, 612};
+    const double barY[] = {214, 392, 568, 746}, newY[] = {82, 260, 436, 616};
+    const double awardY[] = {175, 353, 529, 707}, labelY[] = {202, 380, 556, 734};
+    const char* awards[] = {"dajinbi-hd.png", "xiaojinbi-hd.png", "zhongyifu-hd.png", "dayifu-hd.png"};
+    for (int r = 0; r < 4; ++r) {
+        const int entry = b.centre("rj_" + std::to_string(r + 1) + "-hd.png", 319.5, entryY[r], Role::Frame);
+        b.topRight("N_jindutiao_kong-hd.png", 406, barY[r], Role::Badge);
+        b.topRight("N_jindutiao_man-hd.png", 406, barY[r], Role::Badge);
+        if (r % 2 == 0)
+            b.topRight("M_new-hd.png", 72, newY[r], Role::Badge);
+        b.centre(awards[r], 546, awardY[r], Role::Badge);
+        // The progress numbers, in the entry's picture (its top-left at 39.5, entry y - 83).
+        b.text("progress 25/25", 406 - 39.5, labelY[r] - (entryY[r] - 83), 0, 1, 40, 16, entry);
+        b.topRight("bage_kong-hd.png", 621, badgeY[r], Role::Button);
+    }
+    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+    if (award) {
+        b.topRight("P_jianglikuang-hd.png", 554, 314, Role::Panel);
+        b.figure("icon", 246, 388, 1, 1, 120, 120);
+        b.figure("icon", 390, 388, 1, 1, 120, 120);
+        b.figure("icon", 534, 388, 1, 1, 120, 120);
+    }
+}
+
+std::vector<ScreenLayout> build()
+{
+    std::vector<ScreenLayout> all;
+    {
+        Builder b("title");
+        b.centre("B_biaotijiemian-hd.jpg", 320, 480, Role::Backdrop);
+        b.centre("B_biaotixingxing-hd.png", 280, 740, Role::Badge);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("main");
+        mainScreen(b, true);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("picker menu");
+        mainScreen(b, false);
+        b.topLeft("D_vestirolan1-hd.png", 380, 26, Role::Frame);
+        const double newY[] = {51, 160, 270, 379, 489, 596, 705, 813};
+        const double buttonY[] = {66, 175, 283, 392, 501, 608, 717, 827};
+        const char* buttons[] = {"D_faxing-hd.png", "D_lianyiqun-hd.png", "D_waitao-hd.png", "D_shangyi-hd.png",
+                                 "D_xiazhuang-hd.png", "D_wazi-hd.png", "D_xiezi-hd.png", "D_shipin-hd.png"};
+        for (int i = 0; i < 8; ++i) {
+            b.topLeft(buttons[i], 395, buttonY[i], Role::Button);
+            b.topLeft("M_new-hd.png", 392, newY[i] + 4, Role::Badge);
+        }
+        b.topLeft("M_vestiro-hd.png", 278, 702, Role::Button);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("picker list");
+        mainScreen(b, false);
+        b.topLeft("D_vestirolan1-hd.png", 380, 26, Role::Frame);
+        // Cells of 240x120 from the list's top (design 40) at x 400.
+        for (int k = 0; k < 7; ++k)
+            b.figure("icon", 520, 100 + 120 * k, 0.5, 0.5, 120, 120);
+        b.centre("D_use-hd.png", 520, 220, Role::Badge);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("wardrobe menu");
+        topBar(b, true, true);
+        wardrobeBase(b);
+        const double hangerX[] = {11, 160, 309, 457}, pictureX[] = {151, 300, 450, 598};
+        const char* pictures[] = {"W_faxing-hd.png", "W_lianyiqun-hd.png", "W_waitao-hd.png", "W_shangyi-hd.png",
+                                  "W_xiazhuang-hd.png", "W_wazi-hd.png", "W_xiezi-hd.png", "W_shipin-hd.png"};
+        for (int k = 0; k < 8; ++k) {
+            const int row = k / 4, col = k % 4;
+            b.topLeft("W_yijiayuan_zhong-hd.png", hangerX[col], row ? 329 : 72, Role::Button);
+            b.topRight(pictures[k], pictureX[col], row ? 403 : 147, Role::Badge);
+        }
+        b.topLeft("W_guagou-hd.png", 70, 71, Role::Badge);
+        b.figure("W_jiejie-hd.png", 0, 614, 0, 1, 300, 346);
+        b.z(6);
+        coinBar(b);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("wardrobe page");
+        wardrobePage(b);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("description card");
+        wardrobePage(b);
+        const int card = b.topRight("W_yifushuoming-hd.png", 622, 254, Role::Panel);
+        b.figure("DID-hd.png", 300, 300, 1, 1, 240, 380);
+        b.text("description", 341 - 22, 334 - 254, 0, 1, 243, 223, card);
+        b.text("status 已拥有", 479 - 22, 648 - 254, 0, 1, 100, 30, card);
+        all.push_back(b.done());
+    }
+    const struct {
+        const char* name;
+        const char* panel;
+        bool buttons;
+        bool overDialogue;
+    } questions[] = {
+        {"purchase", "W_querengoumai-hd.png", true, false},
+        {"shortfall", "W_goldbuzu-hd.png", true, false},
+        {"not for sale", "feimaipin-hd.png", false, false},
+        {"accept", "S_querenaccept-hd.png", true, true},
+        {"submit", "S_querencomplete-hd.png", true, true},
+        {"hint", "S_tishi-hd.png", false, true},
+    };
+    for (const auto& q : questions) {
+        Builder b(q.name);
+        if (q.overDialogue)
+            dialogue(b);
+        else
+            wardrobePage(b);
+        questionOver(b, q.panel, q.buttons);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("task list");
+        taskList(b);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("dialogue");
+        dialogue(b);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("appraisal");
+        appraisal(b, false);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("appraisal award");
+        appraisal(b, true);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("diary");
+        diary(b, false);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("diary award");
+        diary(b, true);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("new achievement");
+        mainScreen(b, true);
+        b.topRight("N_xinchengjiu-hd.png", 518, 310, Role::Panel);
+        all.push_back(b.done());
+    }
+    {
+        Builder b("offer wall");
+        mainScreen(b, true);
+        b.topLeft("R_zhezhao-hd.png", 0, 0, Role::Backdrop);
+        b.topLeft("R_kuang-hd.png", 0, 42, Role::Frame);
+        b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+        const double boxX[] = {220, 420, 220, 420}, boxY[] = {180, 180, 580, 580};
+        for (int i = 0; i < 4; ++i) {
+            Placement box{"X_lihe_xiao-hd.png", boxX[i], boxY[i], 0.5, 0.5, Role::Button, 1.5, 1.5};
+            b.add(box);
+            // The caption: size 24 shown 1.5 times, four characters.
+            b.text("礼包", boxX[i], boxY[i] + 100, 0.5, 0.5, 150, 40);
+        }
+        all.push_back(b.done());
+    }
+    const struct {
+        const char* name;
+        const char* overlay;
+    } helps[] = {
+        {"main help", "zhujiemianshuoming-hd.png"},
+        {"task list help", "renwujiemianxuanxiangshuoming-hd.png"},
+        {"dialogue help", "renwuduihuajiemianshuoming-hd.png"},
+    };
+    for (const auto& h : helps) {
+        Builder b(h.name);
+        if (h.name == std::string("main help"))
+            mainScreen(b, true);
+        else if (h.name == std::string("task list help"))
+            taskList(b);
+        else
+            dialogue(b);
+        b.topLeft(h.overlay, 0, 0, Role::Backdrop);
+        all.push_back(b.done());
+    }
+    return all;
+}
+
+} // namespace
+
+const std::vector<ScreenLayout>& screenLayouts()
+{
+    static const std::vector<ScreenLayout> layouts = build();
+    return layouts;
+}
+
+const ScreenLayout& screenLayout(std::string_view name)
+{
+    for (const ScreenLayout& s : screenLayouts())
+        if (s.name == name)
+            return s;
+    assert(false && "no screen of that name in the layout; probably a misspelt screen name");
+    return screenLayouts().front();
+}
+
+Box pictureBounds(const Placement& p)
+{
+    if (p.w > 0 && p.h > 0)
+        return {0, 0, p.w, p.h};
+    const auto size = pictureSize(p.picture);
+    assert(size && "a placed picture without a size; add it to the size table or give the placement one");
+    return size ? Box{0, 0, double(size->width), double(size->height)} : Box{};
+}
+
+Box placedBox(const ScreenLayout& screen, std::size_t index)
+{
+    const Placement& p = screen.items.at(index);
+    const Box size = pictureBounds(p);
+    const double w = size.w * p.sx, h = size.h * p.sy;
+    double originX = 0, originY = 0, scaleX = 1, scaleY = 1, parentH = 0;
+    if (p.parent >= 0) {
+        const Box parent = placedBox(screen, std::size_t(p.parent));
+        const Placement& pp = screen.items.at(std::size_t(p.parent));
+        originX = parent.x;
+        originY = parent.y;
+        scaleX = pp.sx;
+        scaleY = pp.sy;
+        parentH = pictureBounds(pp).h;
+    }
+    const double y = p.fromBottom ? parentH - p.y : p.y;
+    // The anchor's y counts up from the bottom, as the game's does.
+    const double left = p.x - p.ax * w, top = y - (1 - p.ay) * h;
+    return {originX + left * scaleX, originY + top * scaleY, w * scaleX, h * scaleY};
+}
+
+Box placedBox(const ScreenLayout& screen, std::string_view picture)
+{
+    for (std::size_t i = 0; i < screen.items.size(); ++i)
+        if (screen.items[i].picture == picture)
+            return placedBox(screen, i);
+    assert(false && "the picture is not placed on that screen");
+    return {};
+}
+
+} // namespace content::screens

@@ -1,0 +1,188 @@
+// The wardrobe's furniture: the rack with its three rods, the hanger at rest and swung to
+// either side, the clips where the hangers hang on the rods, the twelve price plates, the coin
+// bar and the eight category pictures of the category menu.
+//
+// Slot geometry (design points): hangers at x 11, 160, 309, 457 and y 72, 329, 588; the icon and
+// the price of a slot are centred on x = hanger x + 93 (104, 253, 402, 550), so the hanger's
+// hook and bar are centred there too, not in the middle of the hanger picture. The rods run at
+// y 82, 339, 598, where the hooks hang.
+#include "content/gen/screens/Pictures.h"
+#include "content/gen/screens/Style.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace content::screens {
+
+using namespace draw;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSlotCentre = 93;              // in the hanger picture
+constexpr double kHookX = kSlotCentre - 6;       // the top of the hook, on the rod
+constexpr double kHookY = 10;
+constexpr double kHangerX[] = {11, 160, 309, 457};
+constexpr double kHangerY[] = {72, 329, 588};
+constexpr double kRodY[] = {82, 339, 598};
+
+void hanger(Canvas& canvas, double degrees)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    // Swing about the top of the hook, where the hanger rests on the rod.
+    cairo_translate(cr, kHookX, kHookY);
+    cairo_rotate(cr, degrees * kPi / 180);
+    cairo_translate(cr, -kHookX, -kHookY);
+    const double c = kSlotCentre;
+    // The hook: up from the neck, over the rod, a little curl down behind it.
+    cairo_new_path(cr);
+    cairo_move_to(cr, c, 40);
+    cairo_line_to(cr, c, 16);
+    cairo_arc_negative(cr, c - 6, 16, 6, 0, -kPi);
+    cairo_line_to(cr, c - 12, 21);
+    cairo_save(cr);
+    cairo_set_line_width(cr, 8);
+    setColour(cr, ui::ink);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3.5);
+    setColour(cr, lighter(ui::honey, 0.2));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // The bar: a rounded triangle of wood.
+    cairo_new_path(cr);
+    cairo_move_to(cr, c, 38);
+    cairo_curve_to(cr, c - 20, 50, c - 40, 60, c - 44, 70);
+    cairo_curve_to(cr, c - 46, 76, c - 40, 78, c - 34, 78);
+    cairo_line_to(cr, c + 34, 78);
+    cairo_curve_to(cr, c + 40, 78, c + 46, 76, c + 44, 70);
+    cairo_curve_to(cr, c + 40, 60, c + 20, 50, c, 38);
+    cairo_close_path(cr);
+    fillGradientOutline(cr, lighter(ui::peach, 0.35), ui::peach, 38, 78, ui::ink);
+    cairo_new_path(cr);
+    cairo_move_to(cr, c - 26, 66);
+    cairo_line_to(cr, c + 26, 66);
+    outline(cr, withAlpha(ui::cocoa, 0.5), 2);
+    circle(cr, c, 42, 4);
+    fillOutline(cr, ui::honey, ui::ink, 2);
+    cairo_restore(cr);
+}
+
+void rack(Canvas& canvas)
+{
+    cairo_t* cr = canvas.cr();
+    // The picture's top-left is at design (9, 64).
+    const double y0 = 64;
+    for (double post : {0.0, 608.0}) {
+        roundedRect(cr, {post, 4, 14, 572}, 7);
+        fillGradientOutline(cr, lighter(ui::cocoa, 0.25), ui::cocoa, 4, 576, ui::ink);
+        circle(cr, post + 7, 8, 9);
+        fillOutline(cr, ui::honey, ui::ink, 2.5);
+    }
+    for (double rod : kRodY) {
+        const double y = rod - y0;
+        softShadow(cr, [&](cairo_t* c) { roundedRect(c, {6, y - 5, 610, 10}, 5); }, 0, 6, 8,
+                   withAlpha(ui::ink, 0.18));
+        roundedRect(cr, {6, y - 5, 610, 10}, 5);
+        fillGradientOutline(cr, lighter(ui::honey, 0.5), ui::honey, y - 5, y + 5, ui::ink, 2.5);
+    }
+}
+
+void hookClips(Canvas& canvas)
+{
+    // The picture's top-left is at design (70, 71).
+    cairo_t* cr = canvas.cr();
+    for (double hy : kRodY)
+        for (double hx : kHangerX) {
+            const double x = hx + kHookX - 70, y = hy - 71;
+            roundedRect(cr, {x - 9, y - 7, 18, 14}, 5);
+            fillGradientOutline(cr, lighter(ui::rose, 0.4), ui::rose, y - 7, y + 7, ui::ink, 2.5);
+            circle(cr, x, y, 2.2);
+            setColour(cr, withAlpha(ui::paper, 0.9));
+            cairo_fill(cr);
+        }
+}
+
+void pricePlates(Canvas& canvas)
+{
+    // The picture's top-left is at design (22, 268); each plate is centred on its price label.
+    cairo_t* cr = canvas.cr();
+    const double labelX[] = {104, 252, 401, 549}, labelY[] = {306, 564, 821};
+    for (double ly : labelY)
+        for (double lx : labelX) {
+            const double cx = lx - 22, cy = ly - 268;
+            const Box tag = {cx - 60, cy - 18, 120, 36};
+            // A price tag: a rounded plate with a notch and a string hole on the left.
+            cairo_new_path(cr);
+            cairo_move_to(cr, tag.x + 14, tag.y);
+            cairo_line_to(cr, tag.right() - 10, tag.y);
+            cairo_arc(cr, tag.right() - 10, tag.y + 10, 10, -kPi / 2, 0);
+            cairo_line_to(cr, tag.right(), tag.bottom() - 10);
+            cairo_arc(cr, tag.right() - 10, tag.bottom() - 10, 10, 0, kPi / 2);
+            cairo_line_to(cr, tag.x + 14, tag.bottom());
+            cairo_line_to(cr, tag.x, tag.cy());
+            cairo_close_path(cr);
+            softShadow(cr, [&](cairo_t* c) { roundedRect(c, tag, 10); }, 0, 3, 4, withAlpha(ui::ink, 0.2));
+            cairo_new_path(cr);
+            cairo_move_to(cr, tag.x + 14, tag.y);
+            cairo_line_to(cr, tag.right() - 10, tag.y);
+            cairo_arc(cr, tag.right() - 10, tag.y + 10, 10, -kPi / 2, 0);
+            cairo_line_to(cr, tag.right(), tag.bottom() - 10);
+            cairo_arc(cr, tag.right() - 10, tag.bottom() - 10, 10, 0, kPi / 2);
+            cairo_line_to(cr, tag.x + 14, tag.bottom());
+            cairo_line_to(cr, tag.x, tag.cy());
+            cairo_close_path(cr);
+            fillGradientOutline(cr, ui::paper, lighter(ui::butter, 0.2), tag.y, tag.bottom(), ui::ink, 2.5);
+            circle(cr, tag.x + 11, tag.cy(), 3.5);
+            fillOutline(cr, ui::cream, ui::ink, 1.5);
+        }
+}
+
+void coinBar(Canvas& canvas)
+{
+    // The balance label starts at x 90, y 26 of this picture.
+    cairo_t* cr = canvas.cr();
+    const Box plate = {4, 6, 252, 62};
+    softShadow(cr, [&](cairo_t* c) { roundedRect(c, plate, 31); }, 0, 4, 6, ui::shadow);
+    roundedRect(cr, plate, 31);
+    fillGradientOutline(cr, lighter(ui::butter, 0.4), ui::butter, plate.y, plate.bottom(), ui::ink);
+    roundedRect(cr, {84, 16, 162, 42}, 16);
+    fillOutline(cr, withAlpha(ui::paper, 0.9), withAlpha(ui::ink, 0.6), 2);
+    coin(cr, 44, 37, 26);
+}
+
+void categoryPicture(Canvas& canvas, int tag, const char* caption)
+{
+    // Hangs from the hanger's bar (the picture's top is 3 points under it).
+    cairo_t* cr = canvas.cr();
+    drawPictogram(cr, categoryPictogram(tag), {8, 4, 108, 112});
+    const Box plate = {10, 124, 104, 36};
+    pill(cr, plate, ui::paper, caption, 24);
+}
+
+} // namespace
+
+void addWardrobePictures(PictureJobs& jobs)
+{
+    jobs.push_back({"W_guagoujia-hd.png", rack});
+    jobs.push_back({"W_yijiayuan_zhong-hd.png", [](Canvas& c) { hanger(c, 0); }});
+    jobs.push_back({"W_yijiayuan_zuo-hd.png", [](Canvas& c) { hanger(c, 7); }});
+    jobs.push_back({"W_yijiayuan_you-hd.png", [](Canvas& c) { hanger(c, -7); }});
+    jobs.push_back({"W_guagou-hd.png", hookClips});
+    jobs.push_back({"W_jiagelan-hd.png", pricePlates});
+    jobs.push_back({"W_dajiagelan-hd.png", coinBar});
+    const struct {
+        const char* name;
+        const char* caption;
+        int tag;
+    } categories[] = {
+        {"W_faxing-hd.png", "发型", 1}, {"W_lianyiqun-hd.png", "连衣裙", 2}, {"W_waitao-hd.png", "外套", 3},
+        {"W_shangyi-hd.png", "上衣", 4}, {"W_xiazhuang-hd.png", "下装", 5}, {"W_wazi-hd.png", "袜子", 6},
+        {"W_xiezi-hd.png", "鞋子", 7},  {"W_shipin-hd.png", "饰品", 8},
+    };
+    for (const auto& c : categories)
+        jobs.push_back({c.name, [c](Canvas& canvas) { categoryPicture(canvas, c.tag, c.caption); }});
+}
+
+} // namespace content::screens
