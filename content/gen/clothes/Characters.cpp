@@ -77,13 +77,14 @@ figure::Figure character(Speaker who, const Manifest& manifest, int expression)
                      figure::makeItem("3991", "coat.blazer", 1, "#3f4a6a", "#ffffff", "", "校服西装")};
         break;
     case Speaker::Designer:
-        // The designer: plum hair in a bun under a beret, a black blazer, pearl earrings.
+        // The designer: plum hair up in a bun with a pin, a black blazer, pearls at her ears
+        // and throat.
         f.face.iris = hex(0x7a4a6a);
         f.face.brow = hex(0x5a3050);
-        f.clothes = {figure::makeItem("1992", "hair.bun", 1, "#9a5a8a", "#7a4070", "", "发髻"),
+        f.clothes = {figure::makeItem("1992", "hair.bun", 1, "#9a5a8a", "#7a4070", "", "发簪"),
                      figure::makeItem("4993", "top.tank", 1, "#fff8f0", ""),
                      figure::makeItem("3992", "coat.blazer", 1, "#3a3035", "#e8c26a", "", "西装"),
-                     figure::makeItem("8991", "acc.hat", 1, "#e0506a", "", "", "贝雷帽"),
+                     figure::makeItem("8991", "acc.necklace", 1, "#fff8f0", "#fff8f0", "", "珍珠项链"),
                      figure::makeItem("8992", "acc.earrings", 1, "#e8c26a", "#fff8f0", "", "珍珠耳环")};
         break;
     case Speaker::Youth:
@@ -196,12 +197,20 @@ void drawSister(const Manifest& manifest, Output& out)
     const render::WornArt worn = render::renderWorn(dress);
     Surface shown = cards::drawOwnCardPicture(dress, worn);
 
+    // The wardrobe's back button lies over this picture's lower-left corner (x 14..132 from
+    // y 221 down, in picture pixels), so the sister stands at the right and the dress hangs at
+    // the top left, both clear of it.
     constexpr int w = 300, h = 346;
+    constexpr int buttonRight = 132, buttonTop = 221;
     Surface s = newSurface(w, h);
     Context cr = newContext(s.get());
-    const double dressScale = 150.0 / cairo_image_surface_get_width(shown.get());
-    paintSurface(cr.get(), shown.get(), w - 150, 60, dressScale);
-    paintSurface(cr.get(), sister.get(), 0, h - cairo_image_surface_get_height(sister.get()));
+    const int dressW = cairo_image_surface_get_width(shown.get());
+    const int dressH = cairo_image_surface_get_height(shown.get());
+    const double dressScale = std::min(120.0 / dressW, (buttonTop - 40.0) / dressH);
+    paintSurface(cr.get(), shown.get(), 6, 30, dressScale);
+    const int sisterW = cairo_image_surface_get_width(sister.get());
+    paintSurface(cr.get(), sister.get(), std::max(buttonRight, w - sisterW),
+                 h - cairo_image_surface_get_height(sister.get()));
     cairo_surface_flush(s.get());
     out.writePng("W_jiejie-hd.png", s.get());
 }
