@@ -54,3 +54,16 @@ engine::Vec2 Layout::screenOffset() const
         return {0, 0};
     }
 }
+
+engine::Vec2 Layout::pictureScale() const
+{
+    return {width / kDesignWidth, height / kDesignHeight * kHeightFactor};
+}
+
+engine::Vec2 Layout::statusBarScale() const
+{
+    if (kind == WindowKind::TallPhone) {
+        return {1, 1};
+    }
+    return {width / kDesignWidth, height / kDesignHeight};
+}

@@ -46,4 +46,11 @@ struct Layout {
     engine::Vec2 design(float x, float y) const { return {x * sx, height - y * sy}; }
     // The smaller of the two scales, for things that must keep their proportions (the girl).
     float uniformScale() const { return sx < sy ? sx : sy; }
+
+    // The scales before the named sizes' overrides, W/640 and H/960 * 0.92 on every size: the
+    // title's launch picture and maker's logo are drawn with them.
+    engine::Vec2 pictureScale() const;
+    // The status bar's own rule: W/640 and H/960, without the banner's 0.92 (its strip lies in
+    // that band at the top of the window); 1 and 1 on the tall phone.
+    engine::Vec2 statusBarScale() const;
 };

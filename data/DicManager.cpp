@@ -7,6 +7,8 @@
 #include "data/SettingsKeys.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/director/TransitionScene.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileUtils.h"
 #include "platform/io/PlistReader.h"
@@ -354,6 +356,50 @@ void DicManager::playEffect(const std::string& soundFile)
     }
     engine::Audio::shared().preloadEffect(soundFile);
     engine::Audio::shared().playEffect(soundFile);
+}
+
+namespace {
+
+// The status bar's z-order in the scene: over the screen and its frame, under nothing the
+// screens add to the scene themselves.
+constexpr int kStatusBarZ = 50;
+
+// The scene a message belongs to: the running one, or, while a transition runs, the scene coming
+// in (a bar added to the transition itself would vanish with it).
+engine::Scene* sceneForMessages()
+{
+    engine::Scene* running = engine::Director::shared().getRunningScene();
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(running)) {
+        return transition->getInScene();
+    }
+    return running;
+}
+
+} // namespace
+
+void DicManager::showStatusTips(const std::string& text, bool hide)
+{
+    const bool first = !statusBar_;
+    if (first) {
+        statusBar_ = CustomStatueBar::create();
+        if (!statusBar_) {
+            engine::log("STATUS: the status bar cannot be made; \"%s\" is not shown", text.c_str());
+            return;
+        }
+    } else if (statusBar_->getParent()) {
+        // Keep its actions: changeMessge stops what it must itself.
+        statusBar_->removeFromParentAndCleanup(false);
+    }
+    if (engine::Scene* scene = sceneForMessages()) {
+        scene->addChild(statusBar_.get(), kStatusBarZ);
+    } else {
+        engine::log("STATUS: no scene runs to show \"%s\" in", text.c_str());
+    }
+    if (first) {
+        statusBar_->showStatusMessage(text, hide);
+    } else {
+        statusBar_->changeMessge(text, hide);
+    }
 }
 
 // Clothes catalogue and ownership

@@ -7,6 +7,7 @@
 // store. Look-ups answer none for what is absent; damaged data (an id without a category digit,
 // an entry without "hasbuy", a record without "state", ...) gives none and one log line and is
 // never written back. Main thread only.
+#include "app/CustomStatueBar.h"
 #include "data/NTask.h"
 #include "data/TaskRank.h"
 #include "data/TaskState.h"
@@ -64,6 +65,11 @@ public:
 
     // Services
     void playEffect(const std::string& soundFile);   // silent while "closeaudio" is set
+    // Shows a message in the status bar of the running scene; with `hide` it leaves by itself.
+    // The bar is made on the first message and kept; each message moves it into the scene
+    // running then (during a transition, the scene coming in).
+    void showStatusTips(const std::string& text, bool hide);
+    CustomStatueBar* getStatusBar() const { return statusBar_.get(); }   // none before a message
 
     // Clothes catalogue and ownership
     engine::ValueDict* getClothesDic();              // new: every id of every category -> its entry
@@ -121,6 +127,7 @@ private:
     engine::RefPtr<engine::ValueDict> hasBuyed_;
     engine::RefPtr<engine::ValueDict> tasks_;
     engine::RefPtr<engine::ValueDict> grading_;
+    engine::RefPtr<CustomStatueBar> statusBar_;
     bool haveClothes_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -348,7 +349,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& requested, const 
         const float hh = sy * quad.height;
         const SDL_FRect dst{centre.x - w / 2, h - centre.y - hh / 2, w, hh};
         // The picture's x axis, seen y-down, gives SDL's clockwise angle.
-        const double angle = std::atan2(-double(transform.b), double(transform.a)) * 180.0 / M_PI;
+        const double angle = std::atan2(-double(transform.b), double(transform.a)) * 180.0 / std::numbers::pi;
         const bool mirrorY = flipY != (det < 0);
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
         const SDL_Rect src = toSdlRect(source);

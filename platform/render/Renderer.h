@@ -1,8 +1,11 @@
 #pragma once
 // Renderer: draws textured quads and filled rectangles into the window, or into an off-screen
-// surface when headless, through SDL's renderer. Both back ends run this one code path; the
-// window back end lets SDL scale the W x H points to the window (letterboxed, zoom, HiDPI),
-// the headless one draws into a software surface of exactly W x H pixels.
+// surface when headless, through SDL's renderer. Both back ends run this one code path: the
+// headless one draws into a software surface of exactly W x H pixels; the window one draws
+// into a W x H texture that endFrame() lets SDL scale into the window (letterboxed, zoom,
+// HiDPI), so frames read back are W x H on both. Pictures without transparency are copied
+// without blending; unrotated quads are plain copies, rotated ones rotated copies, and only
+// sheared ones go through triangles, which the software renderer fills slowly.
 // Coordinates given to the renderer are window points with the origin at the bottom-left and
 // y up, like node space; the renderer flips them for SDL. Main thread only.
 #include "platform/base/Geometry.h"

@@ -37,6 +37,15 @@ const char* kTask1 =
     "学校广播: 典礼即将开始。\n"
     "路人: 早上好！\n";
 
+std::string repeat(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 Manifest fixture()
 {
     Manifest manifest;
@@ -151,6 +160,9 @@ TEST(Manifest, MistakesNameFileAndLine)
          "must be bottom.overall"},
         {"owned but unbuyable", "clothes.txt", "1003 | hair.long | - | own | #123456 | casual | 发 | 发。\n",
          "owned at the start should have a price"},
+        {"description too long for the card", "clothes.txt",
+         "1002 | hair.long | 1 | - | #123456 | casual | 发 | " + repeat("字", 81) + "\n",
+         "clothes.txt:1: the description has 81 characters; the card shows 80"},
         {"invalid UTF-8", "clothes.txt", "1002 | hair.long | 1 | - | #123456 | casual | \xff | x\n",
          "clothes.txt:1: the line is not valid UTF-8"},
 
@@ -168,6 +180,9 @@ TEST(Manifest, MistakesNameFileAndLine)
          "== 2 | 标题 | 0\nwants: school\n苏蓝蓝: 一\navoids: party\n", "tasks.txt:4: the grading lines come before"},
         {"line without a speaker", "tasks.txt", "== 2 | 标题 | 0\nwants: school\navoids: party\n没有冒号的一行\n",
          "tasks.txt:4: expected"},
+        {"line too long for the dialogue box", "tasks.txt",
+         "== 2 | 标题 | 0\nwants: school\navoids: party\n苏蓝蓝: " + repeat("话", 71) + "\n",
+         "tasks.txt:4: the line has 71 characters; the dialogue box shows 70"},
         {"digits only as a speaker", "tasks.txt", "== 2 | 标题 | 0\nwants: school\navoids: party\n12: 一\n",
          "only digits"},
     };

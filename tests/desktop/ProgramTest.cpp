@@ -67,12 +67,13 @@ protected:
         return path;
     }
 
-    ProgramRun run(const std::string& arguments)
+    ProgramRun run(const std::string& arguments) { return run("", arguments); }
+    ProgramRun run(const std::string& environment, const std::string& arguments)
     {
         const fs::path out = dir_ / "stdout.txt";
         const fs::path err = dir_ / "stderr.txt";
-        const std::string command = std::string("'") + VESTIRO_PROGRAM + "' " + arguments + " >'" + out.string() +
-                                    "' 2>'" + err.string() + "' </dev/null";
+        const std::string command = environment + " '" + VESTIRO_PROGRAM + "' " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
         const int raw = std::system(command.c_str());
         ProgramRun result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -81,10 +82,12 @@ protected:
         return result;
     }
 
+    // The driver's own scripts run on its test scene, not on the game.
     ProgramRun runScript(const std::string& name, const std::string& extra = "")
     {
-        return run("--headless --data-dir '" + (dir_ / "data").string() + "' --now '2024-03-01 09:05' --seed 7 " +
-                   extra + " --script '" + script(name).string() + "'");
+        return run("VESTIRO_TEST_SCENE=1", "--headless --data-dir '" + (dir_ / "data").string() +
+                                               "' --now '2024-03-01 09:05' --seed 7 " + extra + " --script '" +
+                                               script(name).string() + "'");
     }
 
     minijson::Value json(const std::string& name)

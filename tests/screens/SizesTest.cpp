@@ -86,5 +86,5 @@ TEST(PictureSizes, FamilyNamesMatchOnlyTheirNumbers)
         EXPECT_EQ(matchesSizeName(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
     // The lock overlay is a picture of its own, not a task icon.
     ASSERT_TRUE(pictureSize("R_renwu_locked-hd.png"));
-    EXPECT_EQ(pictureSize("R_renwu_locked-hd.png")->width, 142);
+    EXPECT_EQ(pictureSize("R_renwu_locked-hd.png")->width, 204);
 }

@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -94,6 +95,13 @@ const SheetRect* SheetInfo::frame(const std::string& name) const
         }
     }
     return nullptr;
+}
+
+AssetFolder::AssetFolder(const std::string& folder) : folder_(std::filesystem::absolute(folder).lexically_normal().string())
+{
+    while (folder_.size() > 1 && folder_.back() == '/') {
+        folder_.pop_back();
+    }
 }
 
 bool AssetFolder::exists(const std::string& name) const

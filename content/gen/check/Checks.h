@@ -32,7 +32,8 @@ struct SheetInfo {
 // The asset folder, read lazily: existence, picture sizes and sheets are looked up once each.
 class AssetFolder {
 public:
-    explicit AssetFolder(std::string folder) : folder_(std::move(folder)) {}
+    // Made absolute: the property-list reader takes a relative name for an asset to look up.
+    explicit AssetFolder(const std::string& folder);
 
     const std::string& folder() const { return folder_; }
     std::string path(const std::string& name) const { return folder_ + "/" + name; }

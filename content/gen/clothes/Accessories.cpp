@@ -141,7 +141,7 @@ void accEarrings(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const Colour metal = metalOf(look);
     for (int side : {-1, 1}) {
-        const double x = sx(side, 57), y = 212;
+        const double x = sx(side, 57), y = 214;
         if (look.named({"环", "圈"}) || look.pick(3, 1) == 0) {
             cairo_new_path(cr);
             ellipse(cr, x, y + 10, 7, 9);

@@ -30,6 +30,22 @@ void waistband(cairo_t* cr, const Colour& c, double extra = 0)
     strokeInk(cr, 2.2);
 }
 
+// A layer of tulle over a skirt, a little fuller than it, through which the skirt shows.
+void tulleVeil(cairo_t* cr, const Look& look, double hemY, double hemHalf)
+{
+    const Colour veil = withAlpha(lighter(look.main, 0.6), 0.5);
+    cairo_new_path(cr);
+    curve(cr, skirtPiece(kWaistTop + 4, hemY, hemHalf, 6, 9));
+    fillColourPreserve(cr, veil);
+    strokeColour(cr, withAlpha(colours::kInk, 0.45), 1.3);
+    for (int i = 0; i < 7; ++i) {
+        cairo_new_path(cr);
+        star(cr, kCx - hemHalf * 0.6 + ((i * 53) % int(hemHalf * 1.2)), kWaistTop + 40 + ((i * 37) % int(hemY - kWaistTop - 50)),
+             3.5, 1.3, 4);
+        fillColour(cr, withAlpha(colours::kWhite, 0.9));
+    }
+}
+
 Path skirtOutline(double hemY, double hemHalf, double wave, int folds)
 {
     return skirtPiece(kWaistTop, hemY, hemHalf, wave, folds);
@@ -85,6 +101,9 @@ void bottomSkirt(const Look& look, const Layers& layers)
         cairo_restore(cr);
         seam(cr, {{sx(-1, 64), 494}, {kCx, 498}, {sx(1, 64), 494}}, 1.4);
     }
+    if (look.tulle) {
+        tulleVeil(cr, look, hemY + 4, hemHalf + 6);
+    }
     waistband(cr, look.trim());
     for (double dx : {-50.0, -18.0, 18.0, 52.0}) {
         fold(cr, {{kCx + dx * 0.45, 440}, {kCx + dx * 0.8, 520}, {kCx + dx, hemY - 4}});
@@ -128,6 +147,9 @@ void bottomLongskirt(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const double hemY = 860, hemHalf = 116;
     fabric(cr, skirtOutline(hemY, hemHalf, 8, 8), look, {.vertical = true});
+    if (look.tulle) {
+        tulleVeil(cr, look, hemY - 2, hemHalf + 4);
+    }
     waistband(cr, look.trim());
     for (double dx : {-70.0, -35.0, 0.0, 35.0, 72.0}) {
         fold(cr, {{kCx + dx * 0.35, 450}, {kCx + dx * 0.7, 650}, {kCx + dx, hemY - 6}});

@@ -142,7 +142,11 @@ Surface drawWholeItem(const ClothesItem& item, const render::WornArt& worn)
         box = unite(box, kHeadBox);
     }
     const double k = fitScale(box.width(), box.height(), kMaxDrawnScale);
-    Surface pic = render::drawScaled(item, box, k, 1.0, standFor(item, render::Head::Face));
+    // Hair is shown on her, from the waist up, fading out where the picture ends.
+    Surface pic = render::drawScaled(item, box, k, 1.0, standFor(item, render::Head::Bust));
+    if (hair) {
+        fadeBottom(pic.get(), 0.8);
+    }
     return tight(pic.get());
 }
 

@@ -77,13 +77,14 @@ figure::Figure character(Speaker who, const Manifest& manifest, int expression)
                      figure::makeItem("3991", "coat.blazer", 1, "#3f4a6a", "#ffffff", "", "校服西装")};
         break;
     case Speaker::Designer:
-        // The designer: plum hair in a bun under a beret, a black blazer, pearl earrings.
+        // The designer: plum hair up in a bun with a pin, a black blazer, pearls at her ears
+        // and throat.
         f.face.iris = hex(0x7a4a6a);
         f.face.brow = hex(0x5a3050);
-        f.clothes = {figure::makeItem("1992", "hair.bun", 1, "#9a5a8a", "#7a4070", "", "发髻"),
+        f.clothes = {figure::makeItem("1992", "hair.bun", 1, "#9a5a8a", "#7a4070", "", "发簪"),
                      figure::makeItem("4993", "top.tank", 1, "#fff8f0", ""),
                      figure::makeItem("3992", "coat.blazer", 1, "#3a3035", "#e8c26a", "", "西装"),
-                     figure::makeItem("8991", "acc.hat", 1, "#e0506a", "", "", "贝雷帽"),
+                     figure::makeItem("8991", "acc.necklace", 1, "#fff8f0", "#fff8f0", "", "珍珠项链"),
                      figure::makeItem("8992", "acc.earrings", 1, "#e8c26a", "#fff8f0", "", "珍珠耳环")};
         break;
     case Speaker::Youth:

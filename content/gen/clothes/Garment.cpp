@@ -21,6 +21,8 @@ Look::Look(const ClothesItem& it) : item(it)
         print = it.pattern;
     }
     seed = hashText(it.id);
+    sheer = named({"透明", "果冻", "水晶"});
+    tulle = named({"纱裙", "纱长裙", "薄纱", "蓬蓬"});
 }
 
 int Look::pick(int n, int salt) const
@@ -93,6 +95,9 @@ Drawer drawerFor(const std::string& shape)
 
 namespace {
 
+// How much of a see-through fabric's colour shows.
+constexpr double kSheerAlpha = 0.62;
+
 void layPrint(cairo_t* cr, const Look& look, const Fabric& f, const Colour& ground)
 {
     if (!f.print || look.print.empty()) {
@@ -121,6 +126,21 @@ void fabric(cairo_t* cr, const Path& outline, const Look& look, const Fabric& f)
     } else {
         polygon(cr, outline);
     }
+    if (look.sheer) {
+        // The fill at part strength, the outline whole.
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_push_group(cr);
+        fillColourPreserve(cr, ground);
+        layPrint(cr, look, f, ground);
+        shade(cr, ground, f.shade);
+        cairo_new_path(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, kSheerAlpha);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+        strokeInk(cr);
+        return;
+    }
     fillColourPreserve(cr, ground);
     layPrint(cr, look, f, ground);
     shade(cr, ground, f.shade);
@@ -140,6 +160,29 @@ void fabricUnion(cairo_t* cr, const std::vector<Path>& outlines, const Look& loo
     }
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (look.sheer) {
+        // The outline alone (the fill would hide its inner half), then the fill at part strength.
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_push_group(cr);
+        strokeInkPreserve(cr, kOutline * 2);
+        setColour(cr, colours::kWhite);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        cairo_push_group(cr);
+        cairo_append_path(cr, path);
+        fillColourPreserve(cr, ground);
+        layPrint(cr, look, f, ground);
+        shade(cr, ground, f.shade, outlines.size() == 1);
+        cairo_new_path(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, kSheerAlpha);
+        cairo_path_destroy(path);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        return;
+    }
     strokeInkPreserve(cr, kOutline * 2);
     fillColourPreserve(cr, ground);
     layPrint(cr, look, f, ground);

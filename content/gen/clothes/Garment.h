@@ -28,6 +28,8 @@ struct Look {
     std::string print;      // "dots", "stripes", ... or "" (a motif is not a print)
     std::string motif;      // "robot", ... for "motif:NAME"
     std::uint32_t seed = 0; // stable per id: picks among the variants of a shape
+    bool sheer = false;     // see-through (a clear raincoat, jelly sandals): the fill lets the body show
+    bool tulle = false;     // a veil of tulle over a skirt
 
     // One of n variants; different salts give independent choices.
     int pick(int n, int salt = 0) const;

@@ -159,27 +159,30 @@ void crownStrands(cairo_t* cr, Fringe fringe, double top, const HairColours& c)
     }
 }
 
-// A lock of hair from the temple down, hugging the face and falling in front of the shoulder.
+// A lock of hair from the temple down, tucked behind the ear (so the ear lobe and what hangs
+// from it show) and falling in front of the shoulder.
 Path sideLock(int side, double bottom, double width, bool wavy)
 {
+    bottom = std::max(bottom, 268.0);
     Path right;
-    right.push_back({sx(1, 52), 168});
-    right.push_back({sx(1, 54), 200});
-    right.push_back({sx(1, 52), 232});
-    const double len = bottom - 232;
+    right.push_back({sx(1, 55), 168});
+    right.push_back({sx(1, 61), 190});
+    right.push_back({sx(1, 65), 216});
+    right.push_back({sx(1, 64), 248});
+    const double len = bottom - 248;
     const int steps = std::max(2, static_cast<int>(len / 40));
     for (int i = 1; i <= steps; ++i) {
-        const double y = 232 + len * i / steps;
+        const double y = 248 + len * i / steps;
         const double wob = wavy ? ((i % 2) ? 7 : -5) : 0;
-        right.push_back({sx(1, 50 + i * 2.0 + wob), y - 10});
+        right.push_back({sx(1, 58 + i * 1.5 + wob), y - 10});
     }
-    right.push_back(sharp(sx(1, 58 + (wavy ? 4 : 0)), bottom));
+    right.push_back(sharp(sx(1, 62 + (wavy ? 4 : 0)), bottom));
     for (int i = steps; i >= 1; --i) {
-        const double y = 232 + len * i / steps;
+        const double y = 248 + len * i / steps;
         const double wob = wavy ? ((i % 2) ? 8 : -6) : 0;
-        right.push_back({sx(1, 50 + width + i * 3.0 + wob), y - 20});
+        right.push_back({sx(1, 56 + width + i * 3.0 + wob), y - 20});
     }
-    right.push_back({sx(1, 52 + width), 200});
+    right.push_back({sx(1, 62 + width), 204});
     right.push_back({sx(1, 62), 160});
     return side > 0 ? right : mirrorX(right, kCx);
 }
@@ -425,8 +428,8 @@ void hairShort(const Look& look, const Layers& layers)
     // Short and a little messy: tufts over the ears and a light fringe.
     std::vector<Path> parts;
     for (int side : {-1, 1}) {
-        parts.push_back({{sx(side, 54), 160}, {sx(side, 58), 200}, sharp(sx(side, 54), 226), {sx(side, 64), 218},
-                         sharp(sx(side, 68), 228), {sx(side, 70), 196}, {sx(side, 66), 150}});
+        parts.push_back({{sx(side, 54), 160}, {sx(side, 58), 196}, sharp(sx(side, 56), 212), {sx(side, 63), 206},
+                         sharp(sx(side, 68), 216), {sx(side, 70), 192}, {sx(side, 66), 150}});
     }
     const Path cap = crown(Fringe::Wispy, 114, 66, 196);
     parts.push_back(cap);
@@ -449,8 +452,8 @@ void hairBun(const Look& look, const Layers& layers)
     std::vector<Path> parts;
     for (int side : {-1, 1}) {
         // Loose strands by the ears.
-        parts.push_back({{sx(side, 52), 170}, {sx(side, 55), 205}, {sx(side, 58), 236}, sharp(sx(side, 60), 256),
-                         {sx(side, 64), 232}, {sx(side, 64), 196}, {sx(side, 62), 164}});
+        parts.push_back({{sx(side, 55), 170}, {sx(side, 62), 205}, {sx(side, 66), 236}, sharp(sx(side, 68), 258),
+                         {sx(side, 72), 232}, {sx(side, 70), 196}, {sx(side, 62), 164}});
     }
     const Fringe fringe = fringeOf(look);
     const Path cap = crown(fringe, 114, 66, 196);

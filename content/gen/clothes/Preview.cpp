@@ -1,6 +1,9 @@
 #include "content/gen/clothes/Preview.h"
 
+#include "content/gen/common/GameTables.h"
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace content::preview {
 
@@ -8,28 +11,12 @@ using namespace ink;
 
 namespace {
 
-bool underHair(const std::string& id)
-{
-    if (id >= "8049" && id <= "8058" && id.size() == 4) {
-        return true;
-    }
-    for (const char* k : {"8001", "8002", "8005", "8008", "8009", "8010", "8011", "8013", "8015", "8017", "8019",
-                          "8020", "8021", "8024", "8026"}) {
-        if (id == k) {
-            return true;
-        }
-    }
-    return false;
-}
+int idNumber(const std::string& id) { return id.size() == 4 ? std::atoi(id.c_str()) : -1; }
 
-bool inFront(const std::string& id)
+bool underHair(int id)
 {
-    for (const char* k : {"8059", "8061", "8062", "8063", "8064", "8065", "8066", "8068"}) {
-        if (id == k) {
-            return true;
-        }
-    }
-    return false;
+    return (id >= tables::kUnderHairRangeFirst && id <= tables::kUnderHairRangeLast) ||
+           tables::contains(tables::kUnderHairIds, id);
 }
 
 // The order in which the dressing room adds the sprites: it breaks ties of equal depth, the
@@ -61,26 +48,27 @@ int depthOf(const std::string& id, int category, int part)
     if (part > 1) {
         return -mainDepth[category];
     }
+    const int n = idNumber(id);
     if (category == 8) {
-        if (id == "8067") {
+        if (n == tables::kAnkletId) {
             return 1;
         }
-        if (inFront(id)) {
+        if (tables::contains(tables::kFrontOfEverythingIds, n)) {
             return 11;
         }
-        if (underHair(id)) {
+        if (underHair(n)) {
             return 7;
         }
-        if (id == "8023" || id == "8027") {
+        if (tables::contains(tables::kBehindEverythingIds, n)) {
             return -10;
         }
         return 9;
     }
     if (category == 5) {
-        if (id == "5039") {
+        if (n == tables::kHighBottomId) {
             return 10;
         }
-        if (id == "5005" || id == "5008") {
+        if (tables::contains(tables::kLowBottomIds, n)) {
             return 2;
         }
         return 4;
@@ -101,10 +89,8 @@ Surface dressGirl(const BodyArt& art, const std::vector<const render::WornArt*>&
         sprites.push_back({0, 2, art.closedEyes, double(art.closedEyesBox.x0), double(art.closedEyesBox.y0)});
     }
     bool covered = false;
-    bool hair = false;
     for (const render::WornArt* w : outfit) {
         covered = covered || (w->category >= 2 && w->category <= 5);
-        hair = hair || w->category == 1;
         const bool dress = w->category == 2;
         for (size_t i = 0; i < w->pictures.size(); ++i) {
             const int part = static_cast<int>(i) + 1;
@@ -137,7 +123,6 @@ Surface dressGirl(const BodyArt& art, const std::vector<const render::WornArt*>&
         cairo_set_source_surface(cr.get(), s.picture, s.x, s.y);
         cairo_paint(cr.get());
     }
-    (void)hair;
     cairo_surface_flush(out.get());
     return out;
 }

@@ -161,6 +161,19 @@ bool parseRgb(const std::string& text, Rgb& colour)
     return true;
 }
 
+// Characters of a UTF-8 text.
+std::size_t characters(const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
+// What fits the boxes the game draws the texts in: the card's description (243x223 points at
+// size 24: ten characters a line, nine lines) and a dialogue line (262x224 at size 26: ten a
+// line, eight lines), with room for the lines that break early at punctuation.
+constexpr std::size_t kMaxDescription = 80;
+constexpr std::size_t kMaxDialogueLine = 70;
+
 const std::set<std::string> kPatterns = {"dots", "stripes", "checks", "flowers", "stars", "hearts"};
 const std::set<std::string> kMotifs = {"robot", "goat", "cat", "chick", "globe", "football", "hero",
                                        "fawn", "bear", "kitten", "heart", "photo"};
@@ -441,6 +454,10 @@ void parseClothes(Manifest& manifest, const std::string& text, const std::string
         if (item.name.empty() || item.description.empty()) {
             where.fail("the name and the description must not be empty");
         }
+        if (characters(item.description) > kMaxDescription) {
+            where.fail("the description has " + std::to_string(characters(item.description)) +
+                       " characters; the card shows " + std::to_string(kMaxDescription));
+        }
         manifest.clothes.push_back(std::move(item));
     }
 }
@@ -544,6 +561,10 @@ void parseTasks(Manifest& manifest, const std::string& text, const std::string& 
         }
         if (dialogue.content.empty()) {
             where.fail("a dialogue line needs content after the speaker");
+        }
+        if (characters(dialogue.content) > kMaxDialogueLine) {
+            where.fail("the line has " + std::to_string(characters(dialogue.content)) +
+                       " characters; the dialogue box shows " + std::to_string(kMaxDialogueLine));
         }
         current->lines.push_back(std::move(dialogue));
     }

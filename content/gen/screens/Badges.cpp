@@ -71,10 +71,19 @@ void lockOverlay(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const Box veil = {3, 3, canvas.width() - 6.0, canvas.height() - 6.0};
-    roundedRect(cr, veil, 20);
-    fillOutline(cr, withAlpha(mix(ui::ink, ui::lavender, 0.5), 0.72), withAlpha(ui::ink, 0.8), 2.5);
-    drawPictogram(cr, Pictogram::Lock, {veil.x + 10, veil.y + 8, 58, 58});
-    drawCaption(cr, textFont(24), "未解锁", {veil.x + 68, veil.y + 10, veil.w - 76, veil.h - 20}, ui::paper);
+    // Opaque enough to hide the title under it: a locked task keeps its story to itself.
+    const Colour grey = mix(ui::ink, ui::lavender, 0.45);
+    roundedRect(cr, veil, 22);
+    fillGradientOutline(cr, withAlpha(lighter(grey, 0.2), 0.96), withAlpha(grey, 0.96), veil.y, veil.bottom(), ui::ink,
+                        2.5);
+    cairo_save(cr);
+    const double dashes[] = {6, 5};
+    cairo_set_dash(cr, dashes, 2, 0);
+    roundedRect(cr, veil.inset(6), 16);
+    outline(cr, withAlpha(ui::paper, 0.7), 2);
+    cairo_restore(cr);
+    drawPictogram(cr, Pictogram::Lock, {veil.x + 14, veil.y + 9, 56, 56});
+    drawCaption(cr, textFont(28), "未解锁", {veil.x + 78, veil.y + 12, veil.w - 92, veil.h - 24}, ui::paper);
 }
 
 void exclamation(Canvas& canvas)
@@ -142,14 +151,14 @@ void questionMark(Canvas& canvas)
 
 void shareButton(Canvas& canvas)
 {
-    ButtonSpec spec;
-    spec.caption = "分享";
-    spec.icon = Pictogram::Share;
-    spec.place = IconPlace::Top;
-    spec.fill = ui::sky;
-    spec.captionSize = 24;
-    spec.radius = 26;
-    drawButton(canvas, spec, false);
+    ButtonDesign design;
+    design.caption = "分享";
+    design.icon = Pictogram::Share;
+    design.place = IconPlace::Top;
+    design.fill = ui::sky;
+    design.captionSize = 24;
+    design.radius = 26;
+    drawButton(canvas, design, false);
 }
 
 void bonus(Canvas& canvas)

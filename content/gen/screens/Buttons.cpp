@@ -10,11 +10,11 @@ namespace content::screens {
 
 namespace {
 
-void addPair(PictureJobs& jobs, const std::string& normal, const std::string& pressed, const ButtonSpec& spec)
+void addPair(PictureJobs& jobs, const std::string& normal, const std::string& pressed, const ButtonDesign& design)
 {
-    jobs.push_back({normal, [spec](Canvas& c) { drawButton(c, spec, false); }});
+    jobs.push_back({normal, [design](Canvas& c) { drawButton(c, design, false); }});
     if (!pressed.empty())
-        jobs.push_back({pressed, [spec](Canvas& c) { drawButton(c, spec, true); }});
+        jobs.push_back({pressed, [design](Canvas& c) { drawButton(c, design, true); }});
 }
 
 std::string effectName(const std::string& normal)
@@ -28,7 +28,7 @@ std::string effectName(const std::string& normal)
 void addButtonPictures(PictureJobs& jobs)
 {
     // Main screen: the button column on its frame.
-    ButtonSpec column;
+    ButtonDesign column;
     column.place = IconPlace::Left;
     column.captionSize = 38;
     column.caption = "任务";
@@ -55,7 +55,7 @@ void addButtonPictures(PictureJobs& jobs)
     column.captionEnd = 48;
     addPair(jobs, "lanlan-friends.png", "", column);
 
-    ButtonSpec square;
+    ButtonDesign square;
     square.place = IconPlace::Top;
     square.captionSize = 24;
     square.radius = 24;
@@ -69,7 +69,7 @@ void addButtonPictures(PictureJobs& jobs)
     addPair(jobs, "M_xuanxiang-hd.png", "M_xuanxiang_effect-hd.png", square);
 
     // The settings row: small square buttons.
-    ButtonSpec small = square;
+    ButtonDesign small = square;
     small.captionSize = 17;
     small.radius = 18;
     small.caption = "说明";
@@ -102,17 +102,17 @@ void addButtonPictures(PictureJobs& jobs)
     };
     const Colour fills[] = {ui::blush, ui::peach, ui::sky, ui::mint, ui::lavender, ui::butter, ui::blush, ui::peach};
     for (const Category& c : categories) {
-        ButtonSpec spec;
-        spec.place = IconPlace::Left;
-        spec.caption = c.caption;
-        spec.icon = categoryPictogram(c.tag);
-        spec.fill = draw::mix(fills[c.tag - 1], ui::paper, 0.35);
-        spec.captionSize = 36;
-        addPair(jobs, c.file, effectName(c.file), spec);
+        ButtonDesign design;
+        design.place = IconPlace::Left;
+        design.caption = c.caption;
+        design.icon = categoryPictogram(c.tag);
+        design.fill = draw::mix(fills[c.tag - 1], ui::paper, 0.35);
+        design.captionSize = 36;
+        addPair(jobs, c.file, effectName(c.file), design);
     }
 
     // Back, yes and no, accept and complete.
-    ButtonSpec back;
+    ButtonDesign back;
     back.place = IconPlace::Left;
     back.caption = "返回";
     back.icon = Pictogram::BackArrow;
@@ -122,7 +122,7 @@ void addButtonPictures(PictureJobs& jobs)
     back.radius = 20;
     addPair(jobs, "fanhui-hd.png", "fanhui_effect-hd.png", back);
 
-    ButtonSpec answer;
+    ButtonDesign answer;
     answer.place = IconPlace::Left;
     answer.captionSize = 34;
     answer.iconSize = 42;
@@ -136,7 +136,7 @@ void addButtonPictures(PictureJobs& jobs)
     answer.fill = ui::blush;
     addPair(jobs, "no-hd.png", "no_effect-hd.png", answer);
 
-    ButtonSpec task;
+    ButtonDesign task;
     task.place = IconPlace::Left;
     task.captionSize = 38;
     task.radius = 24;

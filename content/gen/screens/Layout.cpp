@@ -85,8 +85,14 @@ void topBar(Builder& b, bool flower, bool taskTag)
 void mainScreen(Builder& b, bool buttons)
 {
     topBar(b, true, true);
-    // The girl moves 64 points left while the picker is open (when the buttons are hidden).
-    b.figure("D_lanlan-hd.png", buttons ? 121 : 121 - 64, 121, 0, 1, 270, 830);
+    // The girl in her first outfit (hair 1055, the base T-shirt); she moves 64 points left
+    // while the picker is open (when the buttons are hidden). Her clothes hang by their
+    // top-right corners.
+    const double dx = buttons ? 0 : -64;
+    b.figure("1055-2-hd.png", 386 + dx, 94, 1, 1, 280, 420);
+    b.figure("D_lanlan-hd.png", 121 + dx, 121, 0, 1, 270, 830);
+    b.figure("jichuchangT-hd.png", 338 + dx, 242, 1, 1, 200, 180);
+    b.figure("1055-1-hd.png", 386 + dx, 94, 1, 1, 280, 300);
     if (!buttons)
         return;
     Placement frame{"M_kuang-hd.png", 362, 35, 0, 1, Role::Frame};
@@ -336,7 +342,7 @@ std::vector<ScreenLayout> build()
         Builder b("description card");
         wardrobePage(b);
         const int card = b.topRight("W_yifushuoming-hd.png", 622, 254, Role::Panel);
-        b.figure("DID-hd.png", 300, 300, 1, 1, 240, 380);
+        b.figure("D1029-hd.png", 300, 300, 1, 1, 240, 380);   // a card picture, placed roughly
         b.text("description", 341 - 22, 334 - 254, 0, 1, 243, 223, card);
         b.text("status 已拥有", 479 - 22, 648 - 254, 0, 1, 100, 30, card);
         all.push_back(b.done());

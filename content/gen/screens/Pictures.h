@@ -33,7 +33,4 @@ void addHelpOverlays(PictureJobs& jobs);             // HelpOverlays.cpp
 // The ten tall-phone fillers, written as frames "i500.png" ... "i509.png" of "iphone5Add.plist".
 void writeFillerSheet(Output& out);
 
-// Draws one picture of the list on a canvas of its size from the size table.
-void drawJob(const PictureJob& job, draw::Canvas& canvas);
-
 } // namespace content::screens

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,8 +65,11 @@ Surface loadJpeg(const std::string& path)
 
 class Pictures {
 public:
-    explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
+    // The folder is made absolute: the property-list reader looks relative names up in the
+    // asset search path, not in the working folder.
+    explicit Pictures(const std::string& folder) : folder_(std::filesystem::absolute(folder).string()) {}
 
+    // A picture of the folder, or a frame of the portrait sheet by that name.
     cairo_surface_t* get(const std::string& name)
     {
         auto found = cache_.find(name);
@@ -82,7 +86,27 @@ public:
             else
                 cairo_surface_destroy(png);
         }
+        if (!s && name.ends_with(".png"))
+            s = frame("duihuabiaoqing-hd.plist", name);
         return cache_.emplace(name, std::move(s)).first->second.get();
+    }
+
+    // The n-th clothes icon of the icon sheets (a sample for the slots that show icons).
+    cairo_surface_t* sampleIcon(int n)
+    {
+        const std::string key = "sample icon " + std::to_string(n);
+        if (auto found = cache_.find(key); found != cache_.end())
+            return found->second.get();
+        Surface s;
+        const int tag = 1 + n % 8;
+        const engine::PlistResult sheet =
+            engine::PlistReader::readFile(folder_ + "/icon" + std::to_string(tag) + "-hd.plist");
+        if (engine::ValueDict* frames = sheet.dict->dictForKey("frames")) {
+            const std::vector<std::string> names = frames->allKeys();
+            if (!names.empty())
+                s = frame("icon" + std::to_string(tag) + "-hd.plist", names[std::size_t(n / 8) % names.size()]);
+        }
+        return cache_.emplace(key, std::move(s)).first->second.get();
     }
 
     // A frame of a sheet, cut out of its picture.
@@ -137,8 +161,23 @@ void placeholder(cairo_t* cr, const Box& box, const std::string& what, const Col
     drawCaption(cr, textFont(18), what, box.inset(4), ui::ink);
 }
 
-void drawScreen(cairo_t* cr, Pictures& pictures, const ScreenLayout& screen)
+void drawScreen(cairo_t* cr, Pictures& pictures, const ScreenLayout& layout)
 {
+    // The clothes program's pictures are placed at their real size when they are there; the
+    // slots for clothes icons show icons of the sheets.
+    ScreenLayout screen = layout;
+    std::vector<cairo_surface_t*> figures(screen.items.size(), nullptr);
+    int icons = 0;
+    for (std::size_t i = 0; i < screen.items.size(); ++i) {
+        Placement& p = screen.items[i];
+        if (p.role != Role::Figure)
+            continue;
+        figures[i] = p.picture == "icon" ? pictures.sampleIcon(icons++) : pictures.get(p.picture);
+        if (figures[i] && p.picture != "icon") {
+            p.w = cairo_image_surface_get_width(figures[i]);
+            p.h = cairo_image_surface_get_height(figures[i]);
+        }
+    }
     std::vector<std::size_t> order(screen.items.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -159,7 +198,7 @@ void drawScreen(cairo_t* cr, Pictures& pictures, const ScreenLayout& screen)
             drawCaption(cr, textFont(std::min(26.0, box.h * 0.8)), sample, box, {0, 0, 0, 0.85});
             continue;
         }
-        if (cairo_surface_t* picture = pictures.get(p.picture))
+        if (cairo_surface_t* picture = p.role == Role::Figure ? figures[i] : pictures.get(p.picture))
             drawPicture(cr, picture, box);
         else
             placeholder(cr, box, p.picture, p.role == Role::Figure ? ui::lilac : ui::rose);

@@ -15,15 +15,6 @@ namespace content {
 
 using namespace screens;
 
-namespace screens {
-
-void drawJob(const PictureJob& job, draw::Canvas& canvas)
-{
-    job.draw(canvas);
-}
-
-} // namespace screens
-
 void drawScreens(const Manifest& manifest, Output& out)
 {
     PictureJobs jobs;
@@ -55,7 +46,7 @@ void drawScreens(const Manifest& manifest, Output& out)
                 const PictureJob& job = jobs[i];
                 const PictureSize size = *pictureSize(job.name);
                 draw::Canvas canvas(size.width, size.height);
-                drawJob(job, canvas);
+                job.draw(canvas);
                 if (job.name.ends_with(".jpg"))
                     out.writeJpeg(job.name, canvas.surface());
                 else

@@ -145,7 +145,8 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"R_renwuzhong-hd.png", 136, 64, "in-progress badge, top-left at (435, 30) in the icon: 435..571, 30..94"},
     {"R_pingjiazhong-hd.png", 136, 64, "being-appraised badge, placed like the in-progress badge"},
     {"R_yipingjia-hd.png", 136, 64, "appraised badge, placed like the in-progress badge"},
-    {"R_renwu_locked-hd.png", 142, 80, "lock, bottom-left at (224, 42 up) in the icon: 224..366, 2..82 from its top"},
+    {"R_renwu_locked-hd.png", 204, 80, "lock, bottom-left at (224, 42 up) in the icon: 224..428, 2..82 from its top, "
+                                       "over the icon's title, so a locked task shows its number only"},
 
     // Task dialogue
     {"S_accept-hd.png", 200, 90, "accept button at (137, 846): x 137..337, clear of complete at 382"},

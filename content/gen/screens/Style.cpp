@@ -55,32 +55,32 @@ Box raisedPlate(cairo_t* cr, const Box& plate, double radius, const Colour& fill
     return box;
 }
 
-void drawButton(Canvas& canvas, const ButtonSpec& spec, bool pressed)
+void drawButton(Canvas& canvas, const ButtonDesign& design, bool pressed)
 {
     cairo_t* cr = canvas.cr();
-    const Box plate = raisedPlate(cr, plateBox(canvas), spec.radius, spec.fill, pressed);
+    const Box plate = raisedPlate(cr, plateBox(canvas), design.radius, design.fill, pressed);
     const Box inner = plate.inset(8, 6);
     const Colour text = pressed ? mix(ui::ink, ui::cocoa, 0.3) : ui::ink;
-    switch (spec.place) {
+    switch (design.place) {
     case IconPlace::Left: {
-        const double side = spec.iconSize > 0 ? std::min(spec.iconSize, inner.h) : inner.h;
-        drawPictogram(cr, spec.icon, {inner.x, inner.cy() - side / 2, side, side});
-        const Box caption = {inner.x + side + 4, inner.y, inner.w - side - 6 - spec.captionEnd, inner.h};
-        drawCaption(cr, textFont(spec.captionSize), spec.caption, caption, text);
+        const double side = design.iconSize > 0 ? std::min(design.iconSize, inner.h) : inner.h;
+        drawPictogram(cr, design.icon, {inner.x, inner.cy() - side / 2, side, side});
+        const Box caption = {inner.x + side + 4, inner.y, inner.w - side - 6 - design.captionEnd, inner.h};
+        drawCaption(cr, textFont(design.captionSize), design.caption, caption, text);
         break;
     }
     case IconPlace::Top: {
         const double iconH = inner.h * 0.6;
-        drawPictogram(cr, spec.icon, {inner.x, inner.y, inner.w, iconH});
+        drawPictogram(cr, design.icon, {inner.x, inner.y, inner.w, iconH});
         const Box caption = {inner.x - 4, inner.y + iconH, inner.w + 8, inner.h - iconH};
-        drawCaption(cr, textFont(spec.captionSize), spec.caption, caption, text);
+        drawCaption(cr, textFont(design.captionSize), design.caption, caption, text);
         break;
     }
     case IconPlace::Only:
-        drawPictogram(cr, spec.icon, inner);
+        drawPictogram(cr, design.icon, inner);
         break;
     case IconPlace::None:
-        drawCaption(cr, textFont(spec.captionSize), spec.caption, inner, text);
+        drawCaption(cr, textFont(design.captionSize), design.caption, inner, text);
         break;
     }
 }

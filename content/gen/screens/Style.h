@@ -56,7 +56,7 @@ enum class IconPlace {
     None,      // caption alone
 };
 
-struct ButtonSpec {
+struct ButtonDesign {
     std::string caption;
     Colour fill = ui::blush;
     Pictogram icon = Pictogram::None;
@@ -68,7 +68,7 @@ struct ButtonSpec {
 };
 
 // A button picture: its normal form, or its pressed ("_effect") form.
-void drawButton(Canvas& canvas, const ButtonSpec& spec, bool pressed);
+void drawButton(Canvas& canvas, const ButtonDesign& design, bool pressed);
 
 // A paper panel with a stitched trim and a soft shadow, filling `box`.
 void paperPanel(cairo_t* cr, const Box& box, double radius, const Colour& fill = ui::paper,

@@ -1,7 +1,8 @@
 // The task icons "R_renwu_N-hd.png": a card per task of the manifest with its number and its
 // title. The list puts its badges on the card: the rank at (19, 33) from the top-left (80x80),
-// the state at (435, 30) (136x64) and the lock over 224..366 x 2..82, so the card leaves a
-// round slot for the rank, keeps the number clear of the lock and the title clear of the state.
+// the state at (435, 30) (136x64) and, on a locked task, the lock over 224..428 x 2..82. So the
+// card leaves a round slot for the rank, puts the number between the slot and the lock, and
+// the title where the lock goes: a locked task shows its number, not its title.
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Style.h"
 
@@ -31,8 +32,7 @@ void taskIcon(Canvas& canvas, int index, const std::string& title)
     outline(cr, withAlpha(ui::paper, 0.95), 2);
     cairo_restore(cr);
 
-    // The number tab above the rank slot, and the slot itself.
-    pill(cr, {14, 8, 92, 24}, darker(fill, 0.08), "任务 " + std::to_string(index), 17);
+    // The rank slot.
     circle(cr, 59, 73, 36);
     setColour(cr, withAlpha(ui::paper, 0.7));
     cairo_fill_preserve(cr);
@@ -45,9 +45,14 @@ void taskIcon(Canvas& canvas, int index, const std::string& title)
     setColour(cr, withAlpha(darker(fill, 0.15), 0.6));
     cairo_fill(cr);
 
-    // The title, as large as fits between the rank slot and the state badge.
-    const Box titleBox = {112, 16, 316, 84};
-    drawWrapped(cr, textFont(34), title, titleBox, ui::ink, Align::Centre, true, 1.15, 18);
+    // The number, between the rank slot and the lock.
+    drawCaption(cr, textFont(19), "任务", {108, 14, 110, 26}, ui::cocoa);
+    drawCaptionHalo(cr, displayFont(46), std::to_string(index), {108, 42, 110, 54}, ui::ink, ui::paper, 3);
+
+    // The title, as large as fits between the number and the state badge, above the bottom
+    // edge the lock leaves free.
+    const Box titleBox = {228, 12, 200, 72};
+    drawWrapped(cr, textFont(32), title, titleBox, ui::ink, Align::Centre, true, 1.15, 15);
     sparkles(cr, {442, 22, 124, 74}, 4, unsigned(index), withAlpha(ui::paper, 0.9), 9);
 }
 

@@ -1,0 +1,183 @@
+#include "app/TitleLayer.h"
+
+#include "app/ClockLabel.h"
+#include "app/HuabianLayer.h"
+#include "app/SceneFrame.h"
+#include "bridge/AndroidHelper.h"
+#include "data/DicManager.h"
+
+#include "platform/actions/DelayTime.h"
+#include "platform/actions/FadeOut.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/RotateBy.h"
+#include "platform/actions/Sequence.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/director/TransitionFade.h"
+#include "platform/render/SpriteFrameCache.h"
+
+#if __has_include("dressing/MainLayer.h")
+#include "dressing/MainLayer.h"
+#define VESTIRO_HAVE_MAIN_SCREEN 1
+#endif
+
+namespace {
+
+TitleLayer::SceneFactory& nextSceneForTesting()
+{
+    static TitleLayer::SceneFactory factory;
+    return factory;
+}
+
+engine::Scene* mainScreenScene()
+{
+    if (nextSceneForTesting()) {
+        return nextSceneForTesting()();
+    }
+#ifdef VESTIRO_HAVE_MAIN_SCREEN
+    return MainLayer::scene();
+#else
+    // FIXME: the main screen is not in this build yet; the title stays until it is.
+    return nullptr;
+#endif
+}
+
+// A picture over the whole title that waits, then fades out over a second.
+void addFadingPicture(engine::Scene* scene, engine::Sprite* picture, float wait, const Layout& layout)
+{
+    if (!picture) {
+        return;
+    }
+    picture->setPosition(layout.width / 2, layout.height / 2);
+    scene->addChild(picture, TitleLayer::kPictureZ);
+    picture->runAction(engine::Sequence::create({engine::DelayTime::create(wait), engine::FadeOut::create(1.0f)}));
+}
+
+} // namespace
+
+void TitleLayer::setNextSceneForTesting(SceneFactory factory)
+{
+    nextSceneForTesting() = std::move(factory);
+}
+
+engine::Scene* TitleLayer::scene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    TitleLayer* layer = TitleLayer::create();
+    const Layout layout = Layout::current();
+    if (layout.isAnyTablet()) {
+        scene->addChild(HuabianLayer::create(), SceneFrame::kFrameZ);
+    }
+    if (layer) {
+        scene->addChild(layer, SceneFrame::kScreenZ);
+    }
+
+    const engine::Vec2 picture = layout.pictureScale();
+    engine::Sprite* logo = nullptr;
+    if (layout.isTallPhone()) {
+        logo = engine::Sprite::create("TiloLogoL.png");
+    } else if ((logo = engine::Sprite::create("TiloLogo.png"))) {
+        logo->setScale(1.1f * picture.x, 1.1f * picture.y);
+    }
+    addFadingPicture(scene, logo, 3.0f, layout);
+    // Added after the logo at the same z-order, so it covers the logo until it has faded.
+    engine::Sprite* launch = engine::Sprite::create("Default@2x.png");
+    if (launch) {
+        launch->setScale(picture.x, picture.y);
+    }
+    addFadingPicture(scene, launch, 2.0f, layout);
+    return scene;
+}
+
+TitleLayer* TitleLayer::create()
+{
+    return engine::createWithInit<TitleLayer>();
+}
+
+bool TitleLayer::init()
+{
+    if (!engine::LayerColor::initWithColor({255, 255, 255, 255})) {
+        return false;
+    }
+    const Layout layout = Layout::current();
+    if (layout.isTallPhone()) {
+        engine::SpriteFrameCache::shared().addSpriteFramesWithFile(SceneFrame::kFillerSheet);
+    }
+    width_ = layout.width;
+    height_ = layout.height;
+    scaleX_ = layout.sx;
+    scaleY_ = layout.sy;
+
+    setTouchEnabled(false);
+    scheduleOnce([this](float) { setTouchEnableTrue(); }, kTouchDelay, "setTouchEnableTrue");
+
+    background_ = engine::Sprite::create(layout.isTallPhone() ? "i5_B_biaotijiemian-hd.jpg" : "B_biaotijiemian-hd.jpg");
+    if (background_) {
+        background_->setPosition(width_ / 2, height_ / 2);
+        background_->setScale(scaleX_, scaleY_);
+        addChild(background_);
+    }
+    star_ = engine::Sprite::create("B_biaotixingxing-hd.png");
+    if (star_) {
+        star_->setPosition(scaleX_ * 280, height_ - scaleY_ * 740);
+        star_->setScale(scaleX_, scaleY_);
+        addChild(star_);
+    }
+
+    // The title starts the music whatever the player's sound setting says.
+    engine::Audio::shared().playBackgroundMusic(kMusic, true);
+
+    clock_ = ClockLabel::addTo(this, kClockZ);
+    ClockLabel::scheduleShowTime(this, [this](float dt) { showTime(dt); });
+    return true;
+}
+
+void TitleLayer::onEnter()
+{
+    engine::LayerColor::onEnter();
+    DicManager::shareDicManager()->manageData();
+    step();
+    scheduleOnce([this](float) { showBigImage(); }, kAdvertDelay, "showBigImage");
+}
+
+void TitleLayer::step()
+{
+    if (star_) {
+        star_->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.5f, 360)));
+    }
+}
+
+void TitleLayer::showBigImage()
+{
+    AndroidHelper::callMethod("showInterstitial");
+}
+
+void TitleLayer::setTouchEnableTrue()
+{
+    setTouchEnabled(true);
+}
+
+void TitleLayer::showTime(float dt)
+{
+    ClockLabel::showTime(clock_);
+    if (clock_) {
+        clock_->setVisible(false);
+    }
+}
+
+void TitleLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches)
+{
+    // Two fingers lifted in one frame would otherwise build the main screen twice.
+    if (leaving_) {
+        return;
+    }
+    engine::Scene* next = mainScreenScene();
+    if (!next) {
+        engine::log("TITLE: there is no main screen to go to");
+        return;
+    }
+    leaving_ = true;
+    setTouchEnabled(false);
+    engine::Director::shared().replaceScene(engine::TransitionFade::create(kFadeToMain, next));
+}

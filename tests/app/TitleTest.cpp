@@ -1,0 +1,248 @@
+// Start-up and the title screen: the first surface launches the game onto the title, whose
+// timeline (pictures, advertisement, touch delay, fade to the main screen) runs from its entry;
+// the title on every size; the background and foreground; a drawing context made anew keeping
+// the scene.
+#include "ShellFixture.h"
+
+#include "app/GameEntry.h"
+#include "app/HuabianLayer.h"
+#include "app/TitleLayer.h"
+#include "data/NotificationNames.h"
+
+#include "platform/app/Application.h"
+#include "platform/base/NotificationCenter.h"
+#include "platform/director/TransitionScene.h"
+#include "platform/io/FileUtils.h"
+#include "platform/store/SettingsStore.h"
+
+#include <filesystem>
+
+using engine::Director;
+using engine::Vec2;
+
+namespace {
+
+// Stands in for the main screen in these tests: the title only needs a scene to fade to.
+class NextScene : public engine::Scene {
+public:
+    std::string typeName() const override { return "NextScene"; }
+};
+
+} // namespace
+
+class Title : public shelltest::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        shelltest::ShellFixture::SetUp();
+        TitleLayer::setNextSceneForTesting([this] {
+            ++nextScenesMade;
+            return engine::createWithInit<NextScene>();
+        });
+    }
+    void TearDown() override
+    {
+        TitleLayer::setNextSceneForTesting(nullptr);
+        resetGameForTesting();
+        shelltest::ShellFixture::TearDown();
+    }
+
+    // The host's first surface, then the first frame (which enters the title).
+    void launch()
+    {
+        rendererInit(int(windowSize.width), int(windowSize.height));
+        runFrames(1);
+    }
+    TitleLayer* title() const
+    {
+        return dynamic_cast<TitleLayer*>(shelltest::findByType(Director::shared().getRunningScene(), "TitleLayer"));
+    }
+    // The scene's pictures at z-order 200, in the order they were added: the logo, the launch picture.
+    std::vector<engine::Sprite*> pictures() const
+    {
+        std::vector<engine::Sprite*> out;
+        for (const auto& child : Director::shared().getRunningScene()->getChildren()) {
+            if (child->getZOrder() == TitleLayer::kPictureZ) {
+                out.push_back(dynamic_cast<engine::Sprite*>(child.get()));
+            }
+        }
+        return out;
+    }
+    bool nextSceneRuns() const
+    {
+        return dynamic_cast<NextScene*>(Director::shared().getRunningScene()) != nullptr;
+    }
+
+    int nextScenesMade = 0;
+};
+
+TEST_F(Title, TheFirstSurfaceLaunchesOntoTheTitleAndStartsTheDataStore)
+{
+    launch();
+    ASSERT_NE(engine::Application::shared(), nullptr);
+    EXPECT_FLOAT_EQ(Director::shared().getAnimationInterval(), 1.0f / 60);
+    ASSERT_NE(title(), nullptr);
+    EXPECT_TRUE(title()->isRunning());
+    // The data store ran its start-up before the first frame: the data files are in place.
+    for (const char* file : {"clothes.plist", "tasks.plist", "grading.plist", "achievement.plist"}) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(writablePath()) / file)) << file;
+    }
+    EXPECT_EQ(DicManager::shareDicManager()->getMoney()->getString(), "200");
+    EXPECT_EQ(audio->calls().front(), "music lanlan.mp3 loop");
+}
+
+TEST_F(Title, TheTimelineRunsFromEntry)
+{
+    launch();
+    const std::vector<engine::Sprite*> shown = pictures();
+    ASSERT_EQ(shown.size(), 2u);
+    engine::Sprite* logo = shown[0];
+    engine::Sprite* launchPicture = shown[1];
+    EXPECT_EQ(launchPicture->imageName(), "Default@2x.png");
+    const float startAngle = title()->getStar()->getRotation();
+
+    runSeconds(1.9);
+    EXPECT_EQ(launchPicture->getOpacity(), 255);
+    runSeconds(0.6);   // 2.5 s: the launch picture halfway through its fade
+    EXPECT_GT(launchPicture->getOpacity(), 60);
+    EXPECT_LT(launchPicture->getOpacity(), 200);
+    EXPECT_EQ(logo->getOpacity(), 255);
+    EXPECT_NE(title()->getStar()->getRotation(), startAngle) << "the star spins";
+
+    runSeconds(0.4);   // 2.9 s
+    EXPECT_FALSE(hostWasAsked("callMethod showInterstitial"));
+    runSeconds(0.2);   // 3.1 s
+    EXPECT_TRUE(hostWasAsked("callMethod showInterstitial"));
+    EXPECT_EQ(launchPicture->getOpacity(), 0);
+    runSeconds(1.0);   // 4.1 s
+    EXPECT_EQ(logo->getOpacity(), 0);
+
+    // Before 5 s a touch does nothing.
+    runSeconds(0.7);   // 4.8 s
+    tap(320, 480);
+    runFrames(1);
+    EXPECT_FALSE(Director::shared().isInTransition());
+    EXPECT_EQ(nextScenesMade, 0);
+    EXPECT_FALSE(title()->getClock()->isVisible()) << "the title never shows its clock";
+    EXPECT_FALSE(title()->getClock()->getString().empty());
+
+    // After it, the first touch to end fades to the main screen in 1 s.
+    runSeconds(0.3);   // 5.1 s
+    tap(320, 480);
+    tap(100, 100, 2);
+    runFrames(1);
+    EXPECT_TRUE(Director::shared().isInTransition());
+    EXPECT_EQ(nextScenesMade, 1) << "one main screen, however many fingers";
+    runSeconds(0.9);
+    EXPECT_FALSE(nextSceneRuns());
+    runSeconds(0.2);
+    EXPECT_TRUE(nextSceneRuns());
+    EXPECT_FALSE(Director::shared().isInTransition());
+}
+
+TEST_F(Title, ATouchHeldAcrossTheDelayLeadsOnWhenItEnds)
+{
+    launch();
+    runSeconds(4.5);
+    touchDown(320, 480);
+    runSeconds(1.0);
+    EXPECT_EQ(nextScenesMade, 0);
+    touchUp(320, 480);
+    runFrames(1);
+    EXPECT_EQ(nextScenesMade, 1);
+}
+
+TEST_F(Title, GoingToTheBackgroundPausesTheGameAndTheMusic)
+{
+    launch();
+    audio->clear();
+    engine::Application::shared()->applicationDidEnterBackground();
+    EXPECT_TRUE(Director::shared().isPaused());
+    const double before = Director::shared().getTotalTime();
+    runSeconds(10);
+    EXPECT_EQ(Director::shared().getTotalTime(), before);
+    EXPECT_FALSE(hostWasAsked("callMethod showInterstitial")) << "the title's timeline waits too";
+    engine::Application::shared()->applicationWillEnterForeground();
+    EXPECT_FALSE(Director::shared().isPaused());
+    EXPECT_EQ(audio->calls(), (std::vector<std::string>{"music pause", "music resume"}));
+    runSeconds(3.1);
+    EXPECT_TRUE(hostWasAsked("callMethod showInterstitial"));
+}
+
+TEST_F(Title, ANewDrawingContextReloadsAndKeepsTheScene)
+{
+    launch();
+    runSeconds(1);
+    engine::Application* app = engine::Application::shared();
+    engine::Scene* running = Director::shared().getRunningScene();
+    const std::string money = DicManager::shareDicManager()->getMoney()->getString();
+    int posted = 0;
+    engine::NotificationCenter::shared().addObserver(this, NotificationNames::kEventComeToForeground,
+                                                     [&](engine::Ref*) { ++posted; });
+    engine::Texture* background = title()->getBackground()->getTexture();
+    ASSERT_NE(background, nullptr);
+    // The context goes: the pictures lose their pixels.
+    background->dropHandle();
+    ASSERT_EQ(background->handle(), nullptr);
+
+    rendererInit(int(windowSize.width), int(windowSize.height));
+    runFrames(1);
+    engine::NotificationCenter::shared().removeAllObservers(this);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(engine::Application::shared(), app) << "no second application";
+    EXPECT_EQ(Director::shared().getRunningScene(), running);
+    EXPECT_EQ(title()->getBackground()->getTexture(), background);
+    EXPECT_NE(background->handle(), nullptr) << "its pixels came back";
+    EXPECT_EQ(DicManager::shareDicManager()->getMoney()->getString(), money);
+    // The timeline goes on where it was.
+    runSeconds(2.1);
+    EXPECT_TRUE(hostWasAsked("callMethod showInterstitial"));
+}
+
+TEST_F(Title, TheTitleOnEverySize)
+{
+    for (const auto& [name, size] : shelltest::kWindowCases) {
+        SCOPED_TRACE(name);
+        Director::shared().setWinSize(size);
+        const Layout layout = Layout::forWindow(size);
+        engine::Scene* scene = TitleLayer::scene();
+        auto* layer = dynamic_cast<TitleLayer*>(shelltest::findByType(scene, "TitleLayer"));
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getZOrder(), 1);
+        EXPECT_EQ(layer->getPosition(), Vec2(0, 0)) << "the title is not shifted on tablets";
+        auto* frame = dynamic_cast<HuabianLayer*>(shelltest::findByType(scene, "HuabianLayer"));
+        EXPECT_EQ(frame != nullptr, layout.isAnyTablet());
+        if (frame) {
+            EXPECT_EQ(frame->getZOrder(), 2);
+        }
+
+        std::vector<engine::Sprite*> shown;
+        for (const auto& child : scene->getChildren()) {
+            if (child->getZOrder() == TitleLayer::kPictureZ) {
+                shown.push_back(dynamic_cast<engine::Sprite*>(child.get()));
+            }
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        const Vec2 picture{size.width / 640, size.height / 960 * 0.92f};
+        engine::Sprite* logo = shown[0];
+        if (layout.isTallPhone()) {
+            EXPECT_EQ(logo->imageName(), "TiloLogoL.png");
+            EXPECT_FLOAT_EQ(logo->getScaleX(), 1);
+            EXPECT_FLOAT_EQ(logo->getScaleY(), 1);
+        } else {
+            EXPECT_EQ(logo->imageName(), "TiloLogo.png");
+            EXPECT_FLOAT_EQ(logo->getScaleX(), 1.1f * picture.x);
+            EXPECT_FLOAT_EQ(logo->getScaleY(), 1.1f * picture.y);
+        }
+        EXPECT_EQ(logo->getPosition(), Vec2(size.width / 2, size.height / 2));
+        EXPECT_FLOAT_EQ(shown[1]->getScaleX(), picture.x);
+        EXPECT_FLOAT_EQ(shown[1]->getScaleY(), picture.y);
+
+        EXPECT_EQ(layer->getBackground()->imageName(),
+                  layout.isTallPhone() ? "i5_B_biaotijiemian-hd.jpg" : "B_biaotijiemian-hd.jpg");
+        EXPECT_FLOAT_EQ(layer->getBackground()->getScaleX(), layout.sx);
+        EXPECT_FLOAT_EQ(layer->getBackground()->getScaleY(), layout.sy);
+        EXPECT_EQ(layer->getStar()->getPosition(), Vec2(280 * layout.sx, size.height - 740 * layout.sy));
+        engine::drainAutoreleasePool();
+    }
+}
