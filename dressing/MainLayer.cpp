@@ -1,13 +1,17 @@
 #include "dressing/MainLayer.h"
 
+#include "app/ClockLabel.h"
+#include "app/SceneFrame.h"
 #include "app/TextHelpers.h"
 #include "bridge/AndroidHelper.h"
+#include "bridge/AppWallLayer.h"
 #include "data/DataFileKeys.h"
 #include "data/DicManager.h"
 #include "data/NTask.h"
 #include "data/NotificationNames.h"
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCategory.h"
+#include "help/HelperLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/EaseInOut.h"
@@ -191,6 +195,17 @@ engine::Sprite* spriteOrEmpty(const std::string& picture)
 
 } // namespace
 
+engine::RefPtr<HuabianLayer> MainLayer::huabian;
+
+engine::Scene* MainLayer::scene()
+{
+    MainLayer* layer = create();
+    if (!layer) {
+        return nullptr;
+    }
+    return SceneFrame::createScene(layer, SceneFrame::kFillerOverScreen, &huabian);
+}
+
 MainLayer* MainLayer::create()
 {
     return engine::createWithInit<MainLayer>();
@@ -204,6 +219,9 @@ bool MainLayer::init()
     layout_ = Layout::current();
     s_ = layout_.uniformScale();
     girlOffset_ = layout_.sx < layout_.sy ? (layout_.sy - layout_.sx) * kGirlOffsetFactor : 0;
+
+    clock_ = ClockLabel::addTo(this, kClockZ);
+    ClockLabel::scheduleShowTime(this, [this](float dt) { showTime(dt); });
 
     background_ = spriteOrEmpty(kBackgroundPicture);
     background_->setAnchorPoint(kTopLeft);
@@ -443,12 +461,19 @@ void MainLayer::onEnter()
     engine::LayerColor::onEnter();
     buttonsEnabled_ = true;
     screenshot();
+    store()->checkAchieveMentifReachedWithLayer(this);
     taskIndicator_->setVisible(store()->isTasking());
+    if (!isMainLayerLoaded()) {
+        addHelp();
+        settings().setBool(SettingsKeys::kIsMainLayerLoaded, true);
+        settings().flush();
+    }
     if (AndroidHelper::getParam(kMoregamesParam) == kMoregamesOn) {
         friendsItem_->setVisible(true);
         friendsItem_->setEnabled(true);
     }
     engine::TextureCache::shared().removeUnusedTextures();
+    showTime(0);
     dailyLoginReward();
     settings().setInt(SettingsKeys::kLogonDate, engine::LocalClock::shared().dayOfYear());
     settings().flush();
@@ -481,12 +506,25 @@ void MainLayer::dailyLoginReward()
 
 void MainLayer::showTshirtTips()
 {
-    engine::log("%s", StringWithFormat(kRewardMessageFormat, loginDays_));
+    store()->showStatusTips(StringWithFormat(kRewardMessageFormat, loginDays_), true);
 }
 
 void MainLayer::showTshirtTipsNoClothes()
 {
-    engine::log("%s", StringWithFormat(kStreakMessageFormat, loginDays_));
+    store()->showStatusTips(StringWithFormat(kStreakMessageFormat, loginDays_), true);
+}
+
+void MainLayer::showTime(float)
+{
+    ClockLabel::showTime(clock_);
+}
+
+void MainLayer::addHelp()
+{
+    if (HelperLayer* help = HelperLayer::create()) {
+        help->setType(HelpTypeMain);
+        addChild(help);
+    }
 }
 
 bool MainLayer::isMainLayerLoaded() const
@@ -872,6 +910,7 @@ void MainLayer::voiceClicked(engine::Ref* sender)
 
 void MainLayer::explanationClicked(engine::Ref*)
 {
+    addHelp();
     settings().setBool(SettingsKeys::kIsMainLayerLoaded, true);
     settings().setBool(SettingsKeys::kIsTaskSelectionLoaded, false);
     settings().setBool(SettingsKeys::kIsTaskDialogLoaded, false);
@@ -920,6 +959,9 @@ void MainLayer::flashFinished(engine::Node* flash)
 void MainLayer::showAppWall(engine::Ref*)
 {
     engine::log("Show app wall la");
+    if (AppWallLayer* panel = AppWallLayer::create()) {
+        addChild(panel);
+    }
 }
 
 void MainLayer::showLanLanFriends(engine::Ref*)
@@ -990,6 +1032,9 @@ void MainLayer::screenshot()
     background_->setScaleY(layout_.sy / Layout::kHeightFactor);
     visit();
     background_->setScaleY(layout_.sy);
+    if (layout_.isAnyTablet() && huabian) {
+        huabian->visit();
+    }
     target->end();
     buttonLayer_->setVisible(buttonsShown);
     target->saveToFile(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);

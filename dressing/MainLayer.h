@@ -18,6 +18,7 @@
 #include "dressing/ChangeClothesLayerRight.h"
 #include "dressing/ClothesCell.h"
 
+#include "app/HuabianLayer.h"
 #include "app/Layout.h"
 #include "platform/base/RefPtr.h"
 #include "platform/base/ValueDict.h"
@@ -53,6 +54,11 @@ public:
     // The snapshot, in the writable directory; the camera shares it.
     static constexpr const char* kScreenshotFile = "screenshot.jpg";
 
+    // The tablet frame of the main screen's scene (none on the phone sizes), for the snapshot.
+    static engine::RefPtr<HuabianLayer> huabian;
+
+    // A new scene with a new main screen in the scene frame; none when its set-up fails.
+    static engine::Scene* scene();
     static MainLayer* create();
     bool init() override;
     std::string typeName() const override { return "MainLayer"; }
@@ -61,6 +67,8 @@ public:
     // popped): snapshot, achievements, indicators, the first-visit help, the friends button,
     // unused textures purged, the clock, the daily T-shirt and the banner.
     void onEnter() override;
+
+    void showTime(float dt);                         // the clock
 
     // Outfit
     // Puts the cell's item on (the cell is selected) or takes it off, with the exclusions of
@@ -151,6 +159,7 @@ private:
     void buildPicker();
     void observeNotifications();
     void dailyLoginReward();
+    void addHelp();                                  // the main screen's help overlay
     // A slide of a picker panel: ease-in-out of rate 2 over 0.5 s, then `then`.
     void slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then);
     engine::Sprite* addGirlSprite(const char* picture, const engine::Vec2& anchor, const engine::Vec2& design,
