@@ -15,6 +15,7 @@
 #include "platform/base/LocalClock.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Scene.h"
+#include "platform/base/Log.h"
 #include "platform/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
