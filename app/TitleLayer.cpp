@@ -5,6 +5,7 @@
 #include "app/SceneFrame.h"
 #include "bridge/AndroidHelper.h"
 #include "data/DicManager.h"
+#include "dressing/MainLayer.h"
 
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/FadeOut.h"
@@ -17,10 +18,6 @@
 #include "platform/director/TransitionFade.h"
 #include "platform/render/SpriteFrameCache.h"
 
-#if __has_include("dressing/MainLayer.h")
-#include "dressing/MainLayer.h"
-#define VESTIRO_HAVE_MAIN_SCREEN 1
-#endif
 
 namespace {
 
@@ -35,12 +32,7 @@ engine::Scene* mainScreenScene()
     if (nextSceneForTesting()) {
         return nextSceneForTesting()();
     }
-#ifdef VESTIRO_HAVE_MAIN_SCREEN
     return MainLayer::scene();
-#else
-    // FIXME: the main screen is not in this build yet; the title stays until it is.
-    return nullptr;
-#endif
 }
 
 // A picture over the whole title that waits, then fades out over a second.
