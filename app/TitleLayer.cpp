@@ -18,7 +18,6 @@
 #include "platform/director/TransitionFade.h"
 #include "platform/render/SpriteFrameCache.h"
 
-
 namespace {
 
 TitleLayer::SceneFactory& nextSceneForTesting()
@@ -50,10 +49,11 @@ void addFadingPicture(engine::Scene* scene, engine::Sprite* picture, float wait,
 }
 
 // The star belongs on the tip of the wand in the title picture. The design point (280, 740)
-// puts it there on every phone size: there the picture is centred with the layer's own scales,
-// and that point is the picture's point (280, 698.26) of its 640x960. On the tablets the
-// picture is centred at scale 1 or 2 inside the frame, so the design point would leave the star
-// 64 or 128 points left of the wand: it goes to the same point of the picture instead.
+// puts it there on every phone size: the tall phone's picture is drawn for it, and on the other
+// sizes the picture is centred with the layer's own scales, which makes that point the
+// picture's point (280, 698.26) of its 640x960. On the tablets the picture is centred at scale
+// 1 or 2 inside the frame, so the design point would leave the star 64 or 128 points left of
+// the wand: it goes to the same point of the picture instead.
 engine::Vec2 starPosition(const Layout& layout)
 {
     if (!layout.isAnyTablet()) {
