@@ -922,7 +922,7 @@ void MainLayer::cameraClicked(engine::Ref*)
     if (cameraBusy_) {
         return;
     }
-    screenshot();
+    cameraShotSaved_ = screenshot();
     const engine::Size& window = engine::Director::shared().getWinSize();
     engine::Texture* picture = engine::TextureCache::shared().addImage("flash-hd.png");
     flash_ = picture ? engine::Sprite::createWithTexture(picture, engine::Rect(0, 0, window.width, window.height))
@@ -952,7 +952,12 @@ void MainLayer::flashFinished(engine::Node* flash)
         flash->removeFromParent();
     }
     flash_ = nullptr;
-    AndroidHelper::shareWithJpg(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    // An older picture left from another snapshot is not this photo: share nothing instead.
+    if (cameraShotSaved_) {
+        AndroidHelper::shareWithJpg(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    } else {
+        engine::log("CAMERA: the snapshot could not be saved; nothing is shared");
+    }
     cameraBusy_ = false;
 }
 
@@ -1016,12 +1021,12 @@ void MainLayer::setEyeVisible()
 
 // Snapshot
 
-void MainLayer::screenshot()
+bool MainLayer::screenshot()
 {
     const engine::Size& window = engine::Director::shared().getWinSize();
     engine::RenderTexture* target = engine::RenderTexture::create(int(window.width), int(window.height));
     if (!target) {
-        return;
+        return false;
     }
     // The buttons stay out of the picture. They are hidden rather than taken off the screen, so
     // that they keep their place in the drawing order (the new-clothes mark stays over them).
@@ -1037,5 +1042,5 @@ void MainLayer::screenshot()
     }
     target->end();
     buttonLayer_->setVisible(buttonsShown);
-    target->saveToFile(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    return target->saveToFile(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
 }

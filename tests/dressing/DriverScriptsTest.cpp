@@ -47,10 +47,12 @@ std::vector<std::string> linesAfter(const std::vector<std::string>& lines, const
 
 std::size_t countStartingWith(const std::vector<std::string>& lines, const std::string& prefix)
 {
-    return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
+    return std::size_t(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
 }
 
-const minijson::Value* findNode(const minijson::Value& node, const std::function<bool(const minijson::Value&)>& match)
+const minijson::Value* findNode(const minijson::Value& node,
+                               const std::function<bool(const minijson::Value&)>& match)
 {
     if (match(node)) {
         return &node;
@@ -87,7 +89,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // One start of the game on the test's data folder; standard output as lines.
-    std::vector<std::string> play(const std::string& scriptName, const std::string& now, const std::string& extra = "")
+    std::vector<std::string> play(const std::string& scriptName, const std::string& now,
+                                  const std::string& extra = "")
     {
         std::string text = readFile(fs::path(VESTIRO_DRESSING_SCRIPTS) / scriptName);
         for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
@@ -150,7 +153,8 @@ TEST_F(DressingProgram, TheDailyTshirtStreakBreaksOverTheTurnOfTheYear)
         EXPECT_EQ(settings["logonDate"].number, start.logonDate);
     }
     // The game's clock moved on from the driver's `time`: the main screen's clock shows it.
-    const minijson::Value* clock = findNode(json("tree.json")["root"], [](const minijson::Value& n) {
+    const minijson::Value last = json("tree.json");
+    const minijson::Value* clock = findNode(last["root"], [](const minijson::Value& n) {
         return n["type"].text == "Label" && n["text"].text.size() == 5 && n["text"].text[2] == ':';
     });
     ASSERT_TRUE(clock);
@@ -186,10 +190,12 @@ TEST_F(DressingProgram, TheCameraPressedTwiceFlashesAndSharesOnce)
 TEST_F(DressingProgram, TheFriendsBadgeComesBackTheNextDay)
 {
     const std::vector<std::string> out = play("friends.txt", "2026-03-10 10:00", "--param moregames=1");
-    const minijson::Value* before = byImage(json("before.json")["root"], "tips.png");
+    const minijson::Value beforeTree = json("before.json");
+    const minijson::Value afterTree = json("after.json");
+    const minijson::Value* before = byImage(beforeTree["root"], "tips.png");
     ASSERT_TRUE(before);
     EXPECT_TRUE(before->operator[]("shown").boolean);
-    const minijson::Value* after = byImage(json("after.json")["root"], "tips.png");
+    const minijson::Value* after = byImage(afterTree["root"], "tips.png");
     ASSERT_TRUE(after);
     EXPECT_FALSE(after->operator[]("shown").boolean);
     EXPECT_EQ(std::count(out.begin(), out.end(), "host: callMethod showMoregames"), 1);
@@ -197,7 +203,8 @@ TEST_F(DressingProgram, TheFriendsBadgeComesBackTheNextDay)
     const std::pair<const char*, bool> laterStarts[] = {{"2026-03-10 21:00", false}, {"2026-03-11 08:00", true}};
     for (const auto& [now, shown] : laterStarts) {
         play("enter-and-look.txt", now, "--param moregames=1");
-        const minijson::Value* badge = byImage(json("tree.json")["root"], "tips.png");
+        const minijson::Value tree = json("tree.json");
+        const minijson::Value* badge = byImage(tree["root"], "tips.png");
         ASSERT_TRUE(badge) << now;
         EXPECT_EQ(badge->operator[]("shown").boolean, shown) << now;
     }

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -430,3 +431,22 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+class MainScreenWithoutDrawing : public MainScreen {
+protected:
+    MainScreenWithoutDrawing() { headlessRenderer = false; }
+};
+
+TEST_F(MainScreenWithoutDrawing, ACameraShotThatCouldNotBeSavedIsNotShared)
+{
+    helpAlreadySeen();
+    MainLayer* main = showMainScreen();
+    ASSERT_TRUE(main);
+    std::ofstream(screenshotPath()) << "an older snapshot";
+    engine::LogCapture log;
+    main->cameraClicked(nullptr);
+    runSeconds(0.5);
+    EXPECT_FALSE(main->isCameraBusy());
+    EXPECT_EQ(hostCallCount("shareWithJpg " + screenshotPath()), 0u) << "the older picture is not this photo";
+    EXPECT_TRUE(log.contains("nothing is shared"));
+}

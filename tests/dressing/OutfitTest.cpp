@@ -369,6 +369,7 @@ TEST(OutfitEquality, SameItemsInAnyOrderAreEqualAndEmptyEqualsNothing)
         EXPECT_EQ(isCCDictionaryEqual(c.other, a), c.equal) << c.name << ", the other way";
     }
     EXPECT_FALSE(isCCDictionaryEqual(make({}), make({})));
+    engine::drainAutoreleasePool();
 }
 
 class StoringTheOutfit : public Dressing {
