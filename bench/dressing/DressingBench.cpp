@@ -57,7 +57,8 @@ struct Game {
     Game()
     {
         previousSink = setLogSink([](const std::string&) {});   // the game's diagnostics are not timed output
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-dressing-" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("vestiro-bench-dressing-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         FileUtils::shared().setWritablePath(folder.string());
@@ -238,7 +239,9 @@ int main(int argc, char** argv)
     if (frame <= 0) {
         return 0;
     }
-    const double setUp = time("BM_MainSetUp"), entry = time("BM_MainEntry"), both = time("BM_MainSetUpAndEntry");
+    const double setUp = time("BM_MainSetUp");
+    const double entry = time("BM_MainEntry");
+    const double both = time("BM_MainSetUpAndEntry");
     const double change = time("BM_ChangeClothes");
     std::printf("\n%dx%d: one frame of the main screen %.2f ms\n", kWidth, kHeight, frame);
     std::printf("  set-up %.2f ms = %.2f frames; entry with its snapshot %.2f ms = %.2f frames\n", setUp,

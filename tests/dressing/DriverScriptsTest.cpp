@@ -166,7 +166,8 @@ TEST_F(DressingProgram, TheMusicSwitchSurvivesARestartAndNoEffectPlays)
     play("music-off.txt", "2026-03-10 10:00");
     EXPECT_TRUE(json("settings.json")["closeaudio"].boolean);
 
-    const std::vector<std::string> out = linesAfter(play("music-after-restart.txt", "2026-03-11 10:00"), "entered");
+    const std::vector<std::string> out =
+        linesAfter(play("music-after-restart.txt", "2026-03-11 10:00"), "entered");
     EXPECT_EQ(countStartingWith(out, "audio: effect"), 0u);
     const minijson::Value tree = json("tree.json");
     const minijson::Value* toggle = byType(tree["root"], "Toggle");
@@ -200,7 +201,10 @@ TEST_F(DressingProgram, TheFriendsBadgeComesBackTheNextDay)
     EXPECT_FALSE(after->operator[]("shown").boolean);
     EXPECT_EQ(std::count(out.begin(), out.end(), "host: callMethod showMoregames"), 1);
 
-    const std::pair<const char*, bool> laterStarts[] = {{"2026-03-10 21:00", false}, {"2026-03-11 08:00", true}};
+    const std::pair<const char*, bool> laterStarts[] = {
+        {"2026-03-10 21:00", false},
+        {"2026-03-11 08:00", true},
+    };
     for (const auto& [now, shown] : laterStarts) {
         play("enter-and-look.txt", now, "--param moregames=1");
         const minijson::Value tree = json("tree.json");
