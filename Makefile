@@ -1,5 +1,7 @@
 # The two commands of the README: `make play` and `make test`. Everything else is plumbing.
-JOBS    ?= $(shell nproc)
+# Parallel jobs: the processors we may use, but at most 4, as the machines are shared
+# (`make test JOBS=2` for the timed CI run on two cores).
+JOBS    ?= $(shell n=$$(nproc); echo $$(( n < 4 ? n : 4 )))
 BUILD   := build
 ASAN    := build-asan
 CMAKE   := cmake

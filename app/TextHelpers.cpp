@@ -1,24 +1,15 @@
 #include "app/TextHelpers.h"
 
+#include "platform/base/StringFormat.h"
+
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 const char* StringWithFormat(const char* format, ...)
 {
-    // Measure first, then format into a buffer of exactly that size: no length is too long.
     va_list args;
     va_start(args, format);
-    va_list measure;
-    va_copy(measure, args);
-    const int size = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    std::string text;
-    if (size > 0) {
-        text.resize(static_cast<std::size_t>(size) + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
-        text.resize(static_cast<std::size_t>(size));
-    }
+    std::string text = engine::formatStringV(format, args);
     va_end(args);
     return engine::ValueString::create(std::move(text))->getCString();
 }

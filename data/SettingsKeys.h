@@ -3,6 +3,7 @@
 // Each line says the type, the value a reader gets while the key is absent, and what it holds.
 // Keys ending in "%d" exist once per category position or task index; build them with the
 // functions at the end. Written keys are flushed at once unless the line says otherwise.
+#include <cstdio>
 #include <string>
 
 namespace SettingsKeys {
@@ -37,16 +38,22 @@ inline constexpr const char* kIsTaskDialogLoaded = "isTaskDialogLoaded";
 inline constexpr const char* kGetShareFreeCoinsFormat = "getShareFreeCoins%d";
 inline constexpr bool kGetShareFreeCoinsDefault = true;
 
-// "newSprite" + category position (0 ... 7).
-inline std::string newSpriteKey(int categoryPosition)
+// A key of the families above: the format with its number.
+inline std::string numberedKey(const char* format, int number)
 {
-    return "newSprite" + std::to_string(categoryPosition);
+    char key[64];
+    std::snprintf(key, sizeof key, format, number);
+    return key;
 }
 
-// "getShareFreeCoins" + task index.
-inline std::string getShareFreeCoinsKey(int taskIndex)
+inline std::string newSpriteKey(int categoryPosition)   // "newSprite" + category position (0 ... 7)
 {
-    return "getShareFreeCoins" + std::to_string(taskIndex);
+    return numberedKey(kNewSpriteFormat, categoryPosition);
+}
+
+inline std::string getShareFreeCoinsKey(int taskIndex)   // "getShareFreeCoins" + task index
+{
+    return numberedKey(kGetShareFreeCoinsFormat, taskIndex);
 }
 
 } // namespace SettingsKeys

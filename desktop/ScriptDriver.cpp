@@ -227,7 +227,9 @@ bool ScriptDriver::runFile(const std::string& path, std::string& failure)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
+    // Not `text << in.rdbuf()` alone: it fails on a file with nothing in it, and an empty script
+    // is a script that does nothing.
+    if (!in || (in.peek() != std::ifstream::traits_type::eof() && !(text << in.rdbuf())) || in.bad()) {
         failure = "script:0: cannot read " + path;
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/base/Log.h"
 
+#include "platform/base/StringFormat.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -45,16 +47,7 @@ void log(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (size > 0) {
-        text.resize(static_cast<std::size_t>(size) + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
-        text.resize(static_cast<std::size_t>(size));
-    }
+    std::string text = formatStringV(format, args);
     va_end(args);
     logLine(text);
 }

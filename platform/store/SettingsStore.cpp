@@ -76,52 +76,51 @@ void SettingsStore::loadIfNeeded()
     }
 }
 
-bool SettingsStore::getBool(const std::string& key, bool fallback)
+template <class T>
+T SettingsStore::read(const std::string& key, const T& fallback)
 {
     loadIfNeeded();
     const auto found = values_.find(key);
-    if (found == values_.end() || !std::holds_alternative<bool>(found->second)) {
+    if (found == values_.end() || !std::holds_alternative<T>(found->second)) {
         return fallback;
     }
-    return std::get<bool>(found->second);
+    return std::get<T>(found->second);
+}
+
+void SettingsStore::write(const std::string& key, Value value)
+{
+    loadIfNeeded();
+    values_[key] = std::move(value);
+}
+
+bool SettingsStore::getBool(const std::string& key, bool fallback)
+{
+    return read(key, fallback);
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback)
 {
-    loadIfNeeded();
-    const auto found = values_.find(key);
-    if (found == values_.end() || !std::holds_alternative<int>(found->second)) {
-        return fallback;
-    }
-    return std::get<int>(found->second);
+    return read(key, fallback);
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback)
 {
-    loadIfNeeded();
-    const auto found = values_.find(key);
-    if (found == values_.end() || !std::holds_alternative<std::string>(found->second)) {
-        return fallback;
-    }
-    return std::get<std::string>(found->second);
+    return read(key, fallback);
 }
 
 void SettingsStore::setBool(const std::string& key, bool value)
 {
-    loadIfNeeded();
-    values_[key] = value;
+    write(key, value);
 }
 
 void SettingsStore::setInt(const std::string& key, int value)
 {
-    loadIfNeeded();
-    values_[key] = value;
+    write(key, value);
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value)
 {
-    loadIfNeeded();
-    values_[key] = value;
+    write(key, value);
 }
 
 bool SettingsStore::hasKey(const std::string& key)

@@ -38,6 +38,10 @@ public:
 
 private:
     void loadIfNeeded();
+    // The value under `key` when it holds a T, else `fallback`.
+    template <class T>
+    T read(const std::string& key, const T& fallback);
+    void write(const std::string& key, Value value);
 
     std::map<std::string, Value> values_;
     bool loaded_ = false;

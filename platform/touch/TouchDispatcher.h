@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -55,28 +56,14 @@ public:
     template <class T>
     void removeDelegate(T* delegate)
     {
-        TargetedTouchDelegate* targeted = nullptr;
-        StandardTouchDelegate* standard = nullptr;
-        if constexpr (std::is_convertible_v<T*, TargetedTouchDelegate*>) {
-            targeted = delegate;
-        }
-        if constexpr (std::is_convertible_v<T*, StandardTouchDelegate*>) {
-            standard = delegate;
-        }
+        const auto [targeted, standard] = asHandlers(delegate);
         removeDelegates(targeted, standard);
     }
     void removeAllDelegates();
     template <class T>
     bool isRegistered(T* delegate) const
     {
-        TargetedTouchDelegate* targeted = nullptr;
-        StandardTouchDelegate* standard = nullptr;
-        if constexpr (std::is_convertible_v<T*, TargetedTouchDelegate*>) {
-            targeted = delegate;
-        }
-        if constexpr (std::is_convertible_v<T*, StandardTouchDelegate*>) {
-            standard = delegate;
-        }
+        const auto [targeted, standard] = asHandlers(delegate);
         return findLive(targeted, standard) != nullptr;
     }
     std::size_t handlerCount() const;                  // registered now, pending ones included
@@ -100,6 +87,20 @@ private:
         std::vector<const Touch*> claimed;
     };
     using HandlerPtr = std::shared_ptr<Handler>;
+
+    // The object as a handler of each kind it is (null for a kind it is not).
+    template <class T>
+    static std::pair<TargetedTouchDelegate*, StandardTouchDelegate*> asHandlers(T* delegate)
+    {
+        std::pair<TargetedTouchDelegate*, StandardTouchDelegate*> handlers{nullptr, nullptr};
+        if constexpr (std::is_convertible_v<T*, TargetedTouchDelegate*>) {
+            handlers.first = delegate;
+        }
+        if constexpr (std::is_convertible_v<T*, StandardTouchDelegate*>) {
+            handlers.second = delegate;
+        }
+        return handlers;
+    }
 
     void add(HandlerPtr handler);
     void insertNow(const HandlerPtr& handler);

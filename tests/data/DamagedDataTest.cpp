@@ -7,6 +7,7 @@
 #include "data/PlistFiles.h"
 #include "platform/base/Log.h"
 #include "platform/io/AtomicFile.h"
+#include "support/NestedPlist.h"
 
 #include <cerrno>
 #include <functional>
@@ -17,18 +18,7 @@
 
 using DamagedData = DataStoreFixture;
 
-namespace {
-
-std::string nestedDicts(int depth)
-{
-    std::string xml = "<plist version=\"1.0\">";
-    for (int i = 0; i < depth; ++i) xml += "<dict><key>k</key>";
-    xml += "<string>x</string>";
-    for (int i = 0; i < depth; ++i) xml += "</dict>";
-    return xml + "</plist>";
-}
-
-} // namespace
+using testsupport::nestedDicts;
 
 TEST_F(DamagedData, DamagedTaskTableIsKeptAsideAndThePristineOneUsed)
 {

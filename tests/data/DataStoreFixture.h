@@ -9,15 +9,13 @@
 #include "platform/io/FileUtils.h"
 #include "platform/io/PlistReader.h"
 #include "platform/store/SettingsStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,11 +23,9 @@ class DataStoreFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vestiro-data-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        assets_ = root_ + "/assets/";
-        data_ = root_ + "/data/";
+        ASSERT_FALSE(root_.path().empty()) << "no temporary folder";
+        assets_ = root_ / "assets/";
+        data_ = root_ / "data/";
         std::filesystem::copy(std::string(VESTIRO_TEST_DATA) + "/data", assets_);
         std::filesystem::create_directory(data_);
         engine::FileUtils::shared().setSearchPaths({assets_});
@@ -42,8 +38,6 @@ protected:
         forgetEverything();
         engine::FileUtils::shared().setSearchPaths({});
         engine::FileUtils::shared().setWritablePath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     // What a process ending forgets: the store, the settings in memory, the pool.
@@ -74,19 +68,8 @@ protected:
     std::string dataPath(const std::string& name) const { return data_ + name; }
     std::string assetPath(const std::string& name) const { return assets_ + name; }
 
-    static std::string readBytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
-    static void writeBytes(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
+    static std::string readBytes(const std::string& path) { return TempFolder::read(path); }
+    static void writeBytes(const std::string& path, const std::string& bytes) { TempFolder::write(path, bytes); }
 
     // Every save replaces its file by a rename, so a file that was written has a new inode.
     static ino_t inodeOf(const std::string& path)
@@ -116,7 +99,7 @@ protected:
         return found;
     }
 
-    std::string root_;
+    TempFolder root_;
     std::string assets_;
     std::string data_;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -154,11 +156,19 @@ TEST_F(ScriptDriverTest, ALineThatCannotBeCarriedOutStopsTheScriptWithItsNumber)
     EXPECT_EQ(target.frames, 60) << "nothing after the bad line runs";
 }
 
-TEST_F(ScriptDriverTest, AMissingScriptFileIsAFailure)
+TEST_F(ScriptDriverTest, AMissingScriptFileIsAFailureAnEmptyOneIsNot)
 {
     ScriptDriver driver(target);
     EXPECT_FALSE(driver.runFile("/nonexistent/script.txt", failure));
     EXPECT_NE(failure.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(driver.runFile("/", failure)) << "a folder is no script";
+
+    const std::string empty = ::testing::TempDir() + "/vestiro-empty-script.txt";
+    std::ofstream(empty).close();
+    failure.clear();
+    EXPECT_TRUE(driver.runFile(empty, failure)) << failure;
+    EXPECT_EQ(target.frames, 0);
+    std::remove(empty.c_str());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Crash-safe file replacement and moving damaged files aside.
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/io/AtomicFile.h"
 

@@ -1,5 +1,5 @@
 // Where files are: the asset search path, whole-file reads, the writable directory.
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/io/FileUtils.h"
 

@@ -4,6 +4,7 @@
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistReader.h"
 #include "platform/io/PlistWriter.h"
+#include "support/NestedPlist.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -17,15 +18,6 @@ RefPtr<ValueDict> roundTrip(const ValueDict* dict)
     PlistResult result = PlistReader::readText(PlistWriter::serialize(dict));
     EXPECT_TRUE(result.ok()) << result.message;
     return result.dict;
-}
-
-std::string nested(int depth)
-{
-    std::string xml = "<plist version=\"1.0\">";
-    for (int i = 0; i < depth; ++i) xml += "<dict><key>k</key>";
-    xml += "<string>x</string>";
-    for (int i = 0; i < depth; ++i) xml += "</dict>";
-    return xml + "</plist>";
 }
 
 } // namespace
@@ -105,9 +97,9 @@ TEST(PlistWriter, TextSurvivesASaveAndALoadUnchanged)
 TEST(PlistReader, RefusesDocumentsNestedTooDeep)
 {
     // Levels count dictionaries and arrays, the root dictionary being the first.
-    EXPECT_TRUE(PlistReader::readText(nested(PlistReader::kMaxDepth)).ok());
+    EXPECT_TRUE(PlistReader::readText(testsupport::nestedDicts(PlistReader::kMaxDepth)).ok());
     for (const int depth : {PlistReader::kMaxDepth + 1, 100, 100000}) {
-        PlistResult deep = PlistReader::readText(nested(depth));
+        PlistResult deep = PlistReader::readText(testsupport::nestedDicts(depth));
         EXPECT_EQ(deep.status, PlistStatus::TooDeep) << depth;
         EXPECT_EQ(deep.dict->count(), 0u) << depth;
         EXPECT_FALSE(deep.message.empty()) << depth;

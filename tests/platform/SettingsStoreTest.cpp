@@ -1,5 +1,5 @@
 // The settings store: typed values with defaults, flushing to its file, a damaged file.
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/base/Log.h"
 #include "platform/io/AtomicFile.h"

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,7 @@ inline bool near(const Pixel& p, int r, int g, int b, int tolerance = 3)
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
-// A picture of one colour, w x h, RGBA top row first.
-inline std::vector<std::uint8_t> solid(int w, int h, engine::Color4B c)
-{
-    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = c.r;
-        rgba[i + 1] = c.g;
-        rgba[i + 2] = c.b;
-        rgba[i + 3] = c.a;
-    }
-    return rgba;
-}
+using testsupport::solid;
 
 class HeadlessTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The render contract as the scene graph uses it: a render texture's JPEG, a Chinese label
 // in a frame, a lost drawing context under a running scene.
 #include "RenderTestSupport.h"
+#include "support/RuntimeFixture.h"
 
 #include "platform/director/Director.h"
 
@@ -21,50 +22,18 @@ struct Rgb {
     int r = 0, g = 0, b = 0;
 };
 
-class SceneDrawingTest : public ::testing::Test {
+class SceneDrawingTest : public testsupport::RuntimeFixture {
 protected:
+    SceneDrawingTest()
+    {
+        windowSize = {160, 240};
+        drawFrames = true;
+    }
+
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vestiro-scene-drawing-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        FileUtils::shared().setSearchPaths({folder_.string()});
-        FileUtils::shared().setWritablePath(folder_.string());
-        std::ofstream(folder_ / "fonts.txt") << "* = " << rendertest::kChineseFont << "\n";
-        Director::shared().reset();
-        Director::shared().setWinSize(Size(160, 240));
-        Renderer::Options options;
-        options.width = 160;
-        options.height = 240;
-        renderer_ = Renderer::create(options);
-        ASSERT_TRUE(renderer_);
-        Director::shared().setRenderer(renderer_.get());
-    }
-
-    void TearDown() override
-    {
-        Director::shared().reset();
-        drainAutoreleasePool();
-        SpriteFrameCache::shared().removeSpriteFrames();
-        TextureCache::shared().removeAllTextures();
-        drainAutoreleasePool();
-        renderer_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-
-    Renderer* renderer() const { return renderer_.get(); }
-    std::string writablePath() const { return FileUtils::shared().getWritablePath(); }
-    void runFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Director::shared().mainLoop(1.0f / 60);
-        }
-    }
-    void writePicture(const std::string& name, int w, int h, Color4B c) const
-    {
-        ASSERT_TRUE(savePng((folder_ / name).string(), rendertest::solid(w, h, c), w, h));
+        RuntimeFixture::SetUp();
+        writeAsset("fonts.txt", std::string("* = ") + rendertest::kChineseFont + "\n");
     }
 
     // The window as it is now, a pixel at window point (x, y) with y up.
@@ -95,9 +64,6 @@ protected:
         scene->addChild(square, 1);
         return scene;
     }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<Renderer> renderer_;
 };
 
 TEST_F(SceneDrawingTest, ARenderTextureSavedAsJpegHasTheWindowSizeAndTheDrawnColours)

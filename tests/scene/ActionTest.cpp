@@ -1,4 +1,4 @@
-#include "support/RuntimeFixture.h"
+#include "SceneTestSupport.h"
 
 #include "platform/actions/ActionManager.h"
 #include "platform/actions/Blink.h"
@@ -27,23 +27,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class ActionTest : public testsupport::RuntimeFixture {
-protected:
-    ActionTest() { headlessRenderer = false; }
-
-    void SetUp() override
-    {
-        RuntimeFixture::SetUp();
-        scene = Scene::create();
-        Director::shared().runWithScene(scene);
-        runFrames(1);
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionTest = scenetest::NodeOnStageTest;
 
 TEST_F(ActionTest, AnIntervalActionEndsInTheFrameItsTimeIsReached)
 {

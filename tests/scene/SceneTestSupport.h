@@ -1,8 +1,9 @@
 #pragma once
-// Small helpers of the scene-graph tests: an event log and nodes that write their life cycle
-// and their touches into it.
+// Small helpers of the scene-graph tests: an event log, nodes that write their life cycle and
+// their touches into it, and a fixture with one plain node on the running scene.
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
+#include "support/RuntimeFixture.h"
 
 #include <functional>
 #include <string>
@@ -117,6 +118,26 @@ public:
 private:
     std::string name_;
     EventLog* log_ = nullptr;
+};
+
+// Runs a scene with one plain node on it, entered and running, with no renderer: the timing
+// tests of actions and schedules need nothing drawn.
+class NodeOnStageTest : public testsupport::RuntimeFixture {
+protected:
+    NodeOnStageTest() { headlessRenderer = false; }
+
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        scene = engine::Scene::create();
+        engine::Director::shared().runWithScene(scene);
+        runFrames(1);
+        node = engine::Node::create();
+        scene->addChild(node);
+    }
+
+    engine::Scene* scene = nullptr;
+    engine::Node* node = nullptr;
 };
 
 } // namespace scenetest

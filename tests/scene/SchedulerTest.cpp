@@ -1,4 +1,4 @@
-#include "support/RuntimeFixture.h"
+#include "SceneTestSupport.h"
 
 #include "platform/director/Scheduler.h"
 #include "platform/scene/Node.h"
@@ -11,20 +11,8 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class SchedulerTest : public testsupport::RuntimeFixture {
+class SchedulerTest : public scenetest::NodeOnStageTest {
 protected:
-    SchedulerTest() { headlessRenderer = false; }
-
-    void SetUp() override
-    {
-        RuntimeFixture::SetUp();
-        scene = Scene::create();
-        Director::shared().runWithScene(scene);
-        runFrames(1);
-        node = Node::create();
-        scene->addChild(node);
-    }
-
     // The frame numbers (counted from 1 after scheduling) in which `calls` grew.
     std::vector<int> framesOfCalls(const int& calls, int frames)
     {
@@ -38,9 +26,6 @@ protected:
         }
         return seen;
     }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
 };
 
 TEST_F(SchedulerTest, IntervalRepeatAndDelayDecideWhenCallsCome)

@@ -23,6 +23,7 @@
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/store/SettingsStore.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -146,14 +147,7 @@ protected:
     // A PNG of one colour in this test's asset folder.
     void writePicture(const std::string& name, int width, int height, engine::Color4B color) const
     {
-        std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
-        for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = color.r;
-            rgba[i + 1] = color.g;
-            rgba[i + 2] = color.b;
-            rgba[i + 3] = color.a;
-        }
-        ASSERT_TRUE(engine::savePng(assetPath(name), rgba, width, height)) << name;
+        ASSERT_TRUE(engine::savePng(assetPath(name), solid(width, height, color), width, height)) << name;
     }
 
     engine::Renderer* renderer() const { return renderer_.get(); }

@@ -1,6 +1,6 @@
 #pragma once
 // TempFolder: a fresh folder under the system's temporary directory, removed with everything
-// in it when the test ends.
+// in it when the test ends, and whole-file reads and writes for what tests put there.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +12,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vestiro-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "vestiro-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) {
             path_ = pattern + "/";
         }
