@@ -32,6 +32,7 @@ inline constexpr int kFillerCount = 10;
 // A new scene (auto-released) holding `screen` at z-order 1, framed for the window size.
 // `frameHolder`, when given, is set to the tablet frame of the new scene, or none on the phone
 // sizes. A missing screen (its set-up failed) gives a scene without it, logged.
-engine::Scene* createScene(engine::Node* screen, int fillerZ, engine::RefPtr<HuabianLayer>* frameHolder = nullptr);
+engine::Scene* createScene(engine::Node* screen, int fillerZ,
+                           engine::RefPtr<HuabianLayer>* frameHolder = nullptr);
 
 } // namespace SceneFrame

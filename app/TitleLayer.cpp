@@ -51,7 +51,26 @@ void addFadingPicture(engine::Scene* scene, engine::Sprite* picture, float wait,
     }
     picture->setPosition(layout.width / 2, layout.height / 2);
     scene->addChild(picture, TitleLayer::kPictureZ);
-    picture->runAction(engine::Sequence::create({engine::DelayTime::create(wait), engine::FadeOut::create(1.0f)}));
+    picture->runAction(engine::Sequence::create({
+        engine::DelayTime::create(wait),
+        engine::FadeOut::create(1.0f),
+    }));
+}
+
+// The star belongs on the tip of the wand in the title picture. The design point (280, 740)
+// puts it there on every phone size: there the picture is centred with the layer's own scales,
+// and that point is the picture's point (280, 698.26) of its 640x960. On the tablets the
+// picture is centred at scale 1 or 2 inside the frame, so the design point would leave the star
+// 64 or 128 points left of the wand: it goes to the same point of the picture instead.
+engine::Vec2 starPosition(const Layout& layout)
+{
+    if (!layout.isAnyTablet()) {
+        return layout.design(280, 740);
+    }
+    constexpr float kStarInPictureX = 280;
+    constexpr float kStarInPictureY = 480 + (740 * Layout::kHeightFactor - 480) / Layout::kHeightFactor;
+    return {layout.width / 2 + (kStarInPictureX - Layout::kDesignWidth / 2) * layout.sx,
+            layout.height / 2 + (Layout::kDesignHeight / 2 - kStarInPictureY) * layout.sy};
 }
 
 } // namespace
@@ -112,7 +131,8 @@ bool TitleLayer::init()
     setTouchEnabled(false);
     scheduleOnce([this](float) { setTouchEnableTrue(); }, kTouchDelay, "setTouchEnableTrue");
 
-    background_ = engine::Sprite::create(layout.isTallPhone() ? "i5_B_biaotijiemian-hd.jpg" : "B_biaotijiemian-hd.jpg");
+    background_ =
+        engine::Sprite::create(layout.isTallPhone() ? "i5_B_biaotijiemian-hd.jpg" : "B_biaotijiemian-hd.jpg");
     if (background_) {
         background_->setPosition(width_ / 2, height_ / 2);
         background_->setScale(scaleX_, scaleY_);
@@ -120,7 +140,7 @@ bool TitleLayer::init()
     }
     star_ = engine::Sprite::create("B_biaotixingxing-hd.png");
     if (star_) {
-        star_->setPosition(scaleX_ * 280, height_ - scaleY_ * 740);
+        star_->setPosition(starPosition(layout));
         star_->setScale(scaleX_, scaleY_);
         addChild(star_);
     }

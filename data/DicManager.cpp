@@ -678,6 +678,12 @@ int DicManager::getPage() const
     return page <= 0 ? 1 : page;
 }
 
+// Achievements
+
+void DicManager::checkAchieveMentifReachedWithLayer(engine::Node*)
+{
+}
+
 void countTaskAtTheBeginning()
 {
     int tasking = 0;

@@ -16,6 +16,10 @@
 #include "platform/base/ValueDict.h"
 #include "platform/base/ValueString.h"
 
+namespace engine {
+class Node;
+}
+
 #include <optional>
 #include <string>
 
@@ -105,6 +109,11 @@ public:
     void addOneTasking();
     void removeOneTasking();
     int getPage() const;                             // 1 while none was stored
+
+    // Achievements
+    // Marks the diary entries reached since the last check and, with a layer, announces each
+    // on it. FIXME: the diary's rules are not built yet; until they are, nothing is reached.
+    void checkAchieveMentifReachedWithLayer(engine::Node* layer);
 
     // Whether the outfit last stored with a task holds a dress, coat, top or bottom: set by the
     // main screen when it stores the outfit, read at once by the task dialogue.

@@ -55,7 +55,8 @@ protected:
     }
     TitleLayer* title() const
     {
-        return dynamic_cast<TitleLayer*>(shelltest::findByType(Director::shared().getRunningScene(), "TitleLayer"));
+        engine::Node* found = shelltest::findByType(Director::shared().getRunningScene(), "TitleLayer");
+        return dynamic_cast<TitleLayer*>(found);
     }
     // The scene's pictures at z-order 200, in the order they were added: the logo, the launch picture.
     std::vector<engine::Sprite*> pictures() const
@@ -242,7 +243,18 @@ TEST_F(Title, TheTitleOnEverySize)
                   layout.isTallPhone() ? "i5_B_biaotijiemian-hd.jpg" : "B_biaotijiemian-hd.jpg");
         EXPECT_FLOAT_EQ(layer->getBackground()->getScaleX(), layout.sx);
         EXPECT_FLOAT_EQ(layer->getBackground()->getScaleY(), layout.sy);
-        EXPECT_EQ(layer->getStar()->getPosition(), Vec2(280 * layout.sx, size.height - 740 * layout.sy));
+        // The star sits on the same point of the title picture (the wand's tip) on every size
+        // that shows that picture.
+        const engine::Rect shownPicture = layer->getBackground()->worldBoundingBox();
+        const Vec2 star = layer->getStar()->getPosition();
+        const Vec2 onPicture{(star.x - shownPicture.minX()) / shownPicture.size.width,
+                             (star.y - shownPicture.minY()) / shownPicture.size.height};
+        if (layout.isTallPhone()) {
+            EXPECT_EQ(star, Vec2(280, 1136 - 740));
+        } else {
+            EXPECT_NEAR(onPicture.x, 280.0 / 640, 1e-4);
+            EXPECT_NEAR(onPicture.y, 1 - (740 * 0.92 - 38.4) / 883.2, 1e-4) << "as on the base phone";
+        }
         engine::drainAutoreleasePool();
     }
 }

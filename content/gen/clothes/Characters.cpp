@@ -197,12 +197,20 @@ void drawSister(const Manifest& manifest, Output& out)
     const render::WornArt worn = render::renderWorn(dress);
     Surface shown = cards::drawOwnCardPicture(dress, worn);
 
+    // The wardrobe's back button lies over this picture's lower-left corner (x 14..132 from
+    // y 221 down, in picture pixels), so the sister stands at the right and the dress hangs at
+    // the top left, both clear of it.
     constexpr int w = 300, h = 346;
+    constexpr int buttonRight = 132, buttonTop = 221;
     Surface s = newSurface(w, h);
     Context cr = newContext(s.get());
-    const double dressScale = 150.0 / cairo_image_surface_get_width(shown.get());
-    paintSurface(cr.get(), shown.get(), w - 150, 60, dressScale);
-    paintSurface(cr.get(), sister.get(), 0, h - cairo_image_surface_get_height(sister.get()));
+    const int dressW = cairo_image_surface_get_width(shown.get());
+    const int dressH = cairo_image_surface_get_height(shown.get());
+    const double dressScale = std::min(120.0 / dressW, (buttonTop - 40.0) / dressH);
+    paintSurface(cr.get(), shown.get(), 6, 30, dressScale);
+    const int sisterW = cairo_image_surface_get_width(sister.get());
+    paintSurface(cr.get(), sister.get(), std::max(buttonRight, w - sisterW),
+                 h - cairo_image_surface_get_height(sister.get()));
     cairo_surface_flush(s.get());
     out.writePng("W_jiejie-hd.png", s.get());
 }

@@ -1,0 +1,214 @@
+#pragma once
+// MainLayer: the dressing room, the main screen and hub of the game. It stays at the bottom of
+// the scene stack for the rest of the process once the title screen has replaced itself with
+// it; the task list, the wardrobe and the diary are pushed over it and popped back to it.
+//
+// It owns the girl: a stack of sprites in one container (the girl layer) made of her body,
+// closed eyes for blinking, a plain base T-shirt, and for each clothes category a main sprite
+// (tagged with the category's tag) and up to two sprites for the parts of a garment that lie
+// behind the body. changeClothes() loads a picked item into them and orders them in depth; the
+// match dictionary (category id -> clothes id) is the outfit she wears, which a task stores as
+// its "bestMatch". It also owns the clothes picker's two panels and is their delegate, the
+// column of buttons (tasks, wardrobe, diary, picker, options with music, help and camera, the
+// offer wall and the friends button), the blink, the camera flash and snapshot, and the daily
+// login T-shirt. It observes "GetMatch", "CleanClothes", "newClothes" and "receiveTask" for as
+// long as it lives. Main thread only.
+#include "dressing/ChangeClothesDelegate.h"
+#include "dressing/ChangeClothesLayerDown.h"
+#include "dressing/ChangeClothesLayerRight.h"
+#include "dressing/ClothesCell.h"
+
+#include "app/HuabianLayer.h"
+#include "app/Layout.h"
+#include "platform/base/RefPtr.h"
+#include "platform/base/ValueDict.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/MenuItemSprite.h"
+#include "platform/scene/MenuItemToggle.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+
+#include <span>
+#include <string>
+
+class MainLayer : public engine::LayerColor, public ChangeClothesDelegate {
+public:
+    // Tags of the screen's own children.
+    static constexpr int kBackgroundTag = 1;
+    static constexpr int kTimeBarTag = 9;
+    static constexpr int kButtonLayerTag = 1221;
+    static constexpr int kTaskButtonTag = 12;
+    static constexpr int kWardrobeButtonTag = 13;
+    static constexpr int kDiaryButtonTag = 14;
+    static constexpr int kOptionsButtonTag = 16;
+    static constexpr int kChangeClothesButtonTag = 17;
+    static constexpr int kMusicButtonTag = 18;
+    static constexpr int kHelpButtonTag = 19;
+    static constexpr int kCameraButtonTag = 19;
+    // Depths in the screen.
+    static constexpr int kClockZ = 130;
+    static constexpr int kDecorZ = 128;               // time bar, flower, task indicator
+    static constexpr int kFlashZ = 200;
+    // The snapshot, in the writable directory; the camera shares it.
+    static constexpr const char* kScreenshotFile = "screenshot.jpg";
+
+    // The tablet frame of the main screen's scene (none on the phone sizes), for the snapshot.
+    static engine::RefPtr<HuabianLayer> huabian;
+
+    // A new scene with a new main screen in the scene frame; none when its set-up fails.
+    static engine::Scene* scene();
+    static MainLayer* create();
+    bool init() override;
+    std::string typeName() const override { return "MainLayer"; }
+
+    // Entry, each time the screen becomes the running one (also when a covering screen is
+    // popped): snapshot, achievements, indicators, the first-visit help, the friends button,
+    // unused textures purged, the clock, the daily T-shirt and the banner.
+    void onEnter() override;
+
+    void showTime(float dt);                         // the clock
+
+    // Outfit
+    // Puts the cell's item on (the cell is selected) or takes it off, with the exclusions of
+    // the categories and the depths of the special items; the hair never comes off.
+    void changeClothes(ClothesCell* cell) override;
+    // The outfit on display: the match dictionary after dropping every category whose main
+    // sprite is hidden. None until the first changeClothes on this screen.
+    engine::ValueDict* getMatchDic();
+    void showTshirt();                               // the base T-shirt shows unless a main garment does
+    // True when the outfit holds a dress, a coat, a top or a bottom.
+    bool haveClothes(const engine::ValueDict* dictionary) const;
+    void cleanClothes();                             // everything off but the hair ("CleanClothes")
+    // "GetMatch": stores the outfit with the task the object describes (a task as a dictionary).
+    void saveMatch(engine::Ref* object);
+    // True when `id` equals one of the first `count` texts of `values`.
+    static bool arrayContains(std::span<const char* const> values, const std::string& id, std::size_t count);
+    // Moves the girl to her resting place (centred) or aside for the picker.
+    void girlLayerZoom(bool centred, bool animated);
+
+    // Clothes picker (ChangeClothesDelegate and the slides)
+    void callClothes(engine::Ref* sender) override;
+    void changeclothesClicked(engine::Ref* sender) override;
+    void changeClothesLayerDownBackgroundTouched() override;
+    void clearLayerDown() override;
+    void changeClothesLayerWillShow(bool show);      // the category menu slides in or out
+    void changeClothesLayerDownWillShow(bool show);  // the item list slides in or out
+    bool isPickerOpen() const { return pickerOpen_; }
+
+    // Buttons
+    void buttonClicked(engine::Ref* sender);         // tasks, wardrobe, diary
+    void settingClicked(engine::Ref* sender);        // folds the settings menu out or in
+    void voiceClicked(engine::Ref* sender);          // the music toggle
+    void explanationClicked(engine::Ref* sender);    // help
+    void cameraClicked(engine::Ref* sender);
+    void showAppWall(engine::Ref* sender);
+    void showLanLanFriends(engine::Ref* sender);
+    void playEffect();                               // one of the four wardrobe sounds
+    bool isMainLayerLoaded() const;                  // the main screen's help was shown
+
+    // Notifications
+    void newClothes(engine::Ref* object);
+    void receiveTask(engine::Ref* object);
+
+    // Blinking: twice in every ten seconds the eyes close for half a second.
+    void blinkEye(float dt);
+    void closeEye();
+    void setEyeVisible();
+
+    // Camera
+    void flashView(float dt);
+    void flashFinished(engine::Node* flash);
+    // Saves the screen without its buttons as "screenshot.jpg" in the writable directory.
+    void screenshot();
+
+    // Daily login T-shirt messages, each run once 2 s after the entry that granted the day.
+    void showTshirtTips();
+    void showTshirtTipsNoClothes();
+
+    // What tests and the driver look at.
+    engine::Sprite* getGirlLayer() const { return girl_; }
+    engine::Sprite* getMainSprite(int tag) const;    // the category's main sprite
+    engine::Sprite* getSecondPart(int tag) const;    // none for top, bottom and socks
+    engine::Sprite* getDressThirdPart() const { return dressThird_; }
+    engine::Sprite* getBaseTshirt() const { return tshirt_; }
+    engine::Sprite* getClosedEyes() const { return closedEyes_; }
+    engine::Layer* getButtonLayer() const { return buttonLayer_; }
+    engine::Menu* getSettingsMenu() const { return settingsMenu_; }
+    engine::MenuItemToggle* getMusicToggle() const { return musicToggle_; }
+    engine::MenuItemSprite* getOfferWallItem() const { return offerWallItem_; }
+    engine::MenuItemSprite* getFriendsItem() const { return friendsItem_; }
+    engine::Sprite* getFriendsBadge() const { return friendsBadge_; }
+    engine::Sprite* getNewClothesIndicator() const { return newClothesIndicator_; }
+    engine::Sprite* getTaskIndicator() const { return taskIndicator_; }
+    ChangeClothesLayerRight* getCategoryLayer() const { return categoryLayer_.get(); }
+    ChangeClothesLayerDown* getItemListLayer() const { return itemList_.get(); }
+    bool isCameraBusy() const { return cameraBusy_; }
+    float getGirlOffset() const { return girlOffset_; }
+    float getGirlScale() const { return s_; }
+    // The hidden offset of a picker panel: slid right, mostly off screen.
+    engine::Vec2 pickerHiddenOffset() const { return {246 * layout_.sx, 0}; }
+
+protected:
+    ~MainLayer() override;
+
+private:
+    void buildGirl();
+    void buildButtons();
+    void buildPicker();
+    void observeNotifications();
+    void dailyLoginReward();
+    void addHelp();                                  // the main screen's help overlay
+    // A slide of a picker panel: ease-in-out of rate 2 over 0.5 s, then `then`.
+    void slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then);
+    engine::Sprite* addGirlSprite(const char* picture, const engine::Vec2& anchor, const engine::Vec2& design,
+                                  bool visible, int tag, int z);
+    engine::Vec2 girlPoint(float x, float y) const { return {s_ * x, layout_.height - s_ * y}; }
+
+    Layout layout_;
+    float s_ = 1;                                    // the girl's uniform scale
+    float girlOffset_ = 0;                           // lowers her on windows taller than the design
+
+    // The girl (children of girl_, which is a child of the screen: the screen holds them all).
+    engine::Sprite* girl_ = nullptr;
+    engine::Sprite* body_ = nullptr;
+    engine::Sprite* closedEyes_ = nullptr;
+    engine::Sprite* tshirt_ = nullptr;
+    engine::Sprite* hairSecond_ = nullptr;
+    engine::Sprite* coatSecond_ = nullptr;
+    engine::Sprite* shoesSecond_ = nullptr;
+    engine::Sprite* accessorySecond_ = nullptr;
+    engine::Sprite* dressSecond_ = nullptr;
+    engine::Sprite* dressThird_ = nullptr;
+    engine::RefPtr<engine::ValueDict> match_;        // the outfit; none until the first change
+
+    // The room and its buttons (children of the screen).
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* flower_ = nullptr;
+    engine::Sprite* taskIndicator_ = nullptr;
+    engine::Sprite* newClothesIndicator_ = nullptr;
+    engine::Label* clock_ = nullptr;
+    engine::Layer* buttonLayer_ = nullptr;
+    engine::Menu* settingsMenu_ = nullptr;
+    engine::MenuItemToggle* musicToggle_ = nullptr;
+    engine::MenuItemSprite* offerWallItem_ = nullptr;
+    engine::MenuItemSprite* friendsItem_ = nullptr;
+    engine::Sprite* friendsBadge_ = nullptr;
+
+    // The picker.
+    engine::RefPtr<ChangeClothesLayerRight> categoryLayer_;
+    engine::RefPtr<ChangeClothesLayerDown> itemList_;   // none between closing and the next opening
+    bool pickerOpen_ = false;
+
+    bool buttonsEnabled_ = false;                    // a button may push a screen; set on entry
+    bool eyeFlag_ = false;                           // the closed eyes' visibility after a blink
+    bool cameraBusy_ = false;
+    int flashOpacity_ = 255;                         // the flash's opacity at its next step
+    engine::RefPtr<engine::Sprite> flash_;           // while a flash runs
+    int loginDays_ = 0;                              // the streak the pending message tells
+};
+
+// Equality of two outfits: the same categories with the same clothes ids, in any order. An
+// empty or missing outfit equals nothing.
+bool isCCDictionaryEqual(const engine::ValueDict* a, const engine::ValueDict* b);

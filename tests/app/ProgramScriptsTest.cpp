@@ -1,0 +1,236 @@
+// The game in the `vestiro` program, run headless on scripts: what it prints and the trees its
+// driver writes show the title's timeline, its frame and logo on every size, a lost drawing
+// context and a spell in the background.
+#ifdef VESTIRO_PROGRAM
+
+#include "desktop/MiniJson.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The first node, depth first, that matches.
+const minijson::Value* findNode(const minijson::Value& node,
+                                const std::function<bool(const minijson::Value&)>& match)
+{
+    if (match(node)) {
+        return &node;
+    }
+    for (const auto& child : node["children"].items) {
+        if (const minijson::Value* found = findNode(child, match)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const minijson::Value* byType(const minijson::Value& root, const std::string& type)
+{
+    return findNode(root, [&](const minijson::Value& n) { return n["type"].text == type; });
+}
+
+const minijson::Value* byImage(const minijson::Value& root, const std::string& image)
+{
+    return findNode(root, [&](const minijson::Value& n) { return n["image"].text == image; });
+}
+
+int countNodes(const minijson::Value& node)
+{
+    int n = 1;
+    for (const auto& child : node["children"].items) {
+        n += countNodes(child);
+    }
+    return n;
+}
+
+// Where a line is in the output, or -1.
+long indexOf(const std::vector<std::string>& out, const std::string& line)
+{
+    const auto found = std::find(out.begin(), out.end(), line);
+    return found == out.end() ? -1 : long(found - out.begin());
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+class GameScripts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("vestiro-app-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override
+    {
+        if (!::testing::Test::HasFailure()) {
+            fs::remove_all(dir_);
+        }
+    }
+
+    // Runs a script of scripts/ with @OUT@ pointing into the test's folder.
+    ProgramRun run(const std::string& name, const std::string& options = "")
+    {
+        std::string text = readFile(fs::path(VESTIRO_APP_SCRIPTS) / name);
+        for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
+            text.replace(at, 5, dir_.string());
+        }
+        const fs::path script = dir_ / name;
+        std::ofstream(script) << text;
+        const fs::path out = dir_ / "stdout.txt";
+        const fs::path err = dir_ / "stderr.txt";
+        const std::string command = std::string("'") + VESTIRO_PROGRAM + "' --headless --data-dir '" +
+                                    (dir_ / "data").string() + "' --now '2024-03-01 09:05' --seed 7 " + options +
+                                    " --script '" + script.string() + "' >'" + out.string() + "' 2>'" +
+                                    err.string() + "' </dev/null";
+        const int raw = std::system(command.c_str());
+        ProgramRun result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = lines(readFile(out));
+        result.err = readFile(err);
+        return result;
+    }
+
+    minijson::Value tree(const std::string& name) const
+    {
+        const auto parsed = minijson::parse(readFile(dir_ / name));
+        EXPECT_TRUE(parsed) << name << " is not JSON";
+        return parsed.value_or(minijson::Value());
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(GameScripts, TheTitleAsksForTheAdvertAtThreeSecondsAndIgnoresEarlyTouches)
+{
+    const ProgramRun result = run("title.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_FALSE(result.out.empty());
+    EXPECT_EQ(result.out.front(), "audio: music lanlan.mp3 loop");
+    const long before = indexOf(result.out, "2.9 s");
+    const long advert = indexOf(result.out, "host: callMethod showInterstitial");
+    const long after = indexOf(result.out, "3.1 s");
+    ASSERT_GE(before, 0);
+    EXPECT_GT(advert, before);
+    EXPECT_GT(after, advert);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), "host: callMethod showInterstitial"), 1);
+
+    const minijson::Value early = tree("early.json");
+    EXPECT_FALSE(early["transition"].boolean) << "a touch at 4.7 s leads nowhere";
+    ASSERT_NE(byType(early["root"], "TitleLayer"), nullptr);
+    const minijson::Value* clock = byType(early["root"], "Label");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ((*clock)["text"].text, "09:05");
+    EXPECT_FALSE((*clock)["visible"].boolean);
+    // The data store started with the title: the player's data files are in place.
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "clothes.plist"));
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "tasks.plist"));
+}
+
+TEST_F(GameScripts, TheTitleOnTheFourSizesAndAnother)
+{
+    const struct {
+        const char* size;
+        bool frame;
+        const char* logo;
+        const char* background;
+    } sizes[] = {
+        {"640x960", false, "TiloLogo.png", "B_biaotijiemian-hd.jpg"},
+        {"640x1136", false, "TiloLogoL.png", "i5_B_biaotijiemian-hd.jpg"},
+        {"768x1024", true, "TiloLogo.png", "B_biaotijiemian-hd.jpg"},
+        {"1536x2048", true, "TiloLogo.png", "B_biaotijiemian-hd.jpg"},
+        {"720x1280", false, "TiloLogo.png", "B_biaotijiemian-hd.jpg"},
+    };
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.size);
+        const ProgramRun result = run("look.txt", std::string("--size ") + s.size);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const minijson::Value title = tree("title.json");
+        const minijson::Value& root = title["root"];
+        EXPECT_EQ(byType(root, "HuabianLayer") != nullptr, s.frame);
+        EXPECT_EQ(byImage(root, "yidaidi.png") != nullptr, s.frame);
+        const minijson::Value* logo = byImage(root, s.logo);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ((*logo)["opacity"].number, 0) << "faded by 4 s";
+        EXPECT_NE(byImage(root, s.background), nullptr);
+        const minijson::Value* launch = byImage(root, "Default@2x.png");
+        ASSERT_NE(launch, nullptr);
+        EXPECT_EQ((*launch)["opacity"].number, 0);
+        // The title picture is centred in the window.
+        const minijson::Value* background = byImage(root, s.background);
+        const auto& rect = (*background)["rect"].items;
+        ASSERT_EQ(rect.size(), 4u);
+        const auto [w, h] = std::pair{std::atof(s.size), std::atof(std::strchr(s.size, 'x') + 1)};
+        EXPECT_NEAR(rect[0].number + rect[2].number / 2, w / 2, 0.5);
+        EXPECT_NEAR(rect[1].number + rect[3].number / 2, h / 2, 0.5);
+        fs::rename(dir_ / "title.png", dir_ / (std::string("title-") + s.size + ".png"));
+    }
+}
+
+TEST_F(GameScripts, ALostDrawingContextKeepsTheTitleGoing)
+{
+    const ProgramRun result = run("context.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const minijson::Value before = tree("before.json");
+    const minijson::Value after = tree("after.json");
+    EXPECT_EQ(countNodes(before["root"]), countNodes(after["root"]));
+    EXPECT_EQ(before["time"].number, after["time"].number);
+    EXPECT_NE(byType(after["root"], "TitleLayer"), nullptr);
+    // The timeline goes on: the advertisement is asked for once, at 3 s.
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), "host: callMethod showInterstitial"), 1);
+    EXPECT_LT(indexOf(result.out, "host: callMethod showInterstitial"), indexOf(result.out, "done"));
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), "audio: music lanlan.mp3 loop"), 1)
+        << "nothing started again";
+}
+
+TEST_F(GameScripts, InTheBackgroundTheTitleWaits)
+{
+    const ProgramRun result = run("background.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const long pause = indexOf(result.out, "audio: music pause");
+    const long waiting = indexOf(result.out, "still waiting");
+    const long resume = indexOf(result.out, "audio: music resume");
+    const long advert = indexOf(result.out, "host: callMethod showInterstitial");
+    ASSERT_GE(pause, 0);
+    EXPECT_GT(waiting, pause);
+    EXPECT_GT(resume, waiting);
+    EXPECT_GT(advert, resume) << "five seconds away did not bring the advertisement nearer";
+}
+
+} // namespace
+
+#endif // VESTIRO_PROGRAM
