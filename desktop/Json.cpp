@@ -45,7 +45,12 @@ std::string number(double value)
     while (!out.empty() && out.back() == '0') {
         out.pop_back();
     }
-    return out;
+    // A value a hair below a whole number rounds to one ("184.99999" to "185.0000"): the point
+    // must not be left dangling, which is not JSON.
+    if (!out.empty() && out.back() == '.') {
+        out.pop_back();
+    }
+    return out == "-0" ? "0" : out;
 }
 
 } // namespace desktop::json

@@ -85,7 +85,8 @@ void ChangeClothesLayerDown::refreshWithTag(int tag, engine::ValueDict* outfit)
     if (outfit) {
         wornId_ = outfit->stringForKey(ClothesCategory::idOfTag(tag));
     }
-    for (const engine::RefPtr<engine::Ref>& id : *DicManager::shareDicManager()->getBuyedArrayByClothesType(tag)) {
+    const engine::ValueArray* owned = DicManager::shareDicManager()->getBuyedArrayByClothesType(tag);
+    for (const engine::RefPtr<engine::Ref>& id : *owned) {
         items_->addObject(id.get());
     }
     engine::log("%d", int(items_->count()));

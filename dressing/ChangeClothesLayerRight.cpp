@@ -133,8 +133,8 @@ void ChangeClothesLayerRight::showBadge(int tag, bool shown)
 void ChangeClothesLayerRight::newClothes(engine::Ref* object)
 {
     const auto* payload = dynamic_cast<const engine::ValueDict*>(object);
-    const auto* ids = payload ? payload->objectForKeyAs<engine::ValueArray>(NotificationNames::kNewClothesFileNameKey)
-                              : nullptr;
+    const char* key = NotificationNames::kNewClothesFileNameKey;
+    const auto* ids = payload ? payload->objectForKeyAs<engine::ValueArray>(key) : nullptr;
     const auto* first = ids ? ids->objectAtIndexAs<engine::ValueString>(0) : nullptr;
     if (!first) {
         engine::log("PICKER: new clothes without a clothes id; no badge lit");

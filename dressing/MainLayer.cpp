@@ -85,7 +85,9 @@ constexpr std::array<const char*, 15> kUnderHair = {
     "8015", "8017", "8019", "8020", "8021", "8024", "8026",
 };
 constexpr std::array<const char*, 2> kBehindAll = {"8023", "8027"};
-constexpr std::array<const char*, 8> kInFront = {"8059", "8061", "8062", "8063", "8064", "8065", "8066", "8068"};
+constexpr std::array<const char*, 8> kInFront = {
+    "8059", "8061", "8062", "8063", "8064", "8065", "8066", "8068",
+};
 constexpr const char* kAnklet = "8067";
 constexpr std::array<const char*, 2> kLowBottoms = {"5005", "5008"};
 constexpr const char* kHighBottom = "5039";
@@ -181,8 +183,8 @@ void setWholeImage(engine::Sprite* sprite, const std::string& picture)
 {
     engine::Texture* texture = engine::TextureCache::shared().addImage(picture);
     sprite->setTexture(texture);
-    sprite->setTextureRect(texture ? engine::Rect(0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh()))
-                                   : engine::Rect());
+    const engine::Size size = texture ? texture->contentSize() : engine::Size();
+    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
 }
 
 // A sprite of the picture, or an empty one when it is missing (logged by the cache), so that
@@ -244,7 +246,8 @@ bool MainLayer::init()
 
     taskIndicator_ = spriteOrEmpty(kTaskIndicatorPicture);
     taskIndicator_->setAnchorPoint(kTopRight);
-    taskIndicator_->setPosition(kTaskIndicatorAt.x * layout_.sx, layout_.height - kTaskIndicatorAt.y * layout_.sy);
+    taskIndicator_->setPosition(kTaskIndicatorAt.x * layout_.sx,
+                                layout_.height - kTaskIndicatorAt.y * layout_.sy);
     taskIndicator_->setScale(layout_.sx, layout_.sy);
     taskIndicator_->setVisible(store()->isTasking());
     addChild(taskIndicator_, kDecorZ);
@@ -281,8 +284,8 @@ MainLayer::~MainLayer()
     center.removeObserver(this, NotificationNames::kReceiveTask);
 }
 
-engine::Sprite* MainLayer::addGirlSprite(const char* picture, const engine::Vec2& anchor, const engine::Vec2& design,
-                                         bool visible, int tag, int z)
+engine::Sprite* MainLayer::addGirlSprite(const char* picture, const engine::Vec2& anchor,
+                                         const engine::Vec2& design, bool visible, int tag, int z)
 {
     engine::Sprite* sprite = picture ? spriteOrEmpty(picture) : engine::Sprite::create();
     sprite->setAnchorPoint(anchor);
@@ -368,7 +371,8 @@ void MainLayer::buildButtons()
         return item;
     };
     auto button = [&](const ButtonSpec& spec, int tag, engine::MenuCallback callback) {
-        return place(engine::MenuItemImage::create(spec.normal, spec.pressed, std::move(callback)), spec.at, tag);
+        engine::MenuItem* item = engine::MenuItemImage::create(spec.normal, spec.pressed, std::move(callback));
+        return place(item, spec.at, tag);
     };
     // The host's buttons have no pressed picture: the same one at half opacity.
     auto hostButton = [&](const char* picture, const engine::Vec2& at, engine::MenuCallback callback) {
@@ -379,10 +383,10 @@ void MainLayer::buildButtons()
         return item;
     };
 
-    engine::MenuItem* tasks = button(kTaskButton, kTaskButtonTag, [this](engine::Ref* s) { buttonClicked(s); });
-    engine::MenuItem* wardrobe =
-        button(kWardrobeButton, kWardrobeButtonTag, [this](engine::Ref* s) { buttonClicked(s); });
-    engine::MenuItem* diary = button(kDiaryButton, kDiaryButtonTag, [this](engine::Ref* s) { buttonClicked(s); });
+    const engine::MenuCallback pushScreen = [this](engine::Ref* s) { buttonClicked(s); };
+    engine::MenuItem* tasks = button(kTaskButton, kTaskButtonTag, pushScreen);
+    engine::MenuItem* wardrobe = button(kWardrobeButton, kWardrobeButtonTag, pushScreen);
+    engine::MenuItem* diary = button(kDiaryButton, kDiaryButtonTag, pushScreen);
     offerWallItem_ = hostButton(kOfferWallPicture, kOfferWallAt, [this](engine::Ref* s) { showAppWall(s); });
     friendsItem_ = hostButton(kFriendsPicture, kFriendsAt, [this](engine::Ref* s) { showLanLanFriends(s); });
 
@@ -397,10 +401,12 @@ void MainLayer::buildButtons()
     const engine::Node* friendsPicture = friendsItem_->getNormalImage();
     const engine::Size friendsSize = friendsPicture ? friendsPicture->getContentSize() : engine::Size();
     friendsBadge_->setPosition(kFriendsBadgeAt.x * friendsSize.width, kFriendsBadgeAt.y * friendsSize.height);
-    friendsBadge_->setVisible(settings().getInt(SettingsKeys::kTipsDate) != engine::LocalClock::shared().dayOfYear());
+    const int today = engine::LocalClock::shared().dayOfYear();
+    friendsBadge_->setVisible(settings().getInt(SettingsKeys::kTipsDate) != today);
     friendsItem_->addChild(friendsBadge_);
 
-    engine::Menu* mainMenu = engine::Menu::createWithItems({tasks, wardrobe, diary, offerWallItem_, friendsItem_});
+    engine::Menu* mainMenu =
+        engine::Menu::createWithItems({tasks, wardrobe, diary, offerWallItem_, friendsItem_});
     mainMenu->setPosition(0, 0);
     buttonLayer_->addChild(mainMenu);
 
@@ -409,20 +415,25 @@ void MainLayer::buildButtons()
     optionsMenu->setPosition(0, 0);
     buttonLayer_->addChild(optionsMenu);
 
-    engine::Menu* changeMenu = engine::Menu::createWithItems(
-        {button(kChangeClothesButton, kChangeClothesButtonTag, [this](engine::Ref* s) { changeclothesClicked(s); })});
+    engine::Menu* changeMenu = engine::Menu::createWithItems({button(
+        kChangeClothesButton, kChangeClothesButtonTag, [this](engine::Ref* s) { changeclothesClicked(s); })});
     changeMenu->setPosition(0, 0);
     buttonLayer_->addChild(changeMenu);
 
+    // The toggle calls back itself; its two items only show.
     engine::MenuItem* musicOn = engine::MenuItemImage::create(kMusicOnButton.normal, kMusicOnButton.pressed, {});
-    engine::MenuItem* musicOff = engine::MenuItemImage::create(kMusicOffButton.normal, kMusicOffButton.pressed, {});
-    musicToggle_ = engine::MenuItemToggle::create([this](engine::Ref* s) { voiceClicked(s); }, {musicOn, musicOff});
+    engine::MenuItem* musicOff =
+        engine::MenuItemImage::create(kMusicOffButton.normal, kMusicOffButton.pressed, {});
+    musicToggle_ =
+        engine::MenuItemToggle::create([this](engine::Ref* s) { voiceClicked(s); }, {musicOn, musicOff});
     place(musicToggle_, kMusicOnButton.at, kMusicButtonTag);
     if (settings().getBool(SettingsKeys::kCloseAudio)) {
         musicToggle_->setSelectedIndex(1);
     }
-    engine::MenuItem* help = button(kHelpButton, kHelpButtonTag, [this](engine::Ref* s) { explanationClicked(s); });
-    engine::MenuItem* camera = button(kCameraButton, kCameraButtonTag, [this](engine::Ref* s) { cameraClicked(s); });
+    engine::MenuItem* help =
+        button(kHelpButton, kHelpButtonTag, [this](engine::Ref* s) { explanationClicked(s); });
+    engine::MenuItem* camera =
+        button(kCameraButton, kCameraButtonTag, [this](engine::Ref* s) { cameraClicked(s); });
     settingsMenu_ = engine::Menu::createWithItems({musicToggle_, help, camera});
     settingsMenu_->setPosition(0, 0);
     settingsMenu_->setVisible(false);
@@ -451,7 +462,8 @@ void MainLayer::observeNotifications()
     center.addObserver(this, NotificationNames::kGetMatch, [this](engine::Ref* object) { saveMatch(object); });
     center.addObserver(this, NotificationNames::kCleanClothes, [this](engine::Ref*) { cleanClothes(); });
     center.addObserver(this, NotificationNames::kNewClothes, [this](engine::Ref* object) { newClothes(object); });
-    center.addObserver(this, NotificationNames::kReceiveTask, [this](engine::Ref* object) { receiveTask(object); });
+    center.addObserver(this, NotificationNames::kReceiveTask,
+                       [this](engine::Ref* object) { receiveTask(object); });
 }
 
 // Entry
@@ -553,7 +565,8 @@ void MainLayer::changeClothes(ClothesCell* cell)
 
     if (!match_) {
         match_ = engine::make<engine::ValueDict>();
-        match_->setObject(engine::ValueString::create(ClothesCategory::kDefaultHair), ClothesKeys::kCategoryIds[0]);
+        match_->setObject(engine::ValueString::create(ClothesCategory::kDefaultHair),
+                          ClothesCategory::idOfTag(ClothesTagHair));
     }
     match_->removeObjectForKey(key);
     match_->setObject(id, key);
@@ -565,11 +578,13 @@ void MainLayer::changeClothes(ClothesCell* cell)
     }
     const std::string mainImage = itemId + (parts == 1 ? "-hd.png" : "-1-hd.png");
 
-    const engine::ValueArray* fields = componentsSeparatedByString(entry->stringForKey(ClothesKeys::kPosition), ',');
+    const engine::ValueArray* fields =
+        componentsSeparatedByString(entry->stringForKey(ClothesKeys::kPosition), ',');
     const auto* xText = fields->objectAtIndexAs<engine::ValueString>(0);
     const auto* yText = fields->objectAtIndexAs<engine::ValueString>(1);
     if (!xText || !yText) {
-        engine::log("DRESSING: %s has no usable \"%s\"; drawn at the corner", itemId.c_str(), ClothesKeys::kPosition);
+        engine::log("DRESSING: %s has no usable \"%s\"; drawn at the corner", itemId.c_str(),
+                    ClothesKeys::kPosition);
     }
     const engine::Vec2 at = girlPoint(xText ? xText->floatValue() : 0, yText ? yText->floatValue() : 0);
 
@@ -922,11 +937,12 @@ void MainLayer::cameraClicked(engine::Ref*)
     if (cameraBusy_) {
         return;
     }
-    screenshot();
+    cameraShotSaved_ = screenshot();
     const engine::Size& window = engine::Director::shared().getWinSize();
     engine::Texture* picture = engine::TextureCache::shared().addImage("flash-hd.png");
-    flash_ = picture ? engine::Sprite::createWithTexture(picture, engine::Rect(0, 0, window.width, window.height))
-                     : engine::Sprite::create();
+    // The picture is stretched over the whole window, whatever its own size.
+    const engine::Rect whole(0, 0, window.width, window.height);
+    flash_ = picture ? engine::Sprite::createWithTexture(picture, whole) : engine::Sprite::create();
     flash_->setPosition(window.width / 2, window.height / 2);
     addChild(flash_, kFlashZ);
     schedule([this](float dt) { flashView(dt); }, "flashView", kFlashInterval);
@@ -952,7 +968,12 @@ void MainLayer::flashFinished(engine::Node* flash)
         flash->removeFromParent();
     }
     flash_ = nullptr;
-    AndroidHelper::shareWithJpg(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    // An older picture left from another snapshot is not this photo: share nothing instead.
+    if (cameraShotSaved_) {
+        AndroidHelper::shareWithJpg(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    } else {
+        engine::log("CAMERA: the snapshot could not be saved; nothing is shared");
+    }
     cameraBusy_ = false;
 }
 
@@ -1016,12 +1037,12 @@ void MainLayer::setEyeVisible()
 
 // Snapshot
 
-void MainLayer::screenshot()
+bool MainLayer::screenshot()
 {
     const engine::Size& window = engine::Director::shared().getWinSize();
     engine::RenderTexture* target = engine::RenderTexture::create(int(window.width), int(window.height));
     if (!target) {
-        return;
+        return false;
     }
     // The buttons stay out of the picture. They are hidden rather than taken off the screen, so
     // that they keep their place in the drawing order (the new-clothes mark stays over them).
@@ -1037,5 +1058,5 @@ void MainLayer::screenshot()
     }
     target->end();
     buttonLayer_->setVisible(buttonsShown);
-    target->saveToFile(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    return target->saveToFile(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
 }

@@ -120,8 +120,9 @@ public:
     // Camera
     void flashView(float dt);
     void flashFinished(engine::Node* flash);
-    // Saves the screen without its buttons as "screenshot.jpg" in the writable directory.
-    void screenshot();
+    // Saves the screen without its buttons as "screenshot.jpg" in the writable directory;
+    // false when nothing could be saved (no drawing context, no room on the disk).
+    bool screenshot();
 
     // Daily login T-shirt messages, each run once 2 s after the entry that granted the day.
     void showTshirtTips();
@@ -204,6 +205,7 @@ private:
     bool buttonsEnabled_ = false;                    // a button may push a screen; set on entry
     bool eyeFlag_ = false;                           // the closed eyes' visibility after a blink
     bool cameraBusy_ = false;
+    bool cameraShotSaved_ = false;                   // the camera's snapshot is there to share
     int flashOpacity_ = 255;                         // the flash's opacity at its next step
     engine::RefPtr<engine::Sprite> flash_;           // while a flash runs
     int loginDays_ = 0;                              // the streak the pending message tells

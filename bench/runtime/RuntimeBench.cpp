@@ -2,8 +2,10 @@
 // size and the large tablet size, each beside a floor measured in the same run:
 //   Screen     a representative screen: a full-window opaque background, a full-window
 //              translucent mask, 30 sprites, 10 labels and a rotating sprite;
-//   Floor      the same number of full-window copies (two) of one translucent texture: what
-//              the screen cannot be cheaper than;
+//   Floor      the fill rate: the same number of full-window copies (two) of one translucent
+//              texture, the window blended twice. (The screen's own background is opaque and
+//              copied without blending, so its two full-window pictures alone cost less than
+//              this: about two thirds of it at the base phone size.)
 //   Snapshot   a render target holding the screen, read back and saved as JPEG;
 //   RawEncode  the JPEG encode of the same pixels alone;
 //   SnapshotWithDrawing  the whole camera: drawing the screen into the target, then saving.

@@ -1,6 +1,6 @@
 #pragma once
 // ActionInstant: an action that happens at once, in the first frame it is stepped (or, inside a
-// sequence, in the frame the sequence reaches it).
+// sequence, in the frame the sequence reaches it). Main thread only.
 #include "platform/actions/FiniteTimeAction.h"
 
 namespace engine {

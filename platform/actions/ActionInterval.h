@@ -1,7 +1,7 @@
 #pragma once
 // ActionInterval: an action that lasts `duration` seconds. It ends in the frame in which its
 // elapsed time reaches the duration, and that frame shows its final state: the time a
-// frame carries past the end is what a sequence hands to the next action.
+// frame carries past the end is what a sequence hands to the next action. Main thread only.
 #include "platform/actions/FiniteTimeAction.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // Blink: hides and shows the node `times` times over the duration (each blink hidden for its
 // first half, shown for its second). When it ends or is stopped the node gets back the
-// visibility it had when the blink started.
+// visibility it had when the blink started. Main thread only.
 #include "platform/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #pragma once
 // CallFunc: calls a function at once (the call-back at the end of a sequence).
+// Main thread only.
 #include "platform/actions/ActionInstant.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// CallFuncN: calls a function with the node the action runs on.
+// CallFuncN: calls a function with the node the action runs on. Main thread only.
 #include "platform/actions/ActionInstant.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // CallFuncND: calls a function with the node the action runs on and a data pointer given at
-// creation (not owned: whoever passes it keeps it alive until the call).
+// creation (not owned: whoever passes it keeps it alive until the call). Main thread only.
 #include "platform/actions/ActionInstant.h"
 
 #include <functional>

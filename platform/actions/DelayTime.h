@@ -1,5 +1,5 @@
 #pragma once
-// DelayTime: does nothing for a while (the wait in a sequence).
+// DelayTime: does nothing for a while (the wait in a sequence). Main thread only.
 #include "platform/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 // EaseInOut: runs an action with eased time: t < 0.5 gives 0.5 (2t)^rate, else
 // 1 - 0.5 (2 - 2t)^rate; a rate of 2 starts slowly, hurries through the middle and settles.
+// Main thread only.
 #include "platform/actions/ActionInterval.h"
 #include "platform/base/RefPtr.h"
 

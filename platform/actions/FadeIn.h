@@ -1,5 +1,5 @@
 #pragma once
-// FadeIn: opacity from 0 to 255, whatever it was before.
+// FadeIn: opacity from 0 to 255, whatever it was before. Main thread only.
 #include "platform/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-// FadeOut: opacity from 255 to 0, whatever it was before.
+// FadeOut: opacity from 255 to 0, whatever it was before. Main thread only.
 #include "platform/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #pragma once
 // FadeTo: changes the node's opacity from what it is when it starts to the given value.
+// Main thread only.
 #include "platform/actions/ActionInterval.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
 // FiniteTimeAction: an action with a duration, the kind that sequences and spawns are made of.
+// Main thread only.
 #include "platform/actions/Action.h"
 
 namespace engine {

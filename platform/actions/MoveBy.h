@@ -1,5 +1,5 @@
 #pragma once
-// MoveBy: moves the node by an offset from where it is when it starts.
+// MoveBy: moves the node by an offset from where it is when it starts. Main thread only.
 #include "platform/actions/ActionInterval.h"
 #include "platform/base/Geometry.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // MoveTo: moves the node to a position, in a straight line from where it is when it starts.
+// Main thread only.
 #include "platform/actions/ActionInterval.h"
 #include "platform/base/Geometry.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Place: puts the node at a position at once.
+// Place: puts the node at a position at once. Main thread only.
 #include "platform/actions/ActionInstant.h"
 #include "platform/base/Geometry.h"
 

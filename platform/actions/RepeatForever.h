@@ -1,6 +1,6 @@
 #pragma once
 // RepeatForever: runs an action again and again until stopped; each round starts in the frame
-// the previous one ends, with the time left over.
+// the previous one ends, with the time left over. Main thread only.
 #include "platform/actions/Action.h"
 #include "platform/actions/ActionInterval.h"
 #include "platform/base/RefPtr.h"

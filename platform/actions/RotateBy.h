@@ -1,5 +1,6 @@
 #pragma once
 // RotateBy: turns the node by an angle in degrees (clockwise) from where it is when it starts.
+// Main thread only.
 #include "platform/actions/ActionInterval.h"
 
 namespace engine {

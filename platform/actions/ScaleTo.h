@@ -1,5 +1,5 @@
 #pragma once
-// ScaleTo: scales the node to the given scale (both axes, or each its own).
+// ScaleTo: scales the node to the given scale (both axes, or each its own). Main thread only.
 #include "platform/actions/ActionInterval.h"
 
 namespace engine {

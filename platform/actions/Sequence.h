@@ -2,7 +2,7 @@
 // Sequence: runs its actions one after the other. Its duration is the sum of theirs. In the
 // frame in which one ends, the next starts with the time left over, so a sequence lasts
 // exactly its duration whatever the frame length; instant actions happen in the frame the
-// sequence reaches them.
+// sequence reaches them. Main thread only.
 #include "platform/actions/ActionInterval.h"
 #include "platform/base/RefPtr.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Spawn: runs its actions together, all starting at once; it lasts as long as the longest.
+// Main thread only.
 #include "platform/actions/ActionInterval.h"
 #include "platform/base/RefPtr.h"
 

@@ -3,6 +3,7 @@
 // object lives exactly as long as some RefPtr (or the autorelease pool) holds it.
 // Constructing from a raw pointer retains it; RefPtr<T>::adopt() takes over a reference the
 // caller already owns (as make() does for a fresh object).
+// Main thread only: reference counts are not atomic.
 #include "platform/base/Ref.h"
 
 #include <cstddef>

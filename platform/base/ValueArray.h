@@ -1,5 +1,6 @@
 #pragma once
 // ValueArray: an ordered list of reference-counted values; it holds a reference to each.
+// Main thread only: reference counts are not atomic.
 #include "platform/base/RefPtr.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 // order. Setting a key to a different object moves the key to the end; setting the same object
 // again changes nothing; removing then re-adding appends. Saved files keep this order, and
 // some readers walk it (price order, the award pool), so it is part of the data format.
+// Main thread only: reference counts are not atomic.
 #include "platform/base/RefPtr.h"
 
 #include <list>

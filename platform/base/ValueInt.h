@@ -1,5 +1,6 @@
 #pragma once
 // ValueInt: an integer value. Never written to data files (those hold text only).
+// Main thread only: reference counts are not atomic.
 #include "platform/base/Ref.h"
 
 namespace engine {

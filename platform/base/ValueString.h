@@ -1,5 +1,6 @@
 #pragma once
 // ValueString: an immutable text value (UTF-8 bytes). Every scalar of a data file is one.
+// Main thread only: reference counts are not atomic.
 #include "platform/base/Ref.h"
 
 #include <string>

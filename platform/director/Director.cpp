@@ -7,7 +7,6 @@
 #include "platform/base/Log.h"
 #include "platform/director/TransitionScene.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/TextureCache.h"
 
 #include <algorithm>
 #include <cassert>
@@ -293,11 +292,6 @@ void Director::reset()
     drawingView_ = nullptr;
     renderer_ = nullptr;
     animationInterval_ = kFrameInterval;
-}
-
-void Director::purgeCachedData()
-{
-    TextureCache::shared().removeUnusedTextures();
 }
 
 } // namespace engine

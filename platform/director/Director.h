@@ -81,8 +81,6 @@ public:
     // Ends every scene (exit and clean-up), clears the schedules, actions, touch handlers and
     // touches, forgets the drawing view and renderer and restarts the clock. For tests.
     void reset();
-    // Frees what the caches hold that nothing uses.
-    void purgeCachedData();
 
     // A transition calls this when it is done: its incoming scene takes its place.
     void finishTransition(TransitionScene* transition, Scene* incoming);

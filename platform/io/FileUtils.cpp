@@ -47,24 +47,33 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
 
 std::optional<std::string> FileUtils::getDataFromFile(const std::string& pathOrName) const
 {
-    const std::string path = fullPathForFilename(pathOrName);
+    // An absolute path is opened straight away: the open itself says whether the file is there,
+    // and a first look would cost as much again on the small files.
+    const std::string path = !pathOrName.empty() && pathOrName.front() == '/' ? pathOrName
+                                                                                : fullPathForFilename(pathOrName);
     if (path.empty()) {
         return std::nullopt;
     }
-    // One read into a buffer of the file's size: the data files are read whole at start-up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;
     }
     struct stat info {};
-    std::string content;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        content.resize(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
     }
+    // One read into a buffer of the file's size: the data files are read whole at start-up. A
+    // file that reports no size is read to its end.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    std::string content(size, '\0');
     std::size_t filled = 0;
     for (;;) {
+        if (size > 0 && filled == size) {
+            break;
+        }
         if (filled == content.size()) {
-            content.resize(content.size() + 4096);   // the file grew, or reports no size
+            content.resize(content.size() + 4096);
         }
         const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
         if (n < 0 && errno == EINTR) {

@@ -8,17 +8,52 @@
 #include <tinyxml2.h>
 
 #include <array>
-#include <cstdio>
 
 namespace engine {
 
 namespace {
+
+// A text of spaces, tabs and line feeds alone: tinyxml2's reader takes it for the indentation
+// between elements and drops it, so it would come back empty. Such a text goes out as
+// character references, every character of it. (Other blanks are control characters, which
+// go out as references anyway.)
+bool isBlank(const char* text)
+{
+    if (!text || !*text) {
+        return false;
+    }
+    for (const char* p = text; *p; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string characterReference(unsigned char c)
+{
+    return "&#" + std::to_string(c) + ";";
+}
 
 // tinyxml2 escapes only the five XML entities. Its reader turns a carriage return into a line
 // feed and keeps other control characters only by luck, so those go out as character
 // references. Markup itself never holds such characters (it uses spaces and line feeds only),
 // which is why rewriting every chunk the printer writes touches text and nothing else.
 class EscapingPrinter : public tinyxml2::XMLPrinter {
+public:
+    bool Visit(const tinyxml2::XMLText& text) override
+    {
+        if (!isBlank(text.Value())) {
+            return XMLPrinter::Visit(text);
+        }
+        PushText("");   // closes the start tag and marks the element as holding text
+        for (const char* p = text.Value(); *p; ++p) {
+            const std::string reference = characterReference(static_cast<unsigned char>(*p));
+            XMLPrinter::Write(reference.data(), reference.size());
+        }
+        return true;
+    }
+
 protected:
     void Write(const char* data, std::size_t size) override
     {
@@ -27,7 +62,7 @@ protected:
             const auto c = static_cast<unsigned char>(data[i]);
             if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7f) {
                 XMLPrinter::Write(data + start, i - start);
-                const std::string reference = "&#" + std::to_string(c) + ";";
+                const std::string reference = characterReference(c);
                 XMLPrinter::Write(reference.data(), reference.size());
                 start = i + 1;
             }
@@ -163,9 +198,16 @@ private:
     }
 
     // Text as the element's content: the entities tinyxml2 writes in text, control characters
-    // as character references, and nothing from a NUL on (tinyxml2 takes C strings).
+    // and blank texts as character references, and nothing from a NUL on (tinyxml2 takes C
+    // strings).
     void text(const char* bytes)
     {
+        if (isBlank(bytes)) {
+            for (const char* p = bytes; *p; ++p) {
+                out_ += characterReference(static_cast<unsigned char>(*p));
+            }
+            return;
+        }
         static constexpr auto kSpecial = [] {
             std::array<bool, 256> special{};
             for (int c = 0; c < 0x20; ++c) {
@@ -191,9 +233,7 @@ private:
             } else if (c == '>') {
                 out_ += "&gt;";
             } else {
-                char reference[8];
-                const int length = std::snprintf(reference, sizeof reference, "&#%u;", static_cast<unsigned>(c));
-                out_.append(reference, static_cast<std::size_t>(length));
+                out_ += characterReference(c);
             }
             start = p + 1;
         }

@@ -5,6 +5,7 @@
 // Text, arrays and dictionaries only: every scalar is a <string>; other values contribute
 // nothing. Characters a reader would not give back unchanged (carriage return, other control
 // characters) are written as character references, so a save and a load return the same text.
+// Any thread, with values of its own.
 #include <string>
 
 namespace tinyxml2 {

@@ -1,6 +1,6 @@
 #pragma once
 // SpriteFrame: a named rectangle of a texture (a sheet's picture), in texture pixels with the
-// origin at the top-left.
+// origin at the top-left. Main thread only.
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
 #include "platform/render/Texture.h"

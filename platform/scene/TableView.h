@@ -38,7 +38,6 @@ public:
     virtual void tableCellTouched(TableView* table, TableViewCell* cell) {}
     virtual void tableCellWillRecycle(TableView* table, TableViewCell* cell) {}
     virtual void scrollViewDidScroll(TableView* table) {}
-    virtual void scrollViewDidZoom(TableView* table) {}
 };
 
 enum class TableViewFillOrder { TopDown, BottomUp };

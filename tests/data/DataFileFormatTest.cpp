@@ -32,6 +32,7 @@ TEST_F(DataFileFormat, TextSurvivesASaveAndTheNextStartUnchanged)
 {
     const std::vector<std::string> texts = {
         "黑白 & 灰 <限量>", "蓝蓝带大喵去了学校。", "first line\r\nsecond\rthird", "bell\a back\b esc\x1b tab\t end",
+        " ", "\n",
     };
     DicManager* manager = start();
     for (std::size_t i = 0; i < texts.size(); ++i) {

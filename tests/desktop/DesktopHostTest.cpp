@@ -89,6 +89,8 @@ TEST(Json, TextsAreEscapedAndNumbersKeptShort)
     EXPECT_EQ(json::number(0.5), "0.5");
     EXPECT_EQ(json::number(1.0 / 3), "0.3333");
     EXPECT_EQ(json::number(std::nan("")), "0");
+    EXPECT_EQ(json::number(184.99999), "185") << "rounded to a whole number, without a dangling point";
+    EXPECT_EQ(json::number(-0.00001), "0");
 }
 
 } // namespace

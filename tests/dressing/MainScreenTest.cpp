@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -34,8 +35,10 @@ engine::Node* findByTag(engine::Node* root, int tag)
 template <class T>
 std::size_t countChildren(const engine::Node* parent)
 {
-    return std::size_t(std::count_if(parent->getChildren().begin(), parent->getChildren().end(),
-                                     [](const auto& child) { return dynamic_cast<T*>(child.get()) != nullptr; }));
+    const auto& children = parent->getChildren();
+    return std::size_t(std::count_if(children.begin(), children.end(), [](const auto& child) {
+        return dynamic_cast<T*>(child.get()) != nullptr;
+    }));
 }
 
 } // namespace
@@ -92,7 +95,8 @@ TEST_F(MainScreen, TheSnapshotShowsTheRoomWithoutButtonsOverTheFullHeight)
     ASSERT_EQ(rgba->w, 640);
     ASSERT_EQ(rgba->h, 960);
     auto isWhite = [&](int x, int yFromTop) {
-        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(yFromTop) * rgba->pitch + x * 4;
+        const auto* p =
+            static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(yFromTop) * rgba->pitch + x * 4;
         return p[0] > 245 && p[1] > 245 && p[2] > 245;
     };
     // On screen the room ends above the banner band at the bottom (the white layer shows there);
@@ -105,7 +109,8 @@ TEST_F(MainScreen, TheSnapshotShowsTheRoomWithoutButtonsOverTheFullHeight)
     EXPECT_TRUE(main->getButtonLayer()->isVisible());
     const auto& children = main->getChildren();
     const auto at = [&](const engine::Node* node) {
-        return std::find_if(children.begin(), children.end(), [node](const auto& c) { return c.get() == node; });
+        return std::find_if(children.begin(), children.end(),
+                            [node](const auto& c) { return c.get() == node; });
     };
     EXPECT_LT(at(main->getButtonLayer()), at(main->getNewClothesIndicator()))
         << "the new-clothes mark stays drawn over the change-clothes button";
@@ -430,3 +435,22 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+class MainScreenWithoutDrawing : public MainScreen {
+protected:
+    MainScreenWithoutDrawing() { headlessRenderer = false; }
+};
+
+TEST_F(MainScreenWithoutDrawing, ACameraShotThatCouldNotBeSavedIsNotShared)
+{
+    helpAlreadySeen();
+    MainLayer* main = showMainScreen();
+    ASSERT_TRUE(main);
+    std::ofstream(screenshotPath()) << "an older snapshot";
+    engine::LogCapture log;
+    main->cameraClicked(nullptr);
+    runSeconds(0.5);
+    EXPECT_FALSE(main->isCameraBusy());
+    EXPECT_EQ(hostCallCount("shareWithJpg " + screenshotPath()), 0u) << "the older picture is not this photo";
+    EXPECT_TRUE(log.contains("nothing is shared"));
+}

@@ -238,7 +238,8 @@ TEST_F(Dressing, TheNextItemOfACategoryTakesItsOwnDepthAgain)
         for (const char* id : ids) {
             wear(fresh, id);
         }
-        EXPECT_EQ(fresh->getMainSprite(ids.back()[0] - '0')->getZOrder(), z) << ids.front() << " then " << ids.back();
+        EXPECT_EQ(fresh->getMainSprite(ids.back()[0] - '0')->getZOrder(), z)
+            << ids.front() << " then " << ids.back();
     }
 }
 
@@ -312,7 +313,8 @@ TEST_F(Dressing, TheHairNeverComesOff)
 TEST_F(Dressing, TheOutfitListsExactlyWhatIsOnDisplay)
 {
     wear(main(), "6001");
-    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"wazi", "6001"}})) << "the first change adds the default hair";
+    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"wazi", "6001"}}))
+        << "the first change adds the default hair";
     wear(main(), "6002");
     wear(main(), "7001");
     wear(main(), "3004");
@@ -358,7 +360,9 @@ TEST(OutfitEquality, SameItemsInAnyOrderAreEqualAndEmptyEqualsNothing)
         {"the same", make({{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}}), true},
         {"another order", make({{"xiazhuang", "5001"}, {"toufa", "1055"}, {"shangyin", "4001"}}), true},
         {"another item", make({{"toufa", "1055"}, {"shangyin", "4002"}, {"xiazhuang", "5001"}}), false},
-        {"one more", make({{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}, {"wazi", "6001"}}), false},
+        {"one more",
+         make({{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}, {"wazi", "6001"}}),
+         false},
         {"one less", make({{"toufa", "1055"}, {"shangyin", "4001"}}), false},
         {"another category", make({{"toufa", "1055"}, {"shangyin", "4001"}, {"wazi", "5001"}}), false},
         {"empty", make({}), false},
@@ -369,6 +373,7 @@ TEST(OutfitEquality, SameItemsInAnyOrderAreEqualAndEmptyEqualsNothing)
         EXPECT_EQ(isCCDictionaryEqual(c.other, a), c.equal) << c.name << ", the other way";
     }
     EXPECT_FALSE(isCCDictionaryEqual(make({}), make({})));
+    engine::drainAutoreleasePool();
 }
 
 class StoringTheOutfit : public Dressing {
@@ -379,7 +384,8 @@ protected:
     {
         engine::RefPtr<NTask> task = store()->getNTaskByIndex(kTask);
         ASSERT_TRUE(task);
-        engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch, task->revertToDictionary());
+        engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch,
+                                                              task->revertToDictionary());
     }
     std::string level() const
     {
@@ -447,7 +453,8 @@ TEST_F(StoringTheOutfit, ANotificationWithoutATaskStoresNothing)
     wear(main(), "4001");
     engine::LogCapture log;
     engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch);
-    engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch, engine::ValueDict::create());
+    engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch,
+                                                          engine::ValueDict::create());
     EXPECT_EQ(stored(), Outfit{});
     EXPECT_EQ(log.count("the outfit is not stored"), 2u);
 }

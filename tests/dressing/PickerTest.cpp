@@ -346,7 +346,8 @@ TEST_F(Picker, NewClothesLightTheirCategoryBadgeUntilItIsOpened)
 TEST_F(Picker, NewClothesWithoutAnIdLightNothing)
 {
     engine::LogCapture log;
-    engine::NotificationCenter::shared().postNotification(NotificationNames::kNewClothes, engine::ValueDict::create());
+    engine::NotificationCenter::shared().postNotification(NotificationNames::kNewClothes,
+                                                          engine::ValueDict::create());
     for (int tag = ClothesTagHair; tag <= ClothesTagAccessory; ++tag) {
         EXPECT_FALSE(categories()->getBadge(tag)->isVisible()) << tag;
     }

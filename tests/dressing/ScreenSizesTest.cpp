@@ -45,8 +45,8 @@ bool overlap(const engine::Rect& a, const engine::Rect& b)
 
 std::string text(const engine::Rect& r)
 {
-    return "(" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " + std::to_string(r.size.width) +
-           " x " + std::to_string(r.size.height) + ")";
+    return "(" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " +
+           std::to_string(r.size.width) + " x " + std::to_string(r.size.height) + ")";
 }
 
 // The items of every shown menu under `root`, with what they show.
@@ -92,7 +92,8 @@ protected:
             const engine::Rect box = items[i]->worldBoundingBox();
             EXPECT_GT(box.size.width, 0) << what << ": " << items[i]->imageName() << " has no picture";
             EXPECT_TRUE(inside(box, designArea()))
-                << what << ": " << items[i]->imageName() << " at " << text(box) << " outside " << text(designArea());
+                << what << ": " << items[i]->imageName() << " at " << text(box) << " outside "
+                << text(designArea());
             for (std::size_t j = i + 1; j < items.size(); ++j) {
                 EXPECT_FALSE(overlap(box, items[j]->worldBoundingBox()))
                     << what << ": " << items[i]->imageName() << " and " << items[j]->imageName();

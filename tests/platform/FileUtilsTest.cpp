@@ -25,6 +25,11 @@ TEST(FileUtils, AssetsAreFoundInTheFirstFolderOfTheSearchPathThatHasThem)
     EXPECT_EQ(files.getDataFromFile(first / "zh.plist"), std::optional<std::string>("first"));
     EXPECT_EQ(files.getDataFromFile("missing.plist"), std::nullopt);
     EXPECT_EQ(files.getDataFromFile(first.path()), std::nullopt);   // a folder is not a file
+    TempFolder::write(first / "empty.plist", "");
+    EXPECT_EQ(files.getDataFromFile(first / "empty.plist"), std::optional<std::string>(""));   // there, and empty
+    const std::string large(10000, 'x');
+    TempFolder::write(first / "large.plist", large);
+    EXPECT_EQ(files.getDataFromFile(first / "large.plist"), std::optional<std::string>(large));
     files.setSearchPaths({});
 }
 

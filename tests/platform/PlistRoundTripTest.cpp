@@ -68,6 +68,7 @@ TEST(PlistWriter, PrintsExactlyWhatTinyxml2PrintsForTheSameTree)
     root->setObject(make<ValueString>("a & b < c > d \"e\" 'f'"), "entities & <keys>");
     root->setObject(make<ValueString>(std::string("cut\0here", 8)), "nul");
     root->setObject(make<ValueString>("\r\n\t\x01\x1f\x7f end"), "controls\r");
+    root->setObject(make<ValueString>(" \n\t"), "   ");
     root->setObject(lines, "lines");
     root->setObject(nullptr, "nothing");
     root->setObject(make<ValueDict>(), "empty");
@@ -84,6 +85,8 @@ TEST(PlistWriter, TextSurvivesASaveAndALoadUnchanged)
     const std::vector<std::string> texts = {
         "a & b < c > d \"e\" 'f'", "蓝蓝带大喵去了学校。", "line\r\nbreak\rand\nfeed",
         "bell\x07 tab\t esc\x1b del\x7f", "  leading and trailing  ",
+        // Text of blanks alone, which a reader drops as if it were the indentation around it.
+        " ", "\n", "\t", " \n\t ", "\r\n",
     };
     for (const std::string& text : texts) {
         auto dict = make<ValueDict>();

@@ -52,6 +52,7 @@ TEST_F(SettingsStoreTest, FlushedValuesComeBackWithTheirTypes)
     store().setInt("tasking", -2);
     store().setString("money", "200");
     store().setString("note", "a\r\nb & <c> 蓝蓝");
+    store().setString("blank", " ");
     ASSERT_TRUE(store().flush());
 
     store().reload();
@@ -60,6 +61,7 @@ TEST_F(SettingsStoreTest, FlushedValuesComeBackWithTheirTypes)
     EXPECT_EQ(store().getInt("tasking"), -2);
     EXPECT_EQ(store().getString("money"), "200");
     EXPECT_EQ(store().getString("note"), "a\r\nb & <c> 蓝蓝");
+    EXPECT_EQ(store().getString("blank", "gone"), " ");
 }
 
 TEST_F(SettingsStoreTest, UnflushedValuesAreLostWithTheProcess)

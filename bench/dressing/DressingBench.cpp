@@ -1,0 +1,252 @@
+// The dressing room's costs at the base phone size (640x960) on the headless renderer, beside
+// the cost of one frame of the main screen measured in the same run:
+//   MainFrame         one director frame of the running main screen, drawn (the baseline);
+//   MainSetUp         building the main screen's scene (the layer, the girl, buttons, picker);
+//   MainEntry         entering the built screen: its snapshot drawn and saved as JPEG, the
+//                     indicators, the day's check and the settings flushed;
+//   MainSetUpAndEntry both, as when the title screen or a popped screen leads to it;
+//   ChangeClothes     one item put on (two three-part dresses in turn), pictures already cached.
+// The ratios are printed after the table; nothing is asserted.
+#include "data/DicManager.h"
+#include "data/SettingsKeys.h"
+#include "dressing/ClothesCell.h"
+#include "dressing/MainLayer.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/LocalClock.h"
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/host/Host.h"
+#include "platform/io/FileUtils.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/store/SettingsStore.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+
+// A host that answers every parameter with the empty text, quietly.
+class QuietHost : public HostServices {
+public:
+    void callMethod(const std::string&) override {}
+    std::string getParam(const std::string&) override { return ""; }
+    void shareWithJpg(const std::string&) override {}
+};
+
+// The game as the main screen finds it: a started data store in a scratch folder, the
+// generated assets, a headless renderer, the help already seen.
+struct Game {
+    std::filesystem::path folder;
+    std::unique_ptr<Renderer> renderer;
+    LogSink previousSink;
+
+    Game()
+    {
+        previousSink = setLogSink([](const std::string&) {});   // the game's diagnostics are not timed output
+        folder = std::filesystem::temp_directory_path() /
+                 ("vestiro-bench-dressing-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileUtils::shared().setWritablePath(folder.string());
+        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
+        SettingsStore::shared().reload();
+        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
+        Host::shared().setServices(std::make_unique<QuietHost>());
+        Renderer::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        renderer = Renderer::create(options);
+        Director& director = Director::shared();
+        director.reset();
+        director.setWinSize(Size(kWidth, kHeight));
+        director.setRenderer(renderer.get());
+        DicManager::resetForTesting();
+        DicManager::shareDicManager()->manageData();
+        SettingsStore::shared().setBool(SettingsKeys::kIsMainLayerLoaded, true);
+        SettingsStore::shared().flush();
+    }
+
+    ~Game()
+    {
+        Director::shared().reset();
+        drainAutoreleasePool();
+        MainLayer::huabian = nullptr;
+        DicManager::resetForTesting();
+        SpriteFrameCache::shared().removeSpriteFrames();
+        TextureCache::shared().removeAllTextures();
+        renderer.reset();
+        Host::shared().setServices(nullptr);
+        SettingsStore::shared().reload();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        setLogSink(previousSink);
+    }
+
+    static MainLayer* mainLayerOf(Scene* scene)
+    {
+        for (const auto& child : scene->getChildren()) {
+            if (auto* main = dynamic_cast<MainLayer*>(child.get())) {
+                return main;
+            }
+        }
+        return nullptr;
+    }
+};
+
+void BM_MainFrame(benchmark::State& state)
+{
+    Game game;
+    Director& director = Director::shared();
+    director.runWithScene(MainLayer::scene());
+    director.mainLoop();
+    for (auto _ : state) {
+        director.mainLoop();
+    }
+}
+
+void BM_MainSetUp(benchmark::State& state)
+{
+    Game game;
+    for (auto _ : state) {
+        RefPtr<Scene> scene = MainLayer::scene();
+        benchmark::DoNotOptimize(scene.get());
+        state.PauseTiming();
+        scene.reset();
+        drainAutoreleasePool();
+        state.ResumeTiming();
+    }
+}
+
+void BM_MainEntry(benchmark::State& state)
+{
+    Game game;
+    RefPtr<Scene> scene = MainLayer::scene();
+    scene->onEnter();   // the day's first entry (the T-shirt) is not the common case
+    scene->onExit();
+    for (auto _ : state) {
+        scene->onEnter();
+        state.PauseTiming();
+        scene->onExit();
+        drainAutoreleasePool();
+        state.ResumeTiming();
+    }
+}
+
+void BM_MainSetUpAndEntry(benchmark::State& state)
+{
+    Game game;
+    {
+        RefPtr<Scene> first = MainLayer::scene();
+        first->onEnter();
+        first->onExit();
+        first->cleanup();
+    }
+    for (auto _ : state) {
+        RefPtr<Scene> scene = MainLayer::scene();
+        scene->onEnter();
+        state.PauseTiming();
+        scene->onExit();
+        scene->cleanup();
+        scene.reset();
+        drainAutoreleasePool();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ChangeClothes(benchmark::State& state)
+{
+    Game game;
+    Director& director = Director::shared();
+    director.runWithScene(MainLayer::scene());
+    director.mainLoop();
+    MainLayer* main = Game::mainLayerOf(director.getRunningScene());
+    auto cellFor = [](const std::string& id) {
+        RefPtr<ClothesCell> cell = ClothesCell::create();
+        cell->setTag(id[0] - '0');
+        cell->setClothesDic(DicManager::shareDicManager()->getFileDicByFileName(id));
+        cell->setFileName(ValueString::create(id));
+        cell->setSelected(true);
+        return cell;
+    };
+    const RefPtr<ClothesCell> cells[2] = {cellFor("2008"), cellFor("2009")};
+    main->changeClothes(cells[0]);
+    main->changeClothes(cells[1]);
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        main->changeClothes(cells[turn]);
+        turn ^= 1;
+        state.PauseTiming();
+        drainAutoreleasePool();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_MainFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSetUpAndEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeClothes)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's processor time per iteration (ms; the median when repeated) so that
+// the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            const double ms = run.GetAdjustedCPUTime() *
+                              (run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians.count(name)) {
+                times[name] = ms;
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = ms;
+                medians.insert(name);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+    std::set<std::string> medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto time = [&](const std::string& name) {
+        auto found = reporter.times.find(name);
+        return found == reporter.times.end() ? 0.0 : found->second;
+    };
+    const double frame = time("BM_MainFrame");
+    if (frame <= 0) {
+        return 0;
+    }
+    const double setUp = time("BM_MainSetUp");
+    const double entry = time("BM_MainEntry");
+    const double both = time("BM_MainSetUpAndEntry");
+    const double change = time("BM_ChangeClothes");
+    std::printf("\n%dx%d: one frame of the main screen %.2f ms\n", kWidth, kHeight, frame);
+    std::printf("  set-up %.2f ms = %.2f frames; entry with its snapshot %.2f ms = %.2f frames\n", setUp,
+                setUp / frame, entry, entry / frame);
+    std::printf("  set-up and entry %.2f ms = %.2f frames (goal: under 2)\n", both, both / frame);
+    std::printf("  changeClothes %.4f ms = %.4f of a frame (goal: under 0.1)\n", change, change / frame);
+    return 0;
+}
