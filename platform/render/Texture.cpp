@@ -13,10 +13,12 @@ namespace engine {
 namespace {
 
 // Every texture alive, in creation order. Textures are few (hundreds), so a vector is enough.
+// Never destroyed: a process that exits with pictures still cached (the phone library, ended by
+// its host) releases them from the caches' static destructors, which may run after this one's.
 std::vector<Texture*>& registry()
 {
-    static std::vector<Texture*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
 }
 
 } // namespace
