@@ -12,8 +12,8 @@
 
 HostRenderer& HostRenderer::shared()
 {
-    // Never destroyed, on purpose: a phone ends the process without an orderly shutdown, and at
-    // exit the textures the renderer would let go of are already gone with their caches.
+    // Never destroyed, on purpose: a phone ends the process without an orderly shutdown, so the
+    // renderer must outlive every picture that the caches let go of in their static destructors.
     static HostRenderer* const renderer = new HostRenderer;
     return *renderer;
 }
