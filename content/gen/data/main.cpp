@@ -55,6 +55,9 @@ int main(int argc, char** argv)
         if (args.has("report")) {
             report(manifest);
         }
+        for (const std::string& problem : content::checkGameIds(manifest)) {
+            problems.push_back(problem);
+        }
         for (const std::string& problem : content::checkGrading(manifest)) {
             problems.push_back(problem);
         }
