@@ -120,6 +120,8 @@ void makerLogo(Canvas& canvas)
     drawCaptionHalo(cr, displayFont(110), "Tilo", {cx - 120, cy - 20, 240, 110}, ui::ink, ui::paper, 8);
     drawCaption(cr, displayFont(110), "Tilo", {cx - 120, cy - 20, 240, 110}, ui::rose);
     drawCaption(cr, textFont(34), "Tilo Games", {cx - 150, cy + 180, 300, 44}, ui::cocoa);
+    // The maker presents the game: its name under the maker's.
+    drawCaption(cr, textFont(30), "出品 · 换装 Vestiro", {cx - 200, cy + 234, 400, 40}, ui::rose);
 }
 
 void launch(Canvas& canvas)
