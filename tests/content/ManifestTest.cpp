@@ -158,6 +158,8 @@ TEST(Manifest, MistakesNameFileAndLine)
          "8061 | acc.necklace | 1 | - | #ffffff | party | 链 | 链。\n", "drawn in front of everything"},
         {"high bottom of another shape", "clothes.txt", "5039 | bottom.skirt | 1 | - | #ffffff | casual | 裙 | 裙。\n",
          "must be bottom.overall"},
+        {"overall skirt under the top", "clothes.txt",
+         "5108 | bottom.overall | 1 | - | #ffffff | casual | 裙 | 裙。\n", "only at id 5039"},
         {"owned but unbuyable", "clothes.txt", "1003 | hair.long | - | own | #123456 | casual | 发 | 发。\n",
          "owned at the start should have a price"},
         {"description too long for the card", "clothes.txt",

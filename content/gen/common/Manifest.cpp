@@ -217,6 +217,12 @@ void checkShapeAtDepth(const ClothesItem& item, const Where& where)
         if (id == tables::kHighBottomId && shape != "bottom.overall") {
             where.fail("id 5039 is drawn in front of the hair: its shape must be bottom.overall");
         }
+        // Elsewhere a bottom lies under the top, which would hide the straps and the bib: the
+        // overall skirt would look like a plain skirt.
+        if (id != tables::kHighBottomId && shape == "bottom.overall") {
+            where.fail("bottom.overall shows its straps only at id 5039 (in front of the hair); id " + item.id +
+                       " lies under the top");
+        }
         if (tables::contains(tables::kLowBottomIds, id) && shape != "bottom.jeans" && shape != "bottom.trousers") {
             where.fail("id " + item.id + " is tucked in behind the shoes: its shape must be bottom.jeans or "
                        "bottom.trousers");

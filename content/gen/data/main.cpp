@@ -36,6 +36,7 @@ int main(int argc, char** argv)
 {
     try {
         const content::Arguments args(argc, argv, {"report"});
+        args.allowOnly({"content", "out", "placements", "report"});
         const content::Manifest manifest = content::loadManifest(args.require("content"));
         content::Output out(args.require("out"));
 

@@ -126,13 +126,7 @@ void launch(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const double h = canvas.height();
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    const Colour top = lighter(ui::blush, 0.35), bottom = lighter(ui::lavender, 0.2);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    verticalGradient(cr, canvas.bounds(), lighter(ui::blush, 0.35), lighter(ui::lavender, 0.2));
     wallpaper(cr, canvas.bounds(), withAlpha(ui::blush, 0.0), 3);
     sparkles(cr, {30, 60, 580, h - 120}, 30, 5, withAlpha(ui::paper, 0.9), 12);
     drawPictogram(cr, Pictogram::Hanger, {220, h * 0.28 - 90, 200, 130});
