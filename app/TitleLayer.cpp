@@ -5,6 +5,7 @@
 #include "app/SceneFrame.h"
 #include "bridge/AndroidHelper.h"
 #include "data/DicManager.h"
+#include "dressing/MainLayer.h"
 
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/FadeOut.h"
@@ -16,11 +17,6 @@
 #include "platform/director/Director.h"
 #include "platform/director/TransitionFade.h"
 #include "platform/render/SpriteFrameCache.h"
-
-#if __has_include("dressing/MainLayer.h")
-#include "dressing/MainLayer.h"
-#define VESTIRO_HAVE_MAIN_SCREEN 1
-#endif
 
 namespace {
 
@@ -35,12 +31,7 @@ engine::Scene* mainScreenScene()
     if (nextSceneForTesting()) {
         return nextSceneForTesting()();
     }
-#ifdef VESTIRO_HAVE_MAIN_SCREEN
     return MainLayer::scene();
-#else
-    // FIXME: the main screen is not in this build yet; the title stays until it is.
-    return nullptr;
-#endif
 }
 
 // A picture over the whole title that waits, then fades out over a second.
@@ -58,10 +49,11 @@ void addFadingPicture(engine::Scene* scene, engine::Sprite* picture, float wait,
 }
 
 // The star belongs on the tip of the wand in the title picture. The design point (280, 740)
-// puts it there on every phone size: there the picture is centred with the layer's own scales,
-// and that point is the picture's point (280, 698.26) of its 640x960. On the tablets the
-// picture is centred at scale 1 or 2 inside the frame, so the design point would leave the star
-// 64 or 128 points left of the wand: it goes to the same point of the picture instead.
+// puts it there on every phone size: the tall phone's picture is drawn for it, and on the other
+// sizes the picture is centred with the layer's own scales, which makes that point the
+// picture's point (280, 698.26) of its 640x960. On the tablets the picture is centred at scale
+// 1 or 2 inside the frame, so the design point would leave the star 64 or 128 points left of
+// the wand: it goes to the same point of the picture instead.
 engine::Vec2 starPosition(const Layout& layout)
 {
     if (!layout.isAnyTablet()) {

@@ -95,6 +95,15 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& pathOrN
 
 void FileUtils::setWritablePath(std::string folder)
 {
+    // Paths in the writable directory are told from asset names by their leading "/": a
+    // relative folder ("--data-dir d") would send every read of a data file to the assets.
+    if (!folder.empty() && folder.front() != '/') {
+        std::error_code error;
+        const fs::path absolute = fs::absolute(folder, error);
+        if (!error) {
+            folder = absolute.lexically_normal().string();
+        }
+    }
     if (!folder.empty() && folder.back() != '/') {
         folder += '/';
     }

@@ -24,7 +24,8 @@ public:
     // search path. None when the file cannot be read.
     std::optional<std::string> getDataFromFile(const std::string& pathOrName) const;
 
-    void setWritablePath(std::string folder);        // a trailing "/" is added when missing
+    // A relative folder is made absolute (from the working directory); a trailing "/" is added.
+    void setWritablePath(std::string folder);
     const std::string& getWritablePath() const { return writablePath_; }   // ends in "/"
 
     static bool isFileExist(const std::string& path);

@@ -161,6 +161,32 @@ TEST_F(GameScripts, TheTitleAsksForTheAdvertAtThreeSecondsAndIgnoresEarlyTouches
     EXPECT_TRUE(fs::exists(dir_ / "data" / "tasks.plist"));
 }
 
+TEST_F(GameScripts, ATouchAfterFiveSecondsFadesToTheMainScreenInOneSecond)
+{
+    const ProgramRun result = run("main.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const minijson::Value fading = tree("fading.json");
+    EXPECT_TRUE(fading["transition"].boolean) << "half a second into the fade";
+    const minijson::Value main = tree("main.json");
+    EXPECT_FALSE(main["transition"].boolean) << "the fade is over after a second";
+    EXPECT_EQ(main["scenes"].number, 1);
+    EXPECT_NE(byType(main["root"], "MainLayer"), nullptr);
+    EXPECT_EQ(byType(main["root"], "TitleLayer"), nullptr) << "the title is gone for good";
+    EXPECT_GE(indexOf(result.out, "host: callMethod showBanner"), 0);
+
+    // The first entry of the day brings the daily T-shirt's message into the status bar.
+    const minijson::Value status = tree("status.json");
+    const minijson::Value* bar = byType(status["root"], "CustomStatueBar");
+    ASSERT_NE(bar, nullptr);
+    const minijson::Value* message = byType(*bar, "Label");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ((*message)["text"].text, "连续登陆第1天,获得T恤一件");
+    EXPECT_EQ((*message)["opacity"].number, 255);
+    const auto& rect = (*message)["rect"].items;
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_NEAR(rect[1].number, 5, 0.5) << "its top edge 5 points under the window's top, in the strip";
+}
+
 TEST_F(GameScripts, TheTitleOnTheFourSizesAndAnother)
 {
     const struct {

@@ -8,6 +8,7 @@
 #include "app/HuabianLayer.h"
 #include "app/TitleLayer.h"
 #include "data/NotificationNames.h"
+#include "dressing/MainLayer.h"
 
 #include "platform/app/Application.h"
 #include "platform/base/NotificationCenter.h"
@@ -20,24 +21,15 @@
 using engine::Director;
 using engine::Vec2;
 
-namespace {
-
-// Stands in for the main screen in these tests: the title only needs a scene to fade to.
-class NextScene : public engine::Scene {
-public:
-    std::string typeName() const override { return "NextScene"; }
-};
-
-} // namespace
-
 class Title : public shelltest::ShellFixture {
 protected:
     void SetUp() override
     {
         shelltest::ShellFixture::SetUp();
+        // The real main screen, counted as it is made.
         TitleLayer::setNextSceneForTesting([this] {
-            ++nextScenesMade;
-            return engine::createWithInit<NextScene>();
+            ++mainScreensMade;
+            return MainLayer::scene();
         });
     }
     void TearDown() override
@@ -69,12 +61,13 @@ protected:
         }
         return out;
     }
-    bool nextSceneRuns() const
+    bool mainScreenRuns() const
     {
-        return dynamic_cast<NextScene*>(Director::shared().getRunningScene()) != nullptr;
+        return !Director::shared().isInTransition() &&
+               shelltest::findByType(Director::shared().getRunningScene(), "MainLayer") != nullptr;
     }
 
-    int nextScenesMade = 0;
+    int mainScreensMade = 0;
 };
 
 TEST_F(Title, TheFirstSurfaceLaunchesOntoTheTitleAndStartsTheDataStore)
@@ -123,7 +116,7 @@ TEST_F(Title, TheTimelineRunsFromEntry)
     tap(320, 480);
     runFrames(1);
     EXPECT_FALSE(Director::shared().isInTransition());
-    EXPECT_EQ(nextScenesMade, 0);
+    EXPECT_EQ(mainScreensMade, 0);
     EXPECT_FALSE(title()->getClock()->isVisible()) << "the title never shows its clock";
     EXPECT_FALSE(title()->getClock()->getString().empty());
 
@@ -133,11 +126,11 @@ TEST_F(Title, TheTimelineRunsFromEntry)
     tap(100, 100, 2);
     runFrames(1);
     EXPECT_TRUE(Director::shared().isInTransition());
-    EXPECT_EQ(nextScenesMade, 1) << "one main screen, however many fingers";
+    EXPECT_EQ(mainScreensMade, 1) << "one main screen, however many fingers";
     runSeconds(0.9);
-    EXPECT_FALSE(nextSceneRuns());
+    EXPECT_FALSE(mainScreenRuns());
     runSeconds(0.2);
-    EXPECT_TRUE(nextSceneRuns());
+    EXPECT_TRUE(mainScreenRuns());
     EXPECT_FALSE(Director::shared().isInTransition());
 }
 
@@ -147,10 +140,10 @@ TEST_F(Title, ATouchHeldAcrossTheDelayLeadsOnWhenItEnds)
     runSeconds(4.5);
     touchDown(320, 480);
     runSeconds(1.0);
-    EXPECT_EQ(nextScenesMade, 0);
+    EXPECT_EQ(mainScreensMade, 0);
     touchUp(320, 480);
     runFrames(1);
-    EXPECT_EQ(nextScenesMade, 1);
+    EXPECT_EQ(mainScreensMade, 1);
 }
 
 TEST_F(Title, GoingToTheBackgroundPausesTheGameAndTheMusic)

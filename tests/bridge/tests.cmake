@@ -2,7 +2,9 @@
 # objects and the game library) plus the test-only natives of jvm/BridgeProbe.cpp; javac builds
 # the Java host classes and test programs into three class paths, and ctest runs each program in
 # its own JVM: against a host with every method, against a host whose methods have other shapes,
-# and with no host class at all. A missing class or method can only be arranged per JVM.
+# and with no host class at all; and the whole game started through the host's renderer class,
+# on the generated assets. A missing class or method, or a game started, can only be arranged
+# per JVM.
 
 # The natives belong to the probe library, not to test_bridge.
 get_target_property(bridge_test_sources test_bridge SOURCES)
@@ -45,13 +47,14 @@ if(VESTIRO_SANITIZE)
     "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0")
 endif()
 
-function(add_bridge_jvm_test name host program)
+function(add_bridge_jvm_test name host program assets)
   add_test(NAME ${name}
     COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -cp ${jvm_classes}/${host} com.tilo.vestiro2.${program}
-            $<TARGET_FILE:vestiro_jni_probe> ${VESTIRO_TEST_DATA}/data)
+            $<TARGET_FILE:vestiro_jni_probe> ${assets})
   set_tests_properties(${name} PROPERTIES LABELS bridge ENVIRONMENT "${jvm_environment}"
     FAIL_REGULAR_EXPRESSION "FAILED|WARNING in native method|FATAL ERROR in native method")
 endfunction()
-add_bridge_jvm_test(bridge_jvm_host fullhost HostBridgeTest)
-add_bridge_jvm_test(bridge_jvm_lacking_host lackinghost MissingHostTest)
-add_bridge_jvm_test(bridge_jvm_no_host_class nohost MissingHostTest)
+add_bridge_jvm_test(bridge_jvm_host fullhost HostBridgeTest ${VESTIRO_TEST_DATA}/data)
+add_bridge_jvm_test(bridge_jvm_lacking_host lackinghost MissingHostTest ${VESTIRO_TEST_DATA}/data)
+add_bridge_jvm_test(bridge_jvm_no_host_class nohost MissingHostTest ${VESTIRO_TEST_DATA}/data)
+add_bridge_jvm_test(bridge_jvm_game_start fullhost GameStartTest ${VESTIRO_ASSET_DIR})

@@ -1,10 +1,15 @@
 // The main screen and its picker on the four named window sizes and one other: the girl's scale
 // and offset, and with the real pictures, every button inside the design area on screen and
-// clear of the others, the picker's list where its touches are tested.
+// clear of the others, the picker's list where its touches are tested, and as drawn, the clock
+// inside its plate with the day's message clear of it.
 #include "DressingFixture.h"
 
 #include "dressing/ClothesCategory.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 
 namespace {
@@ -165,8 +170,112 @@ TEST_P(MainScreenSize, ThePickersButtonsAndListFitTheWindow)
     EXPECT_TRUE(inside(list->tableRectOnScreen(), window)) << text(list->tableRectOnScreen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenSize, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<SizeCase>& info) {
-                             return std::to_string(int(info.param.window.width)) + "x" +
-                                    std::to_string(int(info.param.window.height));
-                         });
+// The same screen drawn, for what only its pixels tell.
+class MainScreenDrawn : public MainScreenSize {
+protected:
+    MainScreenDrawn() { drawFrames = true; }
+
+    using Frame = std::vector<std::uint8_t>;
+    struct PixelBox {
+        int left, top, right, bottom;   // window pixels, rows from the top; right and bottom excluded
+    };
+
+    Frame frame()
+    {
+        Frame rgba;
+        EXPECT_TRUE(renderer()->readFrame(rgba));
+        return rgba;
+    }
+    int width() const { return int(GetParam().window.width); }
+    const std::uint8_t* pixel(const Frame& f, int x, int y) const
+    {
+        return &f[(std::size_t(y) * std::size_t(width()) + std::size_t(x)) * 4];
+    }
+    bool alike(const std::uint8_t* a, const std::uint8_t* b) const
+    {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) <= 24;
+    }
+    // The smallest box holding every pixel of `within` (window points, y up) that differs
+    // between the two frames.
+    PixelBox changed(const Frame& a, const Frame& b, const engine::Rect& within) const
+    {
+        const int height = int(a.size() / 4) / width();
+        const int left = std::max(0, int(within.minX()));
+        const int right = std::min(width(), int(std::ceil(within.maxX())));
+        const int top = std::max(0, int(float(height) - within.maxY()));
+        const int bottom = std::min(height, int(std::ceil(float(height) - within.minY())));
+        PixelBox box{width(), height, 0, 0};
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (std::memcmp(pixel(a, x, y), pixel(b, x, y), 3) != 0) {
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                           std::max(box.bottom, y + 1)};
+                }
+            }
+        }
+        return box;
+    }
+};
+
+TEST_P(MainScreenDrawn, TheClockSitsInsideItsPlateClearOfTheDaysMessage)
+{
+    helpAlreadySeen();
+    MainLayer* main = showMainScreen();
+    ASSERT_TRUE(main);
+    engine::Label* clock = nullptr;
+    for (const auto& child : main->getChildren()) {
+        if (child->getZOrder() == MainLayer::kClockZ) {
+            clock = dynamic_cast<engine::Label*>(child.get());
+        }
+    }
+    ASSERT_TRUE(clock);
+    // The digits are what changes in the clock's box when it is hidden.
+    runFrames(1);
+    const Frame shown = frame();
+    clock->setVisible(false);
+    runFrames(1);
+    const Frame plate = frame();
+    const PixelBox digits = changed(shown, plate, clock->worldBoundingBox());
+    ASSERT_LT(digits.left, digits.right) << "the clock draws nothing";
+
+    // Around the digits, a margin of a point, the plate shows nothing but its own
+    // paper; above them, up to six points, no outline runs (on the tablets the frame's edge lies
+    // there).
+    const float scale = Layout::current().sx;
+    const int margin = int(std::ceil(scale));
+    const int middle = (digits.top + digits.bottom) / 2;
+    const std::uint8_t* paper = pixel(plate, (digits.left + digits.right) / 2, middle);
+    int marks = 0;
+    for (int y = digits.top - margin; y < digits.bottom + margin; ++y) {
+        for (int x = digits.left - margin; x < digits.right + margin; ++x) {
+            marks += !alike(pixel(plate, x, y), paper);
+        }
+    }
+    EXPECT_EQ(marks, 0) << "the plate's edge runs through the clock's digits at " << digits.left << ", "
+                        << digits.top << " to " << digits.right << ", " << digits.bottom;
+    int outline = 0;
+    for (int y = std::max(0, digits.top - int(6 * scale)); y < digits.top; ++y) {
+        for (int x = digits.left; x < digits.right; ++x) {
+            const std::uint8_t* p = pixel(plate, x, y);
+            outline += p[0] < 110 && p[1] < 110 && p[2] < 110;
+        }
+    }
+    EXPECT_EQ(outline, 0) << "an outline crowds the top of the clock's digits";
+
+    // The longest message of the day, slid in, ends left of the plate.
+    int plateLeft = digits.left;
+    while (plateLeft > 0 && alike(pixel(plate, plateLeft - 1, middle), paper)) {
+        --plateLeft;
+    }
+    store()->showStatusTips("连续登陆第7天,获得T恤一件", false);
+    runSeconds(1);
+    const engine::Rect message = store()->getStatusBar()->getMessageLabel()->worldBoundingBox();
+    EXPECT_LT(message.maxX() + 4 * scale, float(plateLeft))
+        << "the message reaches " << message.maxX() << ", the plate begins at " << plateLeft;
+}
+
+const auto sizeName = [](const ::testing::TestParamInfo<SizeCase>& info) {
+    return std::to_string(int(info.param.window.width)) + "x" + std::to_string(int(info.param.window.height));
+};
+INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenSize, ::testing::ValuesIn(kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenDrawn, ::testing::ValuesIn(kSizes), sizeName);

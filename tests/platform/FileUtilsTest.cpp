@@ -42,6 +42,11 @@ TEST(FileUtils, WritablePathAlwaysEndsInASlash)
     EXPECT_EQ(files.getWritablePath(), "/tmp/vestiro-data/");
     files.setWritablePath("");
     EXPECT_EQ(files.getWritablePath(), "");
+    // A relative folder is taken from the working directory, so that its files are never
+    // mistaken for asset names.
+    files.setWritablePath("vestiro-data/./saves");
+    EXPECT_EQ(files.getWritablePath(), (std::filesystem::current_path() / "vestiro-data/saves/").string());
+    files.setWritablePath("");
 }
 
 TEST(FileUtils, DirectoriesAreCreatedWithTheirParents)

@@ -140,8 +140,11 @@ void timeBar(Canvas& canvas)
         setColour(cr, withAlpha(i % 2 ? ui::rose : ui::sky, 0.9));
         cairo_fill(cr);
     }
-    // The clock's plate in the top-right corner.
-    roundedRect(cr, {520, 3, 116, 36}, 18);
+    // The clock's plate: a tab hung in the top-right corner, centred on the clock's digits (they
+    // end 8 points from the right edge and reach up to the top), so they never touch its edge and
+    // a status message centred on a tablet's wider window stops short of it. Its top and right
+    // sides lie beyond the picture.
+    roundedRect(cr, {536, -20, 130, 56}, 12);
     fillOutline(cr, ui::paper, ui::ink, 2.5);
 }
 

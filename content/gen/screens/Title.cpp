@@ -158,7 +158,12 @@ void tabletFrame(Canvas& canvas)
     cairo_rectangle(cr, opening.x, opening.y, opening.w, opening.h);
     cairo_fill(cr);
     cairo_restore(cr);
-    cairo_rectangle(cr, opening.x - 1.5, opening.y - 1.5, opening.w + 3, opening.h + 3);
+    // Edged on three sides only: the screens' clocks reach up to the opening's top, and an edge
+    // there would run along the digits. The lace meets the top bar instead.
+    cairo_move_to(cr, opening.x - 1.5, opening.y);
+    cairo_line_to(cr, opening.x - 1.5, opening.bottom() + 1.5);
+    cairo_line_to(cr, opening.right() + 1.5, opening.bottom() + 1.5);
+    cairo_line_to(cr, opening.right() + 1.5, opening.y);
     outline(cr, ui::ink, 3);
     // Bows at the four corners, on the border.
     const double xs[] = {32, 736}, ys[] = {16, 1008};

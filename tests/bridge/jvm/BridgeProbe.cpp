@@ -1,16 +1,22 @@
 // The test-only natives of com.tilo.vestiro2.BridgeProbe, built into the probe library together
 // with the phone library's own code: they start the data store and the coin delivery, make the
-// game's host calls as a screen would, run game frames, and read back the balance and the log.
+// game's host calls as a screen would, run game frames, and read back the balance and the log;
+// for a game the host started through its renderer class, they tell which screen runs and what
+// the last frame looks like.
 // Texts cross as UTF-8 byte arrays, so that what the test compares is exactly what the game
 // holds, not what another conversion made of it.
+#include "app/SceneFrame.h"
 #include "bridge/AndroidHelper.h"
+#include "bridge/jni/HostRenderer.h"
 #include "data/DicManager.h"
+#include "platform/app/Application.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/io/FileUtils.h"
 
 #include <jni.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -48,12 +54,8 @@ jbyteArray arrayOf(JNIEnv* env, const std::string& bytes)
     return array;
 }
 
-} // namespace
-
-extern "C" {
-
-JNIEXPORT void JNICALL Java_com_tilo_vestiro2_BridgeProbe_startGame(JNIEnv* env, jclass, jbyteArray dataDir,
-                                                                    jbyteArray assetDir)
+// Keeps every line logged from now on; the calling thread is the game thread.
+void captureLog()
 {
     {
         ProbeLog& log = probeLog();
@@ -70,10 +72,25 @@ JNIEXPORT void JNICALL Java_com_tilo_vestiro2_BridgeProbe_startGame(JNIEnv* env,
             ++log.coinLinesElsewhere;
         }
     });
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_BridgeProbe_startGame(JNIEnv* env, jclass, jbyteArray dataDir,
+                                                                    jbyteArray assetDir)
+{
+    captureLog();
     engine::FileUtils::shared().setSearchPaths({bytesOf(env, assetDir)});
     engine::FileUtils::shared().setWritablePath(bytesOf(env, dataDir));
     DicManager::shareDicManager()->manageData();
     AndroidHelper::startCoinDelivery();
+}
+
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_BridgeProbe_captureLog(JNIEnv*, jclass)
+{
+    captureLog();
 }
 
 JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_BridgeProbe_callMethod(JNIEnv* env, jclass, jbyteArray command)
@@ -138,6 +155,64 @@ JNIEXPORT jint JNICALL Java_com_tilo_vestiro2_BridgeProbe_coinLinesOffTheGameThr
     ProbeLog& log = probeLog();
     const std::lock_guard<std::mutex> lock(log.mutex);
     return log.coinLinesElsewhere;
+}
+
+// The class of the screen the running scene holds ("TitleLayer", "MainLayer"); the empty text
+// while a transition runs or before there is a scene.
+JNIEXPORT jbyteArray JNICALL Java_com_tilo_vestiro2_BridgeProbe_runningScreen(JNIEnv* env, jclass)
+{
+    const engine::Director& director = engine::Director::shared();
+    engine::Scene* scene = director.getRunningScene();
+    std::string name;
+    if (scene && !director.isInTransition()) {
+        for (const auto& child : scene->getChildren()) {
+            if (child->getZOrder() == SceneFrame::kScreenZ) {
+                name = child->typeName();
+                break;
+            }
+        }
+    }
+    return arrayOf(env, name);
+}
+
+// Identities, to tell whether the running scene and the application are still the same objects.
+JNIEXPORT jlong JNICALL Java_com_tilo_vestiro2_BridgeProbe_runningScene(JNIEnv*, jclass)
+{
+    return static_cast<jlong>(reinterpret_cast<std::uintptr_t>(engine::Director::shared().getRunningScene()));
+}
+
+JNIEXPORT jlong JNICALL Java_com_tilo_vestiro2_BridgeProbe_application(JNIEnv*, jclass)
+{
+    return static_cast<jlong>(reinterpret_cast<std::uintptr_t>(engine::Application::shared()));
+}
+
+JNIEXPORT jdouble JNICALL Java_com_tilo_vestiro2_BridgeProbe_gameTime(JNIEnv*, jclass)
+{
+    return engine::Director::shared().getTotalTime();
+}
+
+// A digest of the last frame the host's renderer drew (FNV-1a over its RGBA bytes), and how many
+// of its pixels are not the clear colour; 0 and 0 when there is no frame.
+JNIEXPORT jlongArray JNICALL Java_com_tilo_vestiro2_BridgeProbe_lastFrame(JNIEnv* env, jclass)
+{
+    jlong result[2] = {0, 0};
+    std::vector<std::uint8_t> rgba;
+    engine::Renderer* renderer = HostRenderer::shared().renderer();
+    if (renderer && renderer->readFrame(rgba)) {
+        std::uint64_t digest = 14695981039346656037ull;
+        for (const std::uint8_t byte : rgba) {
+            digest = (digest ^ byte) * 1099511628211ull;
+        }
+        jlong painted = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+            painted += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
+        }
+        result[0] = static_cast<jlong>(digest);
+        result[1] = painted;
+    }
+    jlongArray array = env->NewLongArray(2);
+    env->SetLongArrayRegion(array, 0, 2, result);
+    return array;
 }
 
 } // extern "C"

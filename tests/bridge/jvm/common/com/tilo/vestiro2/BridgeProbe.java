@@ -30,13 +30,26 @@ final class BridgeProbe {
     static native byte[][] takeLog();                      // the lines logged since the last call
     static native int coinLinesOffTheGameThread();
 
+    // For a game the host started through VestiroRenderer.
+    static native void captureLog();                       // keeps the log from now on
+    static native byte[] runningScreen();                  // its class; empty during a transition
+    static native long runningScene();                     // identities
+    static native long application();
+    static native double gameTime();                       // seconds of game time run
+    static native long[] lastFrame();                      // a digest and the painted pixels
+
     private static Path dataDir;
 
     // Loads the probe library and starts the game in a fresh writable directory.
     static void start(String library, String assetDir) throws IOException {
         System.load(library);
+        startGame(utf8(makeDataDir() + "/"), utf8(assetDir));
+    }
+
+    // A fresh writable directory, removed by removeDataDir.
+    static Path makeDataDir() throws IOException {
         dataDir = Files.createTempDirectory("vestiro-jvm-");
-        startGame(utf8(dataDir + "/"), utf8(assetDir));
+        return dataDir;
     }
 
     static void removeDataDir() throws IOException {
