@@ -21,7 +21,8 @@ enum class WindowKind {
 struct Layout {
     static constexpr float kDesignWidth = 640;
     static constexpr float kDesignHeight = 960;
-    // The design leaves the top 8 % of a 960-point window to the host's banner.
+    // The design, hung from the window's top, fills 92 % of its height and leaves a band at the
+    // bottom empty.
     static constexpr float kHeightFactor = 0.92f;
 
     float width = kDesignWidth;         // W, window width in points
@@ -50,7 +51,7 @@ struct Layout {
     // The scales before the named sizes' overrides, W/640 and H/960 * 0.92 on every size: the
     // title's launch picture and maker's logo are drawn with them.
     engine::Vec2 pictureScale() const;
-    // The status bar's own rule: W/640 and H/960, without the banner's 0.92 (its strip lies in
-    // that band at the top of the window); 1 and 1 on the tall phone.
+    // The status bar's own rule: W/640 and H/960, without the 0.92 (its strip is measured from
+    // the window's top, not laid out in the design); 1 and 1 on the tall phone.
     engine::Vec2 statusBarScale() const;
 };

@@ -20,20 +20,6 @@
 
 namespace {
 
-TitleLayer::SceneFactory& nextSceneForTesting()
-{
-    static TitleLayer::SceneFactory factory;
-    return factory;
-}
-
-engine::Scene* mainScreenScene()
-{
-    if (nextSceneForTesting()) {
-        return nextSceneForTesting()();
-    }
-    return MainLayer::scene();
-}
-
 // A picture over the whole title that waits, then fades out over a second.
 void addFadingPicture(engine::Scene* scene, engine::Sprite* picture, float wait, const Layout& layout)
 {
@@ -66,11 +52,6 @@ engine::Vec2 starPosition(const Layout& layout)
 }
 
 } // namespace
-
-void TitleLayer::setNextSceneForTesting(SceneFactory factory)
-{
-    nextSceneForTesting() = std::move(factory);
-}
 
 engine::Scene* TitleLayer::scene()
 {
@@ -184,7 +165,7 @@ void TitleLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches)
     if (leaving_) {
         return;
     }
-    engine::Scene* next = mainScreenScene();
+    engine::Scene* next = MainLayer::scene();
     if (!next) {
         engine::log("TITLE: there is no main screen to go to");
         return;

@@ -13,7 +13,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
-#include <functional>
 
 class TitleLayer : public engine::LayerColor {
 public:
@@ -38,10 +37,6 @@ public:
 
     // The first touch to end after the delay leads to the main screen; later ones do nothing.
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-
-    // Tests only: the scene the title leads to, instead of the main screen; none restores it.
-    using SceneFactory = std::function<engine::Scene*()>;
-    static void setNextSceneForTesting(SceneFactory factory);
 
     engine::Sprite* getBackground() const { return background_; }
     engine::Sprite* getStar() const { return star_; }

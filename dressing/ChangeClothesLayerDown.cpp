@@ -18,7 +18,7 @@ constexpr float kTableHeight = 920;
 constexpr float kCellHeight = 120;
 constexpr engine::Vec2 kPanel{380, 26};
 // The table's bottom edge: above the tall phone's filler, level with the frame's inner edge
-// on the tablets, and clear of the banner band elsewhere.
+// on the tablets, and clear of the empty band at the bottom elsewhere.
 constexpr float kTallPhoneTableY = 176;
 constexpr float kTableYShare = 0.08f;
 // On the tablets the list moves left with the design area inside the frame.

@@ -1049,7 +1049,7 @@ bool MainLayer::screenshot()
     const bool buttonsShown = buttonLayer_->isVisible();
     buttonLayer_->setVisible(false);
     target->begin();
-    // The room fills the full height in the picture, where no banner covers the top.
+    // In the picture the room fills the full height, over the band the screen leaves empty.
     background_->setScaleY(layout_.sy / Layout::kHeightFactor);
     visit();
     background_->setScaleY(layout_.sy);

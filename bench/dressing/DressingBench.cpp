@@ -7,6 +7,7 @@
 //   MainSetUpAndEntry both, as when the title screen or a popped screen leads to it;
 //   ChangeClothes     one item put on (two three-part dresses in turn), pictures already cached.
 // The ratios are printed after the table; nothing is asserted.
+#include "bench/support/RatioReporter.h"
 #include "data/DicManager.h"
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCell.h"
@@ -27,9 +28,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 using namespace engine;
@@ -201,40 +200,14 @@ BENCHMARK(BM_MainEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainSetUpAndEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeClothes)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's processor time per iteration (ms; the median when repeated) so that
-// the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            const double ms = run.GetAdjustedCPUTime() *
-                              (run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians.count(name)) {
-                times[name] = ms;
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = ms;
-                medians.insert(name);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-    std::set<std::string> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto time = [&](const std::string& name) {
-        auto found = reporter.times.find(name);
-        return found == reporter.times.end() ? 0.0 : found->second;
-    };
+    auto time = [&](const std::string& name) { return reporter.milliseconds(name); };
     const double frame = time("BM_MainFrame");
     if (frame <= 0) {
         return 0;

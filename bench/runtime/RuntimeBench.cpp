@@ -12,6 +12,7 @@
 //   ScreenNodes  the same screen built from the engine's nodes (a scene of sprites and
 //              labels, the star turned by an action), one director frame an iteration.
 // The ratios are printed after the table; nothing is asserted.
+#include "bench/support/RatioReporter.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/RotateBy.h"
 #include "platform/base/AutoreleasePool.h"
@@ -31,8 +32,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,39 +295,14 @@ BENCHMARK(BM_Snapshot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotWithDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's processor time per iteration (ms; the median when repeated) so that
-// the ratios can be printed at the end. Processor time, not wall time: other work on a shared
-// machine stretches the wall clock of both sides of a ratio unevenly.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians.count(name)) {
-                times[name] = run.GetAdjustedCPUTime();
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedCPUTime();
-                medians.insert(name);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-    std::set<std::string> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto time = [&](const std::string& name) {
-        auto found = reporter.times.find(name);
-        return found == reporter.times.end() ? 0.0 : found->second;
-    };
+    auto time = [&](const std::string& name) { return reporter.milliseconds(name); };
     std::printf("\n");
     for (int i = 0; i < 2; ++i) {
         const std::string arg = "/" + std::to_string(i);

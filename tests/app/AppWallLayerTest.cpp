@@ -10,28 +10,11 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemImage.h"
 
+#include <gmock/gmock.h>
+
 #include <optional>
 
 using engine::Vec2;
-
-namespace {
-
-// Hears every touch that reaches the all-at-once handlers.
-class ListeningLayer : public engine::Layer {
-public:
-    bool init() override
-    {
-        if (!engine::Layer::init()) {
-            return false;
-        }
-        setTouchEnabled(true);
-        return true;
-    }
-    void onTouchesBegan(const std::vector<engine::Touch*>&) override { ++heard; }
-    int heard = 0;
-};
-
-} // namespace
 
 class OfferWall : public shelltest::ShellFixture {
 protected:
@@ -40,7 +23,7 @@ protected:
     {
         writePicture("under.png", 640, 960, {10, 10, 10, 255});
         engine::Scene* scene = engine::Scene::create();
-        under = engine::createWithInit<ListeningLayer>();
+        under = engine::createWithInit<shelltest::ListeningLayer>();
         scene->addChild(under);
         engine::MenuItemImage* button =
             engine::MenuItemImage::create("under.png", "under.png", [this](engine::Ref*) { ++underPresses; });
@@ -59,7 +42,7 @@ protected:
         return toView({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
     }
 
-    ListeningLayer* under = nullptr;
+    shelltest::ListeningLayer* under = nullptr;
     int underPresses = 0;
 };
 
@@ -145,7 +128,7 @@ TEST_F(OfferWall, ABoxOpensItsWallAndThePanelStays)
     }
     EXPECT_TRUE(panel->isRunning());
     EXPECT_EQ(underPresses, 0);
-    EXPECT_EQ(under->heard, 0);
+    EXPECT_THAT(under->heard, ::testing::IsEmpty());
 }
 
 TEST_F(OfferWall, TouchesBesideTheBoxesReachNothingBelowAndBackLeaves)
@@ -157,7 +140,7 @@ TEST_F(OfferWall, TouchesBesideTheBoxesReachNothingBelowAndBackLeaves)
     tap(5, 5);
     runFrames(1);
     EXPECT_EQ(underPresses, 0);
-    EXPECT_EQ(under->heard, 0);
+    EXPECT_THAT(under->heard, ::testing::IsEmpty());
 
     engine::LogCapture log;
     const Vec2 back = viewPointOf(panel->getMenu()->getChildByTag(AppWallLayer::kBackTag));

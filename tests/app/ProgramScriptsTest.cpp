@@ -3,66 +3,17 @@
 // context and a spell in the background.
 #ifdef VESTIRO_PROGRAM
 
-#include "desktop/MiniJson.h"
+#include "support/ProgramScripts.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
+using testsupport::byImage;
+using testsupport::byType;
+using testsupport::indexOf;
+using testsupport::ProgramRun;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
-}
-
-// The first node, depth first, that matches.
-const minijson::Value* findNode(const minijson::Value& node,
-                                const std::function<bool(const minijson::Value&)>& match)
-{
-    if (match(node)) {
-        return &node;
-    }
-    for (const auto& child : node["children"].items) {
-        if (const minijson::Value* found = findNode(child, match)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-const minijson::Value* byType(const minijson::Value& root, const std::string& type)
-{
-    return findNode(root, [&](const minijson::Value& n) { return n["type"].text == type; });
-}
-
-const minijson::Value* byImage(const minijson::Value& root, const std::string& image)
-{
-    return findNode(root, [&](const minijson::Value& n) { return n["image"].text == image; });
-}
 
 int countNodes(const minijson::Value& node)
 {
@@ -73,66 +24,15 @@ int countNodes(const minijson::Value& node)
     return n;
 }
 
-// Where a line is in the output, or -1.
-long indexOf(const std::vector<std::string>& out, const std::string& line)
-{
-    const auto found = std::find(out.begin(), out.end(), line);
-    return found == out.end() ? -1 : long(found - out.begin());
-}
-
-struct ProgramRun {
-    int status = -1;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-class GameScripts : public ::testing::Test {
+class GameScripts : public testsupport::ProgramScriptFixture {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("vestiro-app-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override
-    {
-        if (!::testing::Test::HasFailure()) {
-            fs::remove_all(dir_);
-        }
-    }
-
-    // Runs a script of scripts/ with @OUT@ pointing into the test's folder.
+    // Runs a script of scripts/ at a fixed start time and seed.
     ProgramRun run(const std::string& name, const std::string& options = "")
     {
-        std::string text = readFile(fs::path(VESTIRO_APP_SCRIPTS) / name);
-        for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
-            text.replace(at, 5, dir_.string());
-        }
-        const fs::path script = dir_ / name;
-        std::ofstream(script) << text;
-        const fs::path out = dir_ / "stdout.txt";
-        const fs::path err = dir_ / "stderr.txt";
-        const std::string command = std::string("'") + VESTIRO_PROGRAM + "' --headless --data-dir '" +
-                                    (dir_ / "data").string() + "' --now '2024-03-01 09:05' --seed 7 " + options +
-                                    " --script '" + script.string() + "' >'" + out.string() + "' 2>'" +
-                                    err.string() + "' </dev/null";
-        const int raw = std::system(command.c_str());
-        ProgramRun result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = lines(readFile(out));
-        result.err = readFile(err);
-        return result;
+        return runScript(VESTIRO_PROGRAM, fs::path(VESTIRO_APP_SCRIPTS) / name,
+                         "--now '2024-03-01 09:05' --seed 7 " + options);
     }
-
-    minijson::Value tree(const std::string& name) const
-    {
-        const auto parsed = minijson::parse(readFile(dir_ / name));
-        EXPECT_TRUE(parsed) << name << " is not JSON";
-        return parsed.value_or(minijson::Value());
-    }
-
-    fs::path dir_;
+    minijson::Value tree(const std::string& name) const { return json(name); }
 };
 
 TEST_F(GameScripts, TheTitleAsksForTheAdvertAtThreeSecondsAndIgnoresEarlyTouches)

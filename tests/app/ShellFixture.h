@@ -2,12 +2,14 @@
 // ShellFixture: the runtime fixture with what the shell's screens talk to: a host that answers
 // the parameters a test gives it and records every call, a recording audio back end, and a data
 // store started afresh in the test's own folder. Main thread only.
+#include "support/RecordingHost.h"
 #include "support/RuntimeFixture.h"
 
 #include "data/DicManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/host/Host.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 
 #include <map>
@@ -24,28 +26,6 @@ inline void PrintTo(const Vec2& v, std::ostream* out)
 } // namespace engine
 
 namespace shelltest {
-
-// Answers the parameters it was given (the empty text for the others) and records every call as
-// "callMethod NAME", "getParam NAME", "shareWithJpg PATH".
-class RecordingHost : public engine::HostServices {
-public:
-    RecordingHost(std::map<std::string, std::string> params, std::vector<std::string>& calls)
-        : params_(std::move(params)), calls_(calls)
-    {
-    }
-    void callMethod(const std::string& command) override { calls_.push_back("callMethod " + command); }
-    std::string getParam(const std::string& name) override
-    {
-        calls_.push_back("getParam " + name);
-        const auto found = params_.find(name);
-        return found == params_.end() ? std::string() : found->second;
-    }
-    void shareWithJpg(const std::string& path) override { calls_.push_back("shareWithJpg " + path); }
-
-private:
-    std::map<std::string, std::string> params_;
-    std::vector<std::string>& calls_;
-};
 
 class ShellFixture : public testsupport::RuntimeFixture {
 protected:
@@ -70,7 +50,8 @@ protected:
 
     void installHost(std::map<std::string, std::string> params = {})
     {
-        engine::Host::shared().setServices(std::make_unique<RecordingHost>(std::move(params), hostCalls));
+        hostParams = std::move(params);
+        engine::Host::shared().setServices(std::make_unique<testsupport::RecordingHost>(hostParams, hostCalls));
     }
     bool hostWasAsked(const std::string& call) const
     {
@@ -89,8 +70,26 @@ protected:
         runFrames(1);
     }
 
+    std::map<std::string, std::string> hostParams;
     std::vector<std::string> hostCalls;
     engine::RecordingAudio* audio = nullptr;   // owned by the audio facade
+};
+
+// A layer that hears every touch reaching the all-at-once handlers, which is where a touch goes
+// that no button or panel above took: "began" and "ended", in order.
+class ListeningLayer : public engine::Layer {
+public:
+    bool init() override
+    {
+        if (!engine::Layer::init()) {
+            return false;
+        }
+        setTouchEnabled(true);
+        return true;
+    }
+    void onTouchesBegan(const std::vector<engine::Touch*>&) override { heard.push_back("began"); }
+    void onTouchesEnded(const std::vector<engine::Touch*>&) override { heard.push_back("ended"); }
+    std::vector<std::string> heard;
 };
 
 // The first node under `node`, depth first, whose kind is `type`.

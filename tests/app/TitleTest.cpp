@@ -16,6 +16,7 @@
 #include "platform/io/FileUtils.h"
 #include "platform/store/SettingsStore.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using engine::Director;
@@ -23,18 +24,8 @@ using engine::Vec2;
 
 class Title : public shelltest::ShellFixture {
 protected:
-    void SetUp() override
-    {
-        shelltest::ShellFixture::SetUp();
-        // The real main screen, counted as it is made.
-        TitleLayer::setNextSceneForTesting([this] {
-            ++mainScreensMade;
-            return MainLayer::scene();
-        });
-    }
     void TearDown() override
     {
-        TitleLayer::setNextSceneForTesting(nullptr);
         resetGameForTesting();
         shelltest::ShellFixture::TearDown();
     }
@@ -66,8 +57,8 @@ protected:
         return !Director::shared().isInTransition() &&
                shelltest::findByType(Director::shared().getRunningScene(), "MainLayer") != nullptr;
     }
-
-    int mainScreensMade = 0;
+    // Every main screen asks the host for its offer walls as it is built.
+    long mainScreensMade() const { return std::count(hostCalls.begin(), hostCalls.end(), "getParam JFQ"); }
 };
 
 TEST_F(Title, TheFirstSurfaceLaunchesOntoTheTitleAndStartsTheDataStore)
@@ -116,7 +107,7 @@ TEST_F(Title, TheTimelineRunsFromEntry)
     tap(320, 480);
     runFrames(1);
     EXPECT_FALSE(Director::shared().isInTransition());
-    EXPECT_EQ(mainScreensMade, 0);
+    EXPECT_EQ(mainScreensMade(), 0);
     EXPECT_FALSE(title()->getClock()->isVisible()) << "the title never shows its clock";
     EXPECT_FALSE(title()->getClock()->getString().empty());
 
@@ -126,7 +117,7 @@ TEST_F(Title, TheTimelineRunsFromEntry)
     tap(100, 100, 2);
     runFrames(1);
     EXPECT_TRUE(Director::shared().isInTransition());
-    EXPECT_EQ(mainScreensMade, 1) << "one main screen, however many fingers";
+    EXPECT_EQ(mainScreensMade(), 1) << "one main screen, however many fingers";
     runSeconds(0.9);
     EXPECT_FALSE(mainScreenRuns());
     runSeconds(0.2);
@@ -140,10 +131,10 @@ TEST_F(Title, ATouchHeldAcrossTheDelayLeadsOnWhenItEnds)
     runSeconds(4.5);
     touchDown(320, 480);
     runSeconds(1.0);
-    EXPECT_EQ(mainScreensMade, 0);
+    EXPECT_EQ(mainScreensMade(), 0);
     touchUp(320, 480);
     runFrames(1);
-    EXPECT_EQ(mainScreensMade, 1);
+    EXPECT_EQ(mainScreensMade(), 1);
 }
 
 TEST_F(Title, GoingToTheBackgroundPausesTheGameAndTheMusic)

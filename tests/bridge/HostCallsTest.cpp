@@ -4,6 +4,7 @@
 #include "bridge/AndroidHelper.h"
 #include "platform/base/Log.h"
 #include "platform/host/Host.h"
+#include "support/RecordingHost.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,35 +16,17 @@
 
 namespace {
 
-// Answers the parameters it was given (the empty text for others) and records every call.
-class RecordingHost : public engine::HostServices {
-public:
-    RecordingHost(std::map<std::string, std::string> params, std::vector<std::string>& calls)
-        : params_(std::move(params)), calls_(calls) {}
-
-    void callMethod(const std::string& command) override { calls_.push_back("callMethod " + command); }
-    std::string getParam(const std::string& name) override
-    {
-        calls_.push_back("getParam " + name);
-        const auto found = params_.find(name);
-        return found == params_.end() ? std::string() : found->second;
-    }
-    void shareWithJpg(const std::string& path) override { calls_.push_back("shareWithJpg " + path); }
-
-private:
-    std::map<std::string, std::string> params_;
-    std::vector<std::string>& calls_;
-};
-
 class HostCalls : public ::testing::Test {
 protected:
     void TearDown() override { engine::Host::shared().setServices(nullptr); }
 
     void installHost(std::map<std::string, std::string> params = {})
     {
-        engine::Host::shared().setServices(std::make_unique<RecordingHost>(std::move(params), calls_));
+        params_ = std::move(params);
+        engine::Host::shared().setServices(std::make_unique<testsupport::RecordingHost>(params_, calls_));
     }
 
+    std::map<std::string, std::string> params_;
     std::vector<std::string> calls_;
 };
 

@@ -4,6 +4,7 @@
 // it starts the data store from the pristine data files, installs a host that answers the
 // parameters in `hostParams` and records every call, records every sound, and fixes the local
 // clock at a day that is not January 1st. Change the defaults in the test class's constructor.
+#include "support/RecordingHost.h"
 #include "support/RuntimeFixture.h"
 
 #include "app/CustomStatueBar.h"
@@ -28,24 +29,19 @@
 
 namespace dressingtest {
 
-// Answers the parameters of the map it is given (the empty text for others), records calls.
-class RecordingHost : public engine::HostServices {
-public:
-    RecordingHost(const std::map<std::string, std::string>& params, std::vector<std::string>& calls)
-        : params_(params), calls_(calls) {}
-
-    void callMethod(const std::string& command) override { calls_.push_back("callMethod " + command); }
-    std::string getParam(const std::string& name) override
-    {
-        const auto found = params_.find(name);
-        return found == params_.end() ? std::string() : found->second;
+// The first node under `root`, depth first, with the tag.
+inline engine::Node* findByTag(engine::Node* root, int tag)
+{
+    for (const auto& child : root->getChildren()) {
+        if (child->getTag() == tag) {
+            return child.get();
+        }
+        if (engine::Node* found = findByTag(child.get(), tag)) {
+            return found;
+        }
     }
-    void shareWithJpg(const std::string& path) override { calls_.push_back("shareWithJpg " + path); }
-
-private:
-    const std::map<std::string, std::string>& params_;
-    std::vector<std::string>& calls_;
-};
+    return nullptr;
+}
 
 // An outfit as a plain map, for comparisons that print well.
 using Outfit = std::map<std::string, std::string>;
@@ -76,7 +72,7 @@ protected:
             return;
         }
         DicManager::resetForTesting();
-        engine::Host::shared().setServices(std::make_unique<RecordingHost>(hostParams, hostCalls));
+        engine::Host::shared().setServices(std::make_unique<testsupport::RecordingHost>(hostParams, hostCalls));
         auto recording = std::make_unique<engine::RecordingAudio>();
         audio = recording.get();
         engine::Audio::shared().setBackend(std::move(recording));

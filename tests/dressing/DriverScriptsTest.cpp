@@ -4,39 +4,16 @@
 // camera pressed twice, and the friends badge by day.
 #ifdef VESTIRO_PROGRAM
 
-#include "desktop/MiniJson.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/ProgramScripts.h"
 
 namespace fs = std::filesystem;
+using testsupport::byImage;
+using testsupport::byType;
+using testsupport::findNode;
+using testsupport::linesOf;
+using testsupport::readFile;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
-}
 
 // The lines after the first one equal to `marker` (all of them when there is none).
 std::vector<std::string> linesAfter(const std::vector<std::string>& lines, const std::string& marker)
@@ -51,69 +28,18 @@ std::size_t countStartingWith(const std::vector<std::string>& lines, const std::
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
 }
 
-const minijson::Value* findNode(const minijson::Value& node,
-                               const std::function<bool(const minijson::Value&)>& match)
-{
-    if (match(node)) {
-        return &node;
-    }
-    for (const auto& child : node["children"].items) {
-        if (const minijson::Value* found = findNode(child, match)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-const minijson::Value* byImage(const minijson::Value& root, const std::string& image)
-{
-    return findNode(root, [&](const minijson::Value& n) { return n["image"].text == image; });
-}
-
-const minijson::Value* byType(const minijson::Value& root, const std::string& type)
-{
-    return findNode(root, [&](const minijson::Value& n) { return n["type"].text == type; });
-}
-
 } // namespace
 
-class DressingProgram : public ::testing::Test {
+class DressingProgram : public testsupport::ProgramScriptFixture {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("vestiro-dressing-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // One start of the game on the test's data folder; standard output as lines.
     std::vector<std::string> play(const std::string& scriptName, const std::string& now,
                                   const std::string& extra = "")
     {
-        std::string text = readFile(fs::path(VESTIRO_DRESSING_SCRIPTS) / scriptName);
-        for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
-            text.replace(at, 5, dir_.string());
-        }
-        const fs::path script = dir_ / scriptName;
-        std::ofstream(script) << text;
-        const fs::path out = dir_ / "stdout.txt";
-        const fs::path err = dir_ / "stderr.txt";
-        const std::string command = std::string("'") + VESTIRO_PROGRAM + "' --headless --data-dir '" +
-                                    (dir_ / "data").string() + "' --now '" + now + "' --seed 3 " + extra +
-                                    " --script '" + script.string() + "' >'" + out.string() + "' 2>'" +
-                                    err.string() + "' </dev/null";
-        const int raw = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << scriptName << ":\n" << readFile(err);
-        return linesOf(readFile(out));
-    }
-
-    minijson::Value json(const std::string& name)
-    {
-        const auto parsed = minijson::parse(readFile(dir_ / name));
-        EXPECT_TRUE(parsed) << name << " is not JSON";
-        return parsed.value_or(minijson::Value());
+        const testsupport::ProgramRun run = runScript(
+            VESTIRO_PROGRAM, fs::path(VESTIRO_DRESSING_SCRIPTS) / scriptName, "--now '" + now + "' --seed 3 " + extra);
+        EXPECT_EQ(run.status, 0) << scriptName << ":\n" << run.err;
+        return run.out;
     }
 
     // The status bar's message in a tree dump ("" when there is none).
@@ -123,8 +49,6 @@ protected:
         const minijson::Value* label = bar ? byType(*bar, "Label") : nullptr;
         return label ? label->operator[]("text").text : std::string();
     }
-
-    fs::path dir_;
 };
 
 TEST_F(DressingProgram, TheDailyTshirtStreakBreaksOverTheTurnOfTheYear)

@@ -17,20 +17,9 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+using dressingtest::findByTag;
 
-engine::Node* findByTag(engine::Node* root, int tag)
-{
-    for (const auto& child : root->getChildren()) {
-        if (child->getTag() == tag) {
-            return child.get();
-        }
-        if (engine::Node* found = findByTag(child.get(), tag)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+namespace {
 
 template <class T>
 std::size_t countChildren(const engine::Node* parent)

@@ -10,23 +10,11 @@
 
 #include <gmock/gmock.h>
 
+using dressingtest::findByTag;
 using dressingtest::Outfit;
 using dressingtest::outfitOf;
 
 namespace {
-
-engine::Node* findByTag(engine::Node* root, int tag)
-{
-    for (const auto& child : root->getChildren()) {
-        if (child->getTag() == tag) {
-            return child.get();
-        }
-        if (engine::Node* found = findByTag(child.get(), tag)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 enum class PickerState { Closed, CategoryMenu, ItemList };
 

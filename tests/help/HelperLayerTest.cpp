@@ -9,26 +9,6 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemImage.h"
 
-namespace {
-
-// Hears every touch that reaches the all-at-once handlers.
-class ListeningLayer : public engine::Layer {
-public:
-    bool init() override
-    {
-        if (!engine::Layer::init()) {
-            return false;
-        }
-        setTouchEnabled(true);
-        return true;
-    }
-    void onTouchesBegan(const std::vector<engine::Touch*>&) override { heard.push_back("began"); }
-    void onTouchesEnded(const std::vector<engine::Touch*>&) override { heard.push_back("ended"); }
-    std::vector<std::string> heard;
-};
-
-} // namespace
-
 using HelpOverlay = shelltest::ShellFixture;
 
 TEST_F(HelpOverlay, EachTypeShowsItsPictureFromTheTopOfTheDesign)
@@ -77,7 +57,7 @@ TEST_F(HelpOverlay, TheFirstTapOnlyTakesTheOverlayAway)
     menu->setPosition(0, 0);
 
     engine::Scene* scene = engine::Scene::create();
-    ListeningLayer* under = engine::createWithInit<ListeningLayer>();
+    shelltest::ListeningLayer* under = engine::createWithInit<shelltest::ListeningLayer>();
     scene->addChild(under);
     engine::Layer* screen = engine::Layer::create();
     scene->addChild(screen);
