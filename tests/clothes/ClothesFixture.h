@@ -2,6 +2,7 @@
 // Shared pieces of the clothes tests: the real shape vocabulary, items made for a test, and
 // reading a worn picture's alpha at a point of the design space.
 #include "content/gen/clothes/Figure.h"
+#include "content/gen/clothes/Garment.h"
 #include "content/gen/clothes/Render.h"
 #include "content/gen/common/Manifest.h"
 
@@ -30,19 +31,28 @@ inline content::Manifest vocabulary()
     return m;
 }
 
+// A name that chooses the n-th drawing of a shape whose drawing follows the name ("" for the others).
+inline std::string drawingName(const std::string& shape, int n)
+{
+    const auto& words = content::garment::drawingWords(shape);
+    return words.empty() ? "" : words[std::size_t(n) % words.size()].front();
+}
+
+// Without a name, an item of a shape drawn by its name is named after the shape's first drawing.
 inline content::ClothesItem item(const std::string& id, const std::string& shape, int parts,
                                  const std::string& main = "#bcdff2", const std::string& second = "#ef8fa0",
                                  const std::string& pattern = "", const std::string& name = "")
 {
-    return content::figure::makeItem(id, shape, parts, main, second, pattern, name);
+    return content::figure::makeItem(id, shape, parts, main, second, pattern,
+                                     name.empty() ? drawingName(shape, 0) : name);
 }
 
 // An item of the shape with an id of its category: `n` picks among the ids (and so among
-// the variants the drawing chooses by id).
+// the variants the drawing chooses by id) and among the drawings chosen by name.
 inline content::ClothesItem sampleOf(const content::ShapeDef& shape, int n, const std::string& pattern = "")
 {
     const std::string id = std::to_string(shape.category * 1000 + 100 + n * 37);
-    return item(id, shape.name, shape.parts, "#bcdff2", "#ef8fa0", pattern);
+    return item(id, shape.name, shape.parts, "#bcdff2", "#ef8fa0", pattern, drawingName(shape.name, n));
 }
 
 // Alpha (0 .. 255) of part `part` (0-based) at the design point (x, y); 0 outside its picture.

@@ -1,12 +1,14 @@
 // The clothes land on the body: every shape is drawn, its parts share one corner, garments keep
 // off the face, tops and bottoms overlap at the waist, socks and shoes are on the legs and feet,
-// hats on the head; the closed eyes hide the open ones; the corners the game fixes hold.
+// hats on the head; accessories are drawn as their names say; the closed eyes hide the open
+// ones; the corners the game fixes hold.
 #include "ClothesFixture.h"
 
 #include "content/gen/clothes/Body.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -155,7 +157,7 @@ TEST(ClothesFit, HeadwearSitsOnTheHead)
 {
     const auto vocab = vocabulary();
     for (const char* name : {"acc.hat", "acc.crown", "acc.headband"}) {
-        for (int n = 0; n < 4; ++n) {
+        for (int n = 0; n < int(content::garment::drawingWords(name).size()); ++n) {
             const WornArt art = renderWorn(sampleOf(vocab.shapes.at(name), n));
             SCOPED_TRACE(std::string(name) + " " + art.id);
             EXPECT_LT(art.whole.y0, int(body::kHeadTop));
@@ -234,6 +236,39 @@ TEST(ClothesFit, UnknownShapeIsReportedWithItsId)
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("1234"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("hair.mohawk"), std::string::npos);
+    }
+}
+
+TEST(ClothesFit, AnAccessoryIsDrawnAsWhatItsNameSays)
+{
+    // The particular word wins over the general one ("猫耳" over "发带"), whatever the id.
+    const struct {
+        const char* shape;
+        const char* name;
+        const char* word;   // a word of the drawing it must get
+    } cases[] = {
+        {"acc.headband", "猫耳洗脸发带", "猫耳"}, {"acc.headband", "恶魔角发箍", "角"},
+        {"acc.headband", "花簪", "簪"},           {"acc.headband", "运动发带", "发带"},
+        {"acc.wand", "麦克风", "麦克风"},         {"acc.wand", "应援荧光棒", "荧光棒"},
+        {"acc.wand", "彩虹棒棒糖", "棒棒糖"},     {"acc.wand", "星星魔法棒", "魔法棒"},
+        {"acc.hat", "开学小礼帽", "礼帽"},        {"acc.crown", "冰晶王冠", "王冠"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClothesItem it = item("8150", c.shape, 1, "#bcdff2", "#ef8fa0", "", c.name);
+        const auto& words = content::garment::drawingWords(c.shape)[std::size_t(
+            content::garment::namedDrawing(content::garment::Look(it)))];
+        EXPECT_NE(std::find_if(words.begin(), words.end(), [&](const char* w) { return std::strcmp(w, c.word) == 0; }),
+                  words.end());
+    }
+
+    // A name that says none of the shape's drawings is refused rather than drawn as a guess.
+    try {
+        renderWorn(item("8151", "acc.wand", 1, "#bcdff2", "#ef8fa0", "", "神秘的东西"));
+        FAIL() << "a wand that is nothing in particular was drawn";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("8151 神秘的东西"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("麦克风"), std::string::npos) << e.what();
     }
 }
 

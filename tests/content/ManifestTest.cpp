@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 using content::DialogueLine;
@@ -68,6 +70,14 @@ std::string errorOf(F parse)
     return {};
 }
 
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 } // namespace
 
 TEST(Manifest, ShippedManifestLoads)
@@ -79,6 +89,40 @@ TEST(Manifest, ShippedManifestLoads)
     ASSERT_NE(manifest.task(1), nullptr);
     EXPECT_EQ(manifest.task(1)->state, 1);
     EXPECT_FALSE(manifest.awards.empty());
+}
+
+TEST(Manifest, TheIdsTheGameNamesAreChecked)
+{
+    EXPECT_TRUE(content::checkGameIds(content::loadManifest(VESTIRO_CONTENT_DIR)).empty());
+
+    // The shipped manifest with a diary award left out, another made buyable, a gift T-shirt
+    // missing: each gives its own line.
+    std::string clothes = readText(std::string(VESTIRO_CONTENT_DIR) + "/clothes.txt");
+    const auto line = [&](const std::string& id) {
+        const std::size_t at = clothes.find("\n" + id + " ") + 1;
+        return std::pair{at, clothes.find('\n', at) + 1 - at};
+    };
+    const auto [dropAt, dropLength] = line("8110");
+    clothes.erase(dropAt, dropLength);
+    const auto [giftAt, giftLength] = line("4212");
+    clothes.erase(giftAt, giftLength);
+    const auto [buyAt, buyLength] = line("8001");
+    clothes.replace(buyAt, buyLength, "8001 | acc.necklace | 300 | - | #ffffff | casual | 项链 | 项链。\n");
+
+    Manifest manifest;
+    content::parseShapes(manifest, readText(std::string(VESTIRO_CONTENT_DIR) + "/shapes.txt"));
+    content::parseTags(manifest, readText(std::string(VESTIRO_CONTENT_DIR) + "/tags.txt"));
+    content::parseClothes(manifest, clothes);
+    std::string text;
+    for (const std::string& problem : content::checkGameIds(manifest)) {
+        text += problem + "\n";
+    }
+    EXPECT_NE(text.find("no item 8110 (the award of diary entry 15)"), std::string::npos) << text;
+    EXPECT_NE(text.find("item 8001 is the award of diary entry 9: it cannot be bought"), std::string::npos) << text;
+    EXPECT_NE(text.find("no item 4212"), std::string::npos) << text;
+
+    // A catalogue too small for the diary's wardrobe goal.
+    EXPECT_NE(content::checkGameIds(fixture()).back().find("the catalogue has"), std::string::npos);
 }
 
 TEST(Manifest, FieldsOfAnItemAndATask)
@@ -158,6 +202,8 @@ TEST(Manifest, MistakesNameFileAndLine)
          "8061 | acc.necklace | 1 | - | #ffffff | party | 链 | 链。\n", "drawn in front of everything"},
         {"high bottom of another shape", "clothes.txt", "5039 | bottom.skirt | 1 | - | #ffffff | casual | 裙 | 裙。\n",
          "must be bottom.overall"},
+        {"overall skirt under the top", "clothes.txt",
+         "5108 | bottom.overall | 1 | - | #ffffff | casual | 裙 | 裙。\n", "only at id 5039"},
         {"owned but unbuyable", "clothes.txt", "1003 | hair.long | - | own | #123456 | casual | 发 | 发。\n",
          "owned at the start should have a price"},
         {"description too long for the card", "clothes.txt",

@@ -17,6 +17,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,4 +173,23 @@ TEST_F(ScreensProgram, SeeThroughWhereTheGameShowsWhatLiesBelow)
     ASSERT_TRUE(flash.ok());
     EXPECT_EQ(flash.alphaAt(0, 0), 1);
     EXPECT_EQ(flash.alphaAt(1535, 2047), 1);
+}
+
+TEST_F(ScreensProgram, TheWornMarksCaptionStaysClearOfTheStatusBar)
+{
+    // In the picker's first row the status bar covers the top sixth of the mark: its caption,
+    // drawn in paper on a rose tab, must lie below that.
+    const Png mark(first("D_use-hd.png"));
+    ASSERT_TRUE(mark.ok());
+    int captionTop = mark.height();
+    for (int y = 0; y < mark.height(); ++y) {
+        for (int x = 0; x < mark.width(); ++x) {
+            const draw::Colour c = draw::pixelAt(mark.surface, x, y);
+            if (c.a > 0.9 && c.r > 0.95 && c.g > 0.93 && c.b > 0.9) {
+                captionTop = std::min(captionTop, y);
+            }
+        }
+    }
+    EXPECT_LT(captionTop, mark.height()) << "no caption on the worn mark";
+    EXPECT_GE(captionTop, mark.height() / 2) << "the worn mark's caption starts at row " << captionTop;
 }

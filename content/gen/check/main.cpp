@@ -15,6 +15,7 @@ int main(int argc, char** argv)
 {
     try {
         const content::Arguments args(argc, argv, {"partial"});
+        args.allowOnly({"content", "out", "partial", "contact-sheets"});
         const std::string contentDir = args.require("content");
         const content::Manifest manifest = content::loadManifest(contentDir);
         const content::AssetFolder assets(args.require("out"));

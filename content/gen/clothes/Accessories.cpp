@@ -5,6 +5,8 @@
 #include "content/gen/clothes/Legwear.h"
 
 #include <cmath>
+#include <map>
+#include <stdexcept>
 
 namespace content::garment {
 
@@ -70,7 +72,60 @@ P headTop(double a, double grow)
     return {kCx + std::sin(a) * (70 + grow), 178 - std::cos(a) * (66 + grow)};
 }
 
+// The drawings an accessory's name chooses among. Each enum lists them in the order of its
+// shape's word lists in kDrawingWords; the first list with a word of the name wins, so a
+// general word ("发箍") comes after the particular ones ("猫耳", "恶魔角").
+enum class HatKind { Cone, Mortarboard, Beret, Straw, Cap, Beanie, Top, Witch, Santa, Bucket };
+enum class CrownKind { Laurel, Tiara, Crown };
+enum class HeadbandKind { Bow, Cat, Bunny, Wreath, Horns, Hairpin, Flowers, Hearts, Pearls, Plain };
+enum class WandKind { Wand, Scepter, Bouquet, Balloon, Parasol, Microphone, Glowstick, Lantern, Fan, Lollipop };
+enum class WingsKind { Angel, Butterfly, Fairy, Bat };
+
+const std::map<std::string, std::vector<std::vector<const char*>>> kDrawingWords = {
+    {"acc.hat",
+     {{"尖帽", "派对帽", "生日帽"}, {"学士帽"}, {"贝雷"}, {"草帽", "遮阳", "太阳帽"}, {"棒球", "鸭舌"},
+      {"毛线", "针织", "绒线"}, {"礼帽", "高帽", "绅士"}, {"女巫", "巫师", "魔法"}, {"圣诞"},
+      {"渔夫", "小黄帽", "盆帽"}}},
+    {"acc.crown", {{"桂冠"}, {"发冠", "头冠"}, {"皇冠", "王冠"}}},
+    {"acc.headband",
+     {{"蝴蝶结"}, {"猫耳", "猫咪"}, {"兔耳", "兔"}, {"花环", "花冠"}, {"角"}, {"簪", "发钗"},
+      {"头花", "雏菊", "花朵"}, {"爱心", "心"}, {"珍珠"}, {"发箍", "发带", "头箍"}}},
+    {"acc.wand",
+     {{"魔杖", "仙女棒", "魔法棒", "星星棒"}, {"权杖"}, {"花束", "捧花"}, {"气球"}, {"伞"}, {"麦克风", "话筒"},
+      {"荧光棒"}, {"灯笼"}, {"扇"}, {"棒棒糖", "糖"}}},
+    {"acc.wings", {{"天使", "羽"}, {"蝴蝶"}, {"精灵", "仙子", "妖精"}, {"恶魔", "蝙蝠"}}},
+};
+
+template <typename Kind>
+Kind kindOf(const Look& look)
+{
+    return static_cast<Kind>(namedDrawing(look));
+}
+
 } // namespace
+
+const std::vector<std::vector<const char*>>& drawingWords(const std::string& shape)
+{
+    static const std::vector<std::vector<const char*>> none;
+    const auto found = kDrawingWords.find(shape);
+    return found == kDrawingWords.end() ? none : found->second;
+}
+
+int namedDrawing(const Look& look)
+{
+    const std::vector<std::vector<const char*>>& kinds = drawingWords(look.item.shape);
+    std::string known;
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        for (const char* word : kinds[kind]) {
+            if (look.item.name.find(word) != std::string::npos) {
+                return static_cast<int>(kind);
+            }
+            known += (known.empty() ? "" : ", ") + std::string(word);
+        }
+    }
+    throw std::runtime_error("clothes " + look.item.id + " " + look.item.name + ": the name says none of what " +
+                             look.item.shape + " draws (" + known + ")");
+}
 
 void accNecklace(const Look& look, const Layers& layers)
 {
@@ -164,17 +219,40 @@ void accHat(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const Colour band = look.trim();
-    enum Kind { Beret, Straw, Cap, Beanie, Top, Witch, Santa, Bucket };
-    Kind kind = static_cast<Kind>(look.pick(8, 1));
-    if (look.named({"贝雷"})) kind = Beret;
-    if (look.named({"草帽", "遮阳", "太阳帽"})) kind = Straw;
-    if (look.named({"棒球", "鸭舌"})) kind = Cap;
-    if (look.named({"毛线", "针织", "绒线"})) kind = Beanie;
-    if (look.named({"礼帽", "高帽", "绅士"})) kind = Top;
-    if (look.named({"女巫", "魔法", "巫师"})) kind = Witch;
-    if (look.named({"圣诞"})) kind = Santa;
-    if (look.named({"渔夫"})) kind = Bucket;
-    switch (kind) {
+    using enum HatKind;
+    switch (kindOf<HatKind>(look)) {
+    case Cone: {
+        // A party hat a tilt on top, held by its elastic, a pompom at the tip.
+        line(cr, {{sx(-1, 40), 124}, {sx(-1, 62), 176}}, 1.4, withAlpha(colours::kInk, 0.6));
+        const Path cone = {sharp(sx(-1, 44), 128), sharp(sx(1, 18), 30), sharp(sx(1, 50), 118), {sx(1, 4), 130}};
+        fabric(cr, cone, look);
+        const Path rim = {sharp(sx(-1, 48), 122), {sx(1, 2), 126}, sharp(sx(1, 54), 112), sharp(sx(1, 56), 124),
+                          {sx(1, 4), 138}, sharp(sx(-1, 46), 134)};
+        fabric(cr, rim, look, {.print = false, .colour = &band});
+        cairo_new_path(cr);
+        ellipse(cr, sx(1, 18), 28, 12, 12);
+        fillColourPreserve(cr, band);
+        shade(cr, band, 0.6);
+        strokeInk(cr);
+        break;
+    }
+    case Mortarboard: {
+        // The cap round the head and the flat square board on it, its tassel hanging at the side.
+        const Path cap = {sharp(sx(-1, 62), 142), {sx(-1, 60), 112}, {kCx, 104}, {sx(1, 60), 112}, sharp(sx(1, 62), 142),
+                          {kCx, 148}};
+        fabric(cr, cap, look);
+        const Path board = {sharp(sx(-1, 100), 104), sharp(kCx, 76), sharp(sx(1, 100), 104), sharp(kCx, 128)};
+        fabric(cr, board, look, {.print = false, .shade = 0.6, .smooth = false});
+        line(cr, {{kCx, 102}, {sx(1, 60), 112}, {sx(1, 82), 118}}, 3.0, kGold);
+        line(cr, {{sx(1, 82), 118}, {sx(1, 84), 160}}, 3.0, kGold, false);
+        const Path tassel = {sharp(sx(1, 84), 156), sharp(sx(1, 92), 184), sharp(sx(1, 76), 184)};
+        fabric(cr, tassel, look, {.print = false, .smooth = false, .colour = &kGold});
+        cairo_new_path(cr);
+        ellipse(cr, kCx, 102, 6, 4);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.4);
+        break;
+    }
     case Beret: {
         const Path b = {{sx(-1, 74), 142}, {sx(-1, 70), 112}, {sx(-1, 24), 92}, {sx(1, 34), 96}, {sx(1, 72), 118},
                         {sx(1, 72), 140}, {sx(1, 30), 146}, {sx(-1, 30), 150}};
@@ -187,8 +265,6 @@ void accHat(const Look& look, const Layers& layers)
         const Colour straw = look.twoColours ? look.main : hex(0xf0d59a);
         cairo_new_path(cr);
         ellipse(cr, kCx, 142, 118, 26);
-        const Path brim = {};
-        (void)brim;
         fillColourPreserve(cr, straw);
         shade(cr, straw, 0.8);
         strokeInk(cr);
@@ -278,8 +354,7 @@ void accHat(const Look& look, const Layers& layers)
         strokeInk(cr);
         break;
     }
-    case Bucket:
-    default: {
+    case Bucket: {
         const Path brim = {sharp(sx(-1, 92), 160), {sx(-1, 74), 128}, {kCx, 122}, {sx(1, 74), 128}, sharp(sx(1, 92), 160),
                            {kCx, 156}};
         fabric(cr, brim, look);
@@ -296,8 +371,23 @@ void accCrown(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const Colour metal = look.named({"银"}) ? kSilver : kGold;
-    const bool tiara = look.named({"发冠", "头冠", "王冠"}) ? look.named({"发冠", "头冠"}) : look.pick(2, 1) == 0;
-    if (tiara) {
+    const CrownKind kind = kindOf<CrownKind>(look);
+    if (kind == CrownKind::Laurel) {
+        // Two sprays of leaves round the head, meeting at the front under a jewel.
+        for (int side : {-1, 1}) {
+            for (int i = 0; i < 6; ++i) {
+                const double a = side * (0.15 + i * 0.2);
+                const P q = headTop(a, -2);
+                cairo_save(cr);
+                cairo_translate(cr, q.x, q.y);
+                cairo_rotate(cr, a + side * 1.2);
+                const Path leaf = {sharp(0, 10), {-8, -2}, sharp(0, -20), {8, -2}};
+                fabric(cr, leaf, look, {.print = false, .shade = 0.6, .colour = &metal});
+                cairo_restore(cr);
+            }
+        }
+        gem(cr, kCx, headTop(0, 0).y - 4, 6, look.trim());
+    } else if (kind == CrownKind::Tiara) {
         // A tiara following the top of the head, with a jewel at the front.
         Path p;
         for (int i = 0; i <= 12; ++i) {
@@ -349,12 +439,36 @@ void accHeadband(const Look& look, const Layers& layers)
         const double a = -1.55 + i * (3.1 / 10);
         band.push_back(headTop(a * 0.78, -7));
     }
-    enum Kind { Plain, Bow, Cat, Bunny, Wreath };
-    Kind kind = static_cast<Kind>(look.pick(5, 1));
-    if (look.named({"蝴蝶结"})) kind = Bow;
-    if (look.named({"猫耳", "猫咪"})) kind = Cat;
-    if (look.named({"兔耳", "兔"})) kind = Bunny;
-    if (look.named({"花环", "花冠"})) kind = Wreath;
+    using enum HeadbandKind;
+    const HeadbandKind kind = kindOf<HeadbandKind>(look);
+    if (kind == Hairpin) {
+        // No band: a pin pushed through the hair on top, flowers and petals at its end.
+        const P tip = headTop(0.55, 6);
+        line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 6.5, colours::kInk, false);
+        line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 3.5, kGold, false);
+        flower(cr, tip.x - 4, tip.y + 4, 14, look.main, look.trim());
+        flower(cr, tip.x + 14, tip.y - 10, 10, lighter(look.main, 0.3), look.trim());
+        for (int i = 0; i < 3; ++i) {
+            line(cr, {{tip.x - 2 + i * 8, tip.y + 14}, {tip.x + i * 9, tip.y + 40 + i * 6}}, 1.4, kGold);
+            cairo_new_path(cr);
+            heart(cr, tip.x + i * 9, tip.y + 46 + i * 6, 8);
+            fillColourPreserve(cr, look.main);
+            strokeInk(cr, 1.2);
+        }
+        return;
+    }
+    if (kind == Horns) {
+        // Little devil horns, red whatever the band, curving up and out from it: short and bent,
+        // so that they do not read as ears.
+        const Colour horns = mix(look.trim(), hex(0xd8404f), 0.6);
+        for (int side : {-1, 1}) {
+            const P r = headTop(side * 0.5, 0);
+            const Path horn = {sharp(r.x - side * 11, r.y + 3), {r.x - side * 10, r.y - 14}, {r.x - side * 1, r.y - 30},
+                               sharp(r.x + side * 20, r.y - 40), {r.x + side * 9, r.y - 22}, {r.x + side * 11, r.y - 8},
+                               sharp(r.x + side * 11, r.y + 3)};
+            fabric(cr, horn, look, {.print = false, .colour = &horns});
+        }
+    }
     if (kind == Cat || kind == Bunny) {
         for (int side : {-1, 1}) {
             cairo_save(cr);
@@ -387,12 +501,30 @@ void accHeadband(const Look& look, const Layers& layers)
             flower(cr, q.x, q.y, 8 + (i % 2) * 2, i % 2 ? colours::kRose : colours::kPaper, colours::kButter);
         }
         break;
-    case Plain:
-        if (look.print.empty()) {
-            for (int i = 0; i <= 6; ++i) {
-                const P q = headTop(-0.9 + i * 0.3, -3);
-                pearl(cr, q.x, q.y, 3, colours::kPaper);
-            }
+    case Flowers: {
+        // Daisies are white with a yellow heart; other flowers take the trim colour.
+        const bool daisies = look.named({"雏菊"});
+        const Colour petals = daisies ? colours::kPaper : look.trim();
+        const Colour middle = daisies ? colours::kButter : look.main;
+        for (int i = 0; i <= 4; ++i) {
+            const P q = headTop(0.35 + i * 0.17, -3);
+            flower(cr, q.x, q.y, 13 - (i % 2) * 3, petals, middle);
+        }
+        break;
+    }
+    case Hearts:
+        for (int i = 0; i <= 6; ++i) {
+            const P q = headTop(-0.9 + i * 0.3, -3);
+            cairo_new_path(cr);
+            heart(cr, q.x, q.y, 12);
+            fillColourPreserve(cr, look.trim());
+            strokeInk(cr, 1.2);
+        }
+        break;
+    case Pearls:
+        for (int i = 0; i <= 6; ++i) {
+            const P q = headTop(-0.9 + i * 0.3, -3);
+            pearl(cr, q.x, q.y, 3.5, colours::kPaper);
         }
         break;
     default:
@@ -504,14 +636,112 @@ void accWand(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const P hand = armAt(1, 0.9);
-    enum Kind { Wand, Bouquet, Balloon, Parasol, Lollipop };
-    Kind kind = static_cast<Kind>(look.pick(5, 1));
-    if (look.named({"魔杖", "仙女棒", "魔法棒", "星星棒"})) kind = Wand;
-    if (look.named({"花束", "捧花"})) kind = Bouquet;
-    if (look.named({"气球"})) kind = Balloon;
-    if (look.named({"伞"})) kind = Parasol;
-    if (look.named({"棒棒糖", "糖"})) kind = Lollipop;
-    switch (kind) {
+    using enum WandKind;
+    switch (kindOf<WandKind>(look)) {
+    case Scepter: {
+        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 8.5, colours::kInk, false);
+        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 5.5, kGold, false);
+        cairo_new_path(cr);
+        ellipse(cr, hand.x + 14, hand.y - 112, 9, 9);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.6);
+        cairo_new_path(cr);
+        heart(cr, hand.x + 15, hand.y - 136, 40);
+        fillColourPreserve(cr, look.main);
+        shade(cr, look.main, 0.8);
+        strokeInk(cr);
+        for (int side : {-1, 1}) {
+            cairo_new_path(cr);
+            star(cr, hand.x + 15 + side * 30, hand.y - 150, 5, 2, 4);
+            fillColour(cr, kGold);
+        }
+        break;
+    }
+    case Microphone: {
+        // A hand-held microphone: the handle from the fist up to a round mesh head.
+        const Path handle = {sharp(hand.x - 9, hand.y + 26), sharp(hand.x - 2, hand.y - 60), sharp(hand.x + 18, hand.y - 58),
+                             sharp(hand.x + 9, hand.y + 28)};
+        fabric(cr, handle, look, {.print = false, .smooth = false});
+        const Path ring = {sharp(hand.x - 4, hand.y - 56), sharp(hand.x - 3, hand.y - 68), sharp(hand.x + 21, hand.y - 66),
+                           sharp(hand.x + 19, hand.y - 54)};
+        const Colour trim = look.trim();
+        fabric(cr, ring, look, {.print = false, .smooth = false, .colour = &trim});
+        const double cx = hand.x + 9, cy = hand.y - 86;
+        cairo_new_path(cr);
+        ellipse(cr, cx, cy, 22, 22);
+        fillColourPreserve(cr, kSilver);
+        shade(cr, kSilver, 0.9);
+        strokeInk(cr);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        ellipse(cr, cx, cy, 20, 20);
+        cairo_clip(cr);
+        for (int i = -3; i <= 3; ++i) {
+            line(cr, {{cx + i * 7 - 24, cy - 24}, {cx + i * 7 + 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4), false);
+            line(cr, {{cx + i * 7 + 24, cy - 24}, {cx + i * 7 - 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4), false);
+        }
+        cairo_restore(cr);
+        break;
+    }
+    case Glowstick: {
+        // A long glowing tube: a soft halo, the bright tube, a grip where the fist holds it.
+        const P a = {hand.x - 4, hand.y + 30}, b = {hand.x + 26, hand.y - 170};
+        line(cr, {a, b}, 34, withAlpha(look.main, 0.35), false);
+        line(cr, {a, b}, 22, withAlpha(look.main, 0.5), false);
+        line(cr, {a, b}, 15, colours::kInk, false);
+        line(cr, {a, b}, 10, lighter(look.main, 0.5), false);
+        line(cr, {{a.x + 2, a.y - 10}, {b.x - 2, b.y + 10}}, 3, withAlpha(colours::kWhite, 0.8), false);
+        line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 16, colours::kInk, false);
+        line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 11, look.trim(), false);
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_path(cr);
+            star(cr, b.x + 16 - i * 30, b.y + 10 + i * 46, 6, 2.4, 4);
+            fillColour(cr, kGold);
+        }
+        break;
+    }
+    case Lantern: {
+        // A round paper lantern hanging from a short stick held in the hand.
+        const P tip = {hand.x + 40, hand.y - 70};
+        line(cr, {{hand.x - 2, hand.y + 10}, tip}, 6.5, colours::kInk, false);
+        line(cr, {{hand.x - 2, hand.y + 10}, tip}, 3.5, colours::kCocoa, false);
+        line(cr, {tip, {tip.x, tip.y + 22}}, 1.6);
+        const double cx = tip.x, cy = tip.y + 58;
+        cairo_new_path(cr);
+        ellipse(cr, cx, cy, 38, 34);
+        fillColourPreserve(cr, look.main);
+        shade(cr, look.main, 0.9);
+        strokeInk(cr);
+        for (double dx : {-20.0, 0.0, 20.0}) {
+            line(cr, {{cx + dx * 0.8, cy - 32}, {cx + dx * 1.15, cy}, {cx + dx * 0.8, cy + 32}}, 1.2,
+                 withAlpha(colours::kInk, 0.45));
+        }
+        for (double y : {cy - 36, cy + 30}) {
+            cairo_new_path(cr);
+            roundedRect(cr, cx - 16, y, 32, 7, 2);
+            fillColourPreserve(cr, kGold);
+            strokeInk(cr, 1.4);
+        }
+        line(cr, {{cx, cy + 37}, {cx, cy + 66}}, 4.5, look.trim(), false);
+        break;
+    }
+    case Fan: {
+        // A round silk fan on a short handle, its print on the silk.
+        line(cr, {{hand.x - 2, hand.y + 24}, {hand.x + 10, hand.y - 40}}, 7.5, colours::kInk, false);
+        line(cr, {{hand.x - 2, hand.y + 24}, {hand.x + 10, hand.y - 40}}, 4.5, colours::kCocoa, false);
+        const double cx = hand.x + 16, cy = hand.y - 84;
+        Path silk;
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * M_PI / 8;
+            silk.push_back({cx + std::cos(a) * 44, cy + std::sin(a) * 44});
+        }
+        fabric(cr, silk, look);
+        cairo_new_path(cr);
+        ellipse(cr, cx, cy, 39, 39);
+        strokeColour(cr, withAlpha(look.trim(), 0.9), 3);
+        line(cr, {{hand.x - 2, hand.y + 24}, {hand.x - 6, hand.y + 52}}, 3.5, look.trim(), false);
+        break;
+    }
     case Wand: {
         line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 7.5, colours::kInk, false);
         line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 4.5, look.trim(), false);
@@ -578,8 +808,7 @@ void accWand(const Look& look, const Layers& layers)
         strokeInk(cr, 1.4);
         break;
     }
-    case Lollipop:
-    default: {
+    case Lollipop: {
         line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 6.5, colours::kInk, false);
         line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 3.5, colours::kPaper, false);
         cairo_new_path(cr);
@@ -630,12 +859,8 @@ void accBackpack(const Look& look, const Layers& layers)
 void accWings(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
-    enum Kind { Angel, Butterfly, Fairy, Bat };
-    Kind kind = static_cast<Kind>(look.pick(4, 1));
-    if (look.named({"天使", "羽"})) kind = Angel;
-    if (look.named({"蝴蝶"})) kind = Butterfly;
-    if (look.named({"精灵", "仙子", "妖精"})) kind = Fairy;
-    if (look.named({"恶魔", "蝙蝠", "小恶魔"})) kind = Bat;
+    using enum WingsKind;
+    const WingsKind kind = kindOf<WingsKind>(look);
     for (int side : {-1, 1}) {
         switch (kind) {
         case Angel: {
@@ -684,8 +909,7 @@ void accWings(const Look& look, const Layers& layers)
             }
             break;
         }
-        case Bat:
-        default: {
+        case Bat: {
             const Path w = {{sx(side, 24), 300}, {sx(side, 80), 210}, sharp(sx(side, 160), 180), {sx(side, 150), 250},
                             sharp(sx(side, 156), 300), {sx(side, 124), 296}, sharp(sx(side, 118), 340), {sx(side, 92), 326},
                             sharp(sx(side, 80), 362), {sx(side, 50), 330}};

@@ -115,9 +115,24 @@ Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
         box = unite(box, kHeadBox);
         box.y1 = std::min(box.y1, 372);
     }
-    const double k = std::min({1.25, (kIconSize - 14.0) / box.width(), (kIconSize - 14.0) / box.height()});
-    // Lines keep about 1.6 px once the item is shrunk, so small icons still read.
-    const double weight = std::max(1.0, 0.55 / k);
+    // Clothes are shown at most a little larger than worn; small accessories (a choker, a
+    // ring of an earring) are enlarged to read. Pairs worn far apart (ear to ear, wrist to
+    // wrist) would each be a speck: the icon shows the one on the right.
+    const double largest = item.category == 8 ? 3.0 : 1.25;
+    if (item.shape == "acc.earrings" || item.shape == "acc.bracelet") {
+        const Box& whole = worn.boxes[0];
+        const int middle = std::clamp(int(kCx) - whole.x0, 0, whole.width());
+        const Surface right = crop(worn.pictures[0].get(), {middle, 0, whole.width(), whole.height()});
+        const Box piece = opaqueBounds(right.get());
+        if (!piece.empty()) {
+            const int dx = whole.x0 + middle, dy = whole.y0;
+            box = grown({piece.x0 + dx, piece.y0 + dy, piece.x1 + dx, piece.y1 + dy}, 4);
+        }
+    }
+    const double k = std::min({largest, (kIconSize - 14.0) / box.width(), (kIconSize - 14.0) / box.height()});
+    // Lines keep about 1.6 px once the item is shrunk, so small icons still read, and no more
+    // than at 1.25 once it is enlarged.
+    const double weight = k > 1.25 ? 1.25 / k : std::max(1.0, 0.55 / k);
     Surface pic = render::drawScaled(item, box, k, weight, standFor(item, render::Head::Bust));
     if (hair) {
         fadeBottom(pic.get(), 0.72);

@@ -74,9 +74,8 @@ Path strapless()
                     kCx);
 }
 
-Path sweetheart(double strapHalf)
+Path sweetheart()
 {
-    (void)strapHalf;
     return mirrored({sharp(kCx, 300), {sx(1, 16), 290}, {sx(1, 38), 292}, sharp(sx(1, 53), 300), {sx(1, 51), 332},
                      {sx(1, 45), 385}, sharp(sx(1, 41), 446), {kCx, 446}},
                     kCx);
@@ -145,7 +144,7 @@ void dressSundress(const Look& look, const Layers& layers)
     d.hemY = 622;
     d.hemHalf = 120;
     d.wave = 9;
-    const Path bodice = sweetheart(0);
+    const Path bodice = sweetheart();
     straps(cr, look, 36, 298, 6);
     dressFront(cr, look, d, &bodice);
     skirtFolds(cr, d.hemY, d.hemHalf, 6);

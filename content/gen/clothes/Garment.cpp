@@ -108,7 +108,7 @@ void layPrint(cairo_t* cr, const Look& look, const Fabric& f, const Colour& grou
     cairo_clip_preserve(cr);
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    pattern::print(cr, look.print, ground, pattern::printColour(ground, look.second), x0, y0, x1, y1, f.vertical);
+    pattern::print(cr, look.print, pattern::printColour(ground, look.second), x0, y0, x1, y1, f.vertical);
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_append_path(cr, path);

@@ -51,6 +51,14 @@ struct Layers {
 using Drawer = void (*)(const Look&, const Layers&);
 Drawer drawerFor(const std::string& shape);   // null for a shape nobody draws
 
+// Some accessory shapes draw different things by the item's name ("麦克风" a microphone, "雨伞"
+// an umbrella): for such a shape, the words of each of its drawings, in the order they are
+// tried; empty for a shape whose drawing does not depend on the name.
+const std::vector<std::vector<const char*>>& drawingWords(const std::string& shape);
+// The drawing the item's name asks for: the first whose words the name contains. Throws when
+// the name holds none, so that a new item is never drawn as something its name does not say.
+int namedDrawing(const Look& look);
+
 // Fills a closed outline with the look's fabric: its colour, its print, the soft shading and the
 // ink outline.
 struct Fabric {

@@ -104,17 +104,7 @@ Path crown(Fringe fringe, double top, double half, double templeY)
 
 void hairFill(cairo_t* cr, const std::vector<Path>& parts, const HairColours& c)
 {
-    cairo_new_path(cr);
-    for (const Path& p : parts) {
-        curve(cr, clockwise(p), true);
-    }
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    strokeInkPreserve(cr, kOutline * 2);
-    fillColourPreserve(cr, c.main);
-    shade(cr, c.main, 1.0, parts.size() == 1);
-    cairo_restore(cr);
-    cairo_new_path(cr);
+    unionShape(cr, parts, c.main);
 }
 
 // The ring of light across the crown, and a few strands drawn down from it.

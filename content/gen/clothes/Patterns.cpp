@@ -82,8 +82,8 @@ Colour printColour(const Colour& ground, const Colour& second)
     return luminance(ground) > 0.6 ? darker(ground, 0.3) : lighter(ground, 0.55);
 }
 
-void print(cairo_t* cr, const std::string& name, const Colour& ground, const Colour& c, double x0, double y0,
-           double x1, double y1, bool vertical)
+void print(cairo_t* cr, const std::string& name, const Colour& c, double x0, double y0, double x1, double y1,
+           bool vertical)
 {
     cairo_save(cr);
     cairo_new_path(cr);
@@ -117,7 +117,6 @@ void print(cairo_t* cr, const std::string& name, const Colour& ground, const Col
             fillColour(cr, c);
         });
     }
-    (void)ground;
     cairo_restore(cr);
 }
 

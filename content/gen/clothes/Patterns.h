@@ -9,9 +9,9 @@
 namespace content::pattern {
 
 // The print over the region (x0, y0) .. (x1, y1); the caller clips to the garment first.
-// `ink` is the print's colour, `ground` the fabric under it. Unknown names print nothing.
-void print(cairo_t* cr, const std::string& name, const ink::Colour& ground, const ink::Colour& ink,
-           double x0, double y0, double x1, double y1, bool vertical = false);
+// `ink` is the print's colour. Unknown names print nothing.
+void print(cairo_t* cr, const std::string& name, const ink::Colour& ink, double x0, double y0, double x1, double y1,
+           bool vertical = false);
 
 // The print colour for a fabric: the item's second colour, unless it is too close to the first.
 ink::Colour printColour(const ink::Colour& ground, const ink::Colour& second);

@@ -23,6 +23,15 @@ Arguments::Arguments(int argc, char** argv, const std::set<std::string>& flags)
     }
 }
 
+void Arguments::allowOnly(const std::set<std::string>& names) const
+{
+    for (const auto& [name, value] : values_) {
+        if (!names.count(name)) {
+            throw std::runtime_error("unknown option --" + name);
+        }
+    }
+}
+
 bool Arguments::has(const std::string& name) const
 {
     return values_.count(name) != 0;

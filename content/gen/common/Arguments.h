@@ -13,6 +13,9 @@ public:
     // Throws std::runtime_error on a value missing or a stray word.
     Arguments(int argc, char** argv, const std::set<std::string>& flags = {});
 
+    // Throws when an option other than these was given (a misspelt one would be ignored).
+    void allowOnly(const std::set<std::string>& names) const;
+
     bool has(const std::string& name) const;
     std::string get(const std::string& name, const std::string& fallback = "") const;
     std::string require(const std::string& name) const;   // throws when missing

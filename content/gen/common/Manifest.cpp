@@ -217,6 +217,12 @@ void checkShapeAtDepth(const ClothesItem& item, const Where& where)
         if (id == tables::kHighBottomId && shape != "bottom.overall") {
             where.fail("id 5039 is drawn in front of the hair: its shape must be bottom.overall");
         }
+        // Elsewhere a bottom lies under the top, which would hide the straps and the bib: the
+        // overall skirt would look like a plain skirt.
+        if (id != tables::kHighBottomId && shape == "bottom.overall") {
+            where.fail("bottom.overall shows its straps only at id 5039 (in front of the hair); id " + item.id +
+                       " lies under the top");
+        }
         if (tables::contains(tables::kLowBottomIds, id) && shape != "bottom.jeans" && shape != "bottom.trousers") {
             where.fail("id " + item.id + " is tucked in behind the shoes: its shape must be bottom.jeans or "
                        "bottom.trousers");
@@ -631,6 +637,69 @@ Manifest loadManifest(const std::string& contentDir)
     load("tasks.txt", parseTasks);
     load("awards.txt", parseAwards);
     return manifest;
+}
+
+std::vector<std::string> checkGameIds(const Manifest& manifest)
+{
+    std::vector<std::string> problems;
+    const auto need = [&](int number, const std::string& why) {
+        const std::string id = std::to_string(number);
+        const ClothesItem* item = manifest.find(id);
+        if (!item) {
+            problems.push_back("clothes.txt has no item " + id + " (" + why + ")");
+        } else if (!item->inCatalogue) {
+            problems.push_back("item " + id + " (" + why + ") must be in the catalogue, not a content update");
+        }
+        return item;
+    };
+    const auto needAll = [&](const auto& ids, const std::string& why) {
+        for (const int id : ids) {
+            need(id, why);
+        }
+    };
+    need(std::stoi(std::string(tables::kDefaultHair)), "the hair the girl starts in");
+    needAll(tables::kUnderHairIds, "an accessory drawn under the hair");
+    for (int id = tables::kUnderHairRangeFirst; id <= tables::kUnderHairRangeLast; ++id) {
+        need(id, "an accessory drawn under the hair");
+    }
+    needAll(tables::kFrontOfEverythingIds, "an accessory drawn in front of everything");
+    needAll(tables::kBehindEverythingIds, "an accessory drawn behind everything");
+    need(tables::kAnkletId, "the anklet between the socks and the shoes");
+    needAll(std::array{8060, 8069}, "an accessory the outfit names at the usual depth");
+    needAll(tables::kLowBottomIds, "a bottom tucked in behind the shoes");
+    need(tables::kHighBottomId, "the bottom drawn in front of the hair");
+    needAll(tables::kCardPictureIds, "a card picture of its own");
+    needAll(tables::kBottomAnchorIds, "hung from its lower edge on the card");
+    needAll(tables::kOutfitSet20, "an item of the diary's first outfit set");
+    needAll(tables::kOutfitSet21, "an item of the diary's second outfit set");
+    for (const tables::DiaryAward& diary : tables::kDiaryAwards) {
+        for (const int id : diary.ids) {
+            if (id == 0) {
+                continue;
+            }
+            const ClothesItem* item = need(id, "the award of diary entry " + std::to_string(diary.entry));
+            if (item && (item->price != kUnbuyable || item->ownedAtStart)) {
+                problems.push_back("item " + item->id + " is the award of diary entry " + std::to_string(diary.entry) +
+                                   ": it cannot be bought (\"-\") and nobody owns it at the start");
+            }
+        }
+    }
+    for (int id = tables::kFirstGiftTshirt; id <= tables::kLastGiftTshirt; ++id) {
+        if (!manifest.find(std::to_string(id))) {
+            problems.push_back("clothes.txt has no item " + std::to_string(id) + " (a gift T-shirt of the content update)");
+        }
+    }
+    // The diary's largest wardrobe goal counts owned items; the catalogue, the update's T-shirts
+    // left aside, keeps a margin of 20 so that the goal does not need every last item.
+    constexpr std::size_t kCatalogueFloor = tables::kMostClothesGoal + 20;
+    const std::size_t inCatalogue = std::size_t(
+        std::count_if(manifest.clothes.begin(), manifest.clothes.end(), [](const ClothesItem& c) { return c.inCatalogue; }));
+    if (inCatalogue < kCatalogueFloor) {
+        problems.push_back("the catalogue has " + std::to_string(inCatalogue) + " items; the diary asks for " +
+                           std::to_string(tables::kMostClothesGoal) + " owned, so it needs at least " +
+                           std::to_string(kCatalogueFloor));
+    }
+    return problems;
 }
 
 std::string voiceIdFor(const std::string& name)

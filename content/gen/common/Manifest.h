@@ -97,6 +97,12 @@ struct Manifest {
 
 Manifest loadManifest(const std::string& contentDir);
 
+// What the game itself relies on in the catalogue: every id its screens and rules name (the
+// default hair, the ids of the special depths, the card's own pictures, the diary's awards and
+// outfit sets, the gift T-shirts) is there, the diary's awards cannot be bought, and the
+// catalogue holds enough for the diary's largest wardrobe goal. One line per problem.
+std::vector<std::string> checkGameIds(const Manifest& manifest);
+
 // The single files, for tools and tests that build a manifest piece by piece. `file` names the
 // source in messages. Each parse function expects the vocabularies it refers to in `manifest`.
 void parseShapes(Manifest& manifest, const std::string& text, const std::string& file = "shapes.txt");

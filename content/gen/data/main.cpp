@@ -36,6 +36,7 @@ int main(int argc, char** argv)
 {
     try {
         const content::Arguments args(argc, argv, {"report"});
+        args.allowOnly({"content", "out", "placements", "report"});
         const content::Manifest manifest = content::loadManifest(args.require("content"));
         content::Output out(args.require("out"));
 
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
 
         if (args.has("report")) {
             report(manifest);
+        }
+        for (const std::string& problem : content::checkGameIds(manifest)) {
+            problems.push_back(problem);
         }
         for (const std::string& problem : content::checkGrading(manifest)) {
             problems.push_back(problem);

@@ -124,6 +124,7 @@ void inTaskTag(Canvas& canvas)
 void wornMark(Canvas& canvas)
 {
     // A ring round the icon, with a check in its lower-right corner; the icon stays visible.
+    // The tab sits low: in the first row of the picker the status bar covers the mark's top.
     cairo_t* cr = canvas.cr();
     roundedRect(cr, {5, 5, 110, 110}, 22);
     cairo_save(cr);
@@ -137,7 +138,7 @@ void wornMark(Canvas& canvas)
     circle(cr, 96, 96, 19);
     fillGradientOutline(cr, lighter(ui::mint, 0.3), ui::mint, 77, 115, ui::ink, 2.5);
     drawPictogram(cr, Pictogram::Check, {82, 82, 28, 28});
-    pill(cr, {8, 6, 58, 26}, ui::rose, "穿着", 16, ui::paper);
+    pill(cr, {8, 86, 58, 26}, ui::rose, "穿着", 16, ui::paper);
 }
 
 void questionMark(Canvas& canvas)

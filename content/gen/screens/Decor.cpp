@@ -11,6 +11,7 @@ using namespace draw;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+} // namespace
 
 void verticalGradient(cairo_t* cr, const Box& box, const Colour& top, const Colour& bottom)
 {
@@ -22,7 +23,6 @@ void verticalGradient(cairo_t* cr, const Box& box, const Colour& top, const Colo
     cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
-} // namespace
 
 void wallpaper(cairo_t* cr, const Box& box, const Colour& base, unsigned seed)
 {

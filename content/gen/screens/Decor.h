@@ -8,6 +8,8 @@
 
 namespace content::screens {
 
+// The box filled with a gradient from `top` down to `bottom`.
+void verticalGradient(cairo_t* cr, const Box& box, const Colour& top, const Colour& bottom);
 void wallpaper(cairo_t* cr, const Box& box, const Colour& base, unsigned seed);
 void woodFloor(cairo_t* cr, const Box& box, const Colour& wood, bool skirting = true);
 void wainscot(cairo_t* cr, const Box& box, const Colour& colour);

@@ -262,14 +262,7 @@ void appraisalFrame(Canvas& canvas)
     fillGradientOutline(cr, lighter(ui::honey, 0.35), ui::honey, frame.y, frame.bottom(), ui::ink);
     const Box inside = frame.inset(16);
     roundedRect(cr, inside, 20);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, inside.y, 0, inside.bottom());
-    const Colour a = lighter(ui::sky, 0.55), b = lighter(ui::blush, 0.55);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    outline(cr, ui::ink, 2.5);
+    fillGradientOutline(cr, lighter(ui::sky, 0.55), lighter(ui::blush, 0.55), inside.y, inside.bottom(), ui::ink, 2.5);
     sparkles(cr, inside.inset(20), 24, 41, withAlpha(ui::paper, 0.95), 12);
     // The small figure stands on this spot (her feet at about (345, 768) on the screen).
     ellipse(cr, 335, 706, 120, 14);

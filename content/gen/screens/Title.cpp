@@ -120,19 +120,15 @@ void makerLogo(Canvas& canvas)
     drawCaptionHalo(cr, displayFont(110), "Tilo", {cx - 120, cy - 20, 240, 110}, ui::ink, ui::paper, 8);
     drawCaption(cr, displayFont(110), "Tilo", {cx - 120, cy - 20, 240, 110}, ui::rose);
     drawCaption(cr, textFont(34), "Tilo Games", {cx - 150, cy + 180, 300, 44}, ui::cocoa);
+    // The maker presents the game: its name under the maker's.
+    drawCaption(cr, textFont(30), "出品 · 换装 Vestiro", {cx - 200, cy + 234, 400, 40}, ui::rose);
 }
 
 void launch(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const double h = canvas.height();
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    const Colour top = lighter(ui::blush, 0.35), bottom = lighter(ui::lavender, 0.2);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    verticalGradient(cr, canvas.bounds(), lighter(ui::blush, 0.35), lighter(ui::lavender, 0.2));
     wallpaper(cr, canvas.bounds(), withAlpha(ui::blush, 0.0), 3);
     sparkles(cr, {30, 60, 580, h - 120}, 30, 5, withAlpha(ui::paper, 0.9), 12);
     drawPictogram(cr, Pictogram::Hanger, {220, h * 0.28 - 90, 200, 130});

@@ -113,16 +113,8 @@ void pricePlates(Canvas& canvas)
         for (double lx : labelX) {
             const double cx = lx - 22, cy = ly - 268;
             const Box tag = {cx - 60, cy - 18, 120, 36};
-            // A price tag: a rounded plate with a notch and a string hole on the left.
-            cairo_new_path(cr);
-            cairo_move_to(cr, tag.x + 14, tag.y);
-            cairo_line_to(cr, tag.right() - 10, tag.y);
-            cairo_arc(cr, tag.right() - 10, tag.y + 10, 10, -kPi / 2, 0);
-            cairo_line_to(cr, tag.right(), tag.bottom() - 10);
-            cairo_arc(cr, tag.right() - 10, tag.bottom() - 10, 10, 0, kPi / 2);
-            cairo_line_to(cr, tag.x + 14, tag.bottom());
-            cairo_line_to(cr, tag.x, tag.cy());
-            cairo_close_path(cr);
+            // A price tag: a rounded plate with a notch and a string hole on the left, over the
+            // soft shadow of a plain plate.
             softShadow(cr, [&](cairo_t* c) { roundedRect(c, tag, 10); }, 0, 3, 4, withAlpha(ui::ink, 0.2));
             cairo_new_path(cr);
             cairo_move_to(cr, tag.x + 14, tag.y);
