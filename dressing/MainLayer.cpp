@@ -111,20 +111,20 @@ constexpr engine::Vec2 kNewClothesAt{484, 703};
 constexpr const char* kButtonFramePicture = "M_kuang-hd.png";
 constexpr engine::Vec2 kButtonFrameAt{362, 35};
 constexpr float kButtonFrameStretchY = 1.6f;
-struct ButtonSpec {
+struct ButtonArt {
     const char* normal;
     const char* pressed;
     engine::Vec2 at;
 };
-constexpr ButtonSpec kTaskButton{"M_renwu-hd.png", "M_renwu_effct-hd.png", {384, 124}};
-constexpr ButtonSpec kWardrobeButton{"M_yichu-hd.png", "M_yichu_effect-hd.png", {379, 232}};
-constexpr ButtonSpec kDiaryButton{"M_riji-hd.png", "M_riji_effect-hd.png", {377, 334}};
-constexpr ButtonSpec kOptionsButton{"M_xuanxiang-hd.png", "M_xuanxiang_effect-hd.png", {527, 811}};
-constexpr ButtonSpec kChangeClothesButton{"M_vestiro-hd.png", "M_vestiro_effect-hd.png", {522, 702}};
-constexpr ButtonSpec kMusicOnButton{"M_yinyue-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
-constexpr ButtonSpec kMusicOffButton{"M_yinyue_off-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
-constexpr ButtonSpec kHelpButton{"M_shuoming-hd.png", "M_shuoming_effect-hd.png", {285, 823}};
-constexpr ButtonSpec kCameraButton{"M_xiangji-hd.png", "M_xiangji_effect-hd.png", {365, 823}};
+constexpr ButtonArt kTaskButton{"M_renwu-hd.png", "M_renwu_effct-hd.png", {384, 124}};
+constexpr ButtonArt kWardrobeButton{"M_yichu-hd.png", "M_yichu_effect-hd.png", {379, 232}};
+constexpr ButtonArt kDiaryButton{"M_riji-hd.png", "M_riji_effect-hd.png", {377, 334}};
+constexpr ButtonArt kOptionsButton{"M_xuanxiang-hd.png", "M_xuanxiang_effect-hd.png", {527, 811}};
+constexpr ButtonArt kChangeClothesButton{"M_vestiro-hd.png", "M_vestiro_effect-hd.png", {522, 702}};
+constexpr ButtonArt kMusicOnButton{"M_yinyue-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
+constexpr ButtonArt kMusicOffButton{"M_yinyue_off-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
+constexpr ButtonArt kHelpButton{"M_shuoming-hd.png", "M_shuoming_effect-hd.png", {285, 823}};
+constexpr ButtonArt kCameraButton{"M_xiangji-hd.png", "M_xiangji_effect-hd.png", {365, 823}};
 constexpr const char* kOfferWallPicture = "free-coins-hd.png";
 constexpr engine::Vec2 kOfferWallAt{385, 434};
 constexpr const char* kFriendsPicture = "lanlan-friends.png";
@@ -370,9 +370,9 @@ void MainLayer::buildButtons()
         }
         return item;
     };
-    auto button = [&](const ButtonSpec& spec, int tag, engine::MenuCallback callback) {
-        engine::MenuItem* item = engine::MenuItemImage::create(spec.normal, spec.pressed, std::move(callback));
-        return place(item, spec.at, tag);
+    auto button = [&](const ButtonArt& art, int tag, engine::MenuCallback callback) {
+        engine::MenuItem* item = engine::MenuItemImage::create(art.normal, art.pressed, std::move(callback));
+        return place(item, art.at, tag);
     };
     // The host's buttons have no pressed picture: the same one at half opacity.
     auto hostButton = [&](const char* picture, const engine::Vec2& at, engine::MenuCallback callback) {
