@@ -1,9 +1,12 @@
 #pragma once
 // PlistReader: XML property lists into value trees. Every scalar element (string, integer,
 // real, date, data) becomes a ValueString of its text, <true/> and <false/> become "1" and
-// "0", <dict> a ValueDict in file order and <array> a ValueArray. A document-type line written
-// as an element (as our own writer does) is accepted and ignored. Documents nested deeper than
-// kMaxDepth are refused rather than walked. Main thread, or any thread with its own values.
+// "0", <dict> a ValueDict in file order and <array> a ValueArray. Texts come back as an XML
+// reader gives them (references decoded, line ends made LF). A document-type line, real or
+// written as an element (as our own writer does), is accepted and ignored. Documents nested
+// deeper than kMaxDepth are refused rather than walked; anything else that is not a
+// well-formed property list is Damaged, with the line where it went wrong.
+// Main thread, or any thread with its own values.
 #include "platform/base/RefPtr.h"
 #include "platform/base/ValueDict.h"
 
