@@ -5,6 +5,7 @@
 #include "platform/base/ValueDict.h"
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistReader.h"
+#include "support/ShippedPlists.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -284,17 +285,7 @@ std::string difference(const Ref* expected, const Ref* actual, const std::string
 
 TEST(PlistReader, ReadsEveryShippedFileAsATinyxml2DocumentOfItReads)
 {
-    std::vector<fs::path> files;
-    for (const fs::path& folder : {fs::path(VESTIRO_ASSET_DIR), fs::path(VESTIRO_TEST_DATA) / "data"}) {
-        if (!fs::is_directory(folder)) {
-            continue;   // a tree built without content has only the fixtures
-        }
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().extension() == ".plist") {
-                files.push_back(entry.path());
-            }
-        }
-    }
+    const std::vector<fs::path> files = testsupport::shippedPlists();
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
         const std::string bytes = readBytes(file);

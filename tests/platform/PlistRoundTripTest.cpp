@@ -5,9 +5,14 @@
 #include "platform/io/PlistReader.h"
 #include "platform/io/PlistWriter.h"
 #include "support/NestedPlist.h"
+#include "support/ShippedPlists.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 
 using namespace engine;
 
@@ -72,11 +77,49 @@ TEST(PlistWriter, PrintsExactlyWhatTinyxml2PrintsForTheSameTree)
     root->setObject(lines, "lines");
     root->setObject(nullptr, "nothing");
     root->setObject(make<ValueDict>(), "empty");
+    // A text longer than the printer's first buffer, and nesting deeper than its fast indentation.
+    root->setObject(make<ValueString>(std::string(100000, 'x') + "<&>"), "long");
+    RefPtr<ValueDict> deepest = make<ValueDict>();
+    deepest->setObject(make<ValueString>("bottom"), "k");
+    for (int level = 0; level < 20; ++level) {
+        auto outer = make<ValueDict>();
+        if (level % 2) {
+            auto items = make<ValueArray>();
+            items->addObject(deepest);
+            outer->setObject(items, "items");
+        } else {
+            outer->setObject(deepest, "inner");
+        }
+        deepest = outer;
+    }
+    root->setObject(deepest, "deep");
 
     for (const ValueDict* dict : std::vector<const ValueDict*>{root.get(), inner.get(), onlyNumbers.get(), nullptr}) {
         tinyxml2::XMLDocument document;
         PlistWriter::buildDocument(dict, document);
         EXPECT_EQ(PlistWriter::serialize(dict), PlistWriter::print(document));
+    }
+}
+
+TEST(PlistWriter, PrintsEveryShippedFileExactlyAsTinyxml2Does)
+{
+    const auto files = testsupport::shippedPlists();
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const PlistResult read = PlistReader::readText(bytes.str());
+        ASSERT_TRUE(read.ok()) << file << ": " << read.message;
+        tinyxml2::XMLDocument document;
+        PlistWriter::buildDocument(read.dict, document);
+        const std::string expected = PlistWriter::print(document);
+        const std::string printed = PlistWriter::serialize(read.dict);
+        // Where the two part, rather than two whole files side by side.
+        const auto at = static_cast<std::size_t>(
+            std::mismatch(printed.begin(), printed.end(), expected.begin(), expected.end()).first - printed.begin());
+        EXPECT_EQ(printed.size(), expected.size()) << file;
+        EXPECT_EQ(printed.substr(at, 80), expected.substr(at, 80)) << file << " differs from byte " << at;
     }
 }
 
