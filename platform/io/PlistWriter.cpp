@@ -7,7 +7,11 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
+#include <typeinfo>
 
 namespace engine {
 
@@ -141,25 +145,52 @@ std::string PlistWriter::print(const tinyxml2::XMLDocument& document)
 
 namespace {
 
+// A piece of the printer's markup, padded: it is always copied as its whole array, which
+// compiles to a few stores, and counted as its size.
+struct Piece {
+    char bytes[16] = {};
+    std::size_t size = 0;
+    constexpr explicit Piece(std::string_view text) : size(text.size())
+    {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            bytes[i] = text[i];
+        }
+    }
+};
+constexpr Piece kKeyOpen{"<key>"};
+constexpr Piece kKeyClose{"</key>"};
+constexpr Piece kStringOpen{"<string>"};
+constexpr Piece kStringClose{"</string>"};
+constexpr Piece kDictOpen{"<dict>"};
+constexpr Piece kDictClose{"</dict>"};
+constexpr Piece kDictEmpty{"<dict/>"};
+constexpr Piece kArrayOpen{"<array>"};
+constexpr Piece kArrayClose{"</array>"};
+constexpr Piece kArrayEmpty{"<array/>"};
+
 // Prints a value tree straight into text, byte for byte what buildDocument() followed by
 // print() gives (tinyxml2's indented printer with the escapes above), without building the
 // document first: a save of the task table is mostly printing, and the document costs more
 // than the printing itself. tests/platform holds the two side by side.
+// It writes through a cursor into a buffer it grows itself: the output is a great many pieces
+// of a few bytes each, and std::string's checks and bookkeeping on every append cost about as
+// much as the copying.
 class DirectPrinter {
 public:
     std::string print(const ValueDict* dict)
     {
-        out_.reserve(64 * 1024);
-        out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
-        out_ += PlistWriter::kDocType;
-        out_ += "/>\n\n<plist version=\"1.0\">";
+        out_.resize(64 * 1024);
+        put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<");
+        put(PlistWriter::kDocType);
+        put("/>\n\n<plist version=\"1.0\">");
         printDict(dict, 1);
-        out_ += "\n</plist>\n";
+        put("\n</plist>\n");
+        out_.resize(used_);
         return std::move(out_);
     }
 
 private:
-    // One value, sorted once: the casts are a good part of the cost of a large table.
+    // One value, sorted once.
     struct Kind {
         const ValueString* string = nullptr;
         const ValueArray* array = nullptr;
@@ -167,34 +198,88 @@ private:
         bool printable() const { return string || array || dict; }
     };
 
+    // The exact types first: comparing a type costs a good deal less than a cast, and the
+    // casts were a good part of the cost of a large table. Anything derived from the three
+    // goes the long way.
     static Kind kindOf(const Ref* value)
     {
         Kind kind;
-        if ((kind.string = dynamic_cast<const ValueString*>(value))) {
+        if (!value) {
             return kind;
         }
-        if ((kind.array = dynamic_cast<const ValueArray*>(value))) {
-            return kind;
+        const std::type_info& type = typeid(*value);
+        if (type == typeid(ValueString)) {
+            kind.string = static_cast<const ValueString*>(value);
+        } else if (type == typeid(ValueDict)) {
+            kind.dict = static_cast<const ValueDict*>(value);
+        } else if (type == typeid(ValueArray)) {
+            kind.array = static_cast<const ValueArray*>(value);
+        } else {
+            kind.string = dynamic_cast<const ValueString*>(value);
+            kind.array = kind.string ? nullptr : dynamic_cast<const ValueArray*>(value);
+            kind.dict = kind.string || kind.array ? nullptr : dynamic_cast<const ValueDict*>(value);
         }
-        kind.dict = dynamic_cast<const ValueDict*>(value);
         return kind;
     }
 
-    void open(int depth, const char* name)
+    // Where `size` more bytes go; the caller moves used_ on by what it wrote. There is always
+    // kSlack more room than asked for, so that short pieces go in as copies of a fixed size,
+    // which the compiler turns into a few stores instead of a call.
+    static constexpr std::size_t kSlack = 64;
+
+    char* room(std::size_t size)
     {
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth) * 4, ' ');
-        out_ += '<';
-        out_ += name;
+        if (out_.size() - used_ < size + kSlack) {
+            grow(size);
+        }
+        return out_.data() + used_;
     }
 
-    void close(int depth, const char* name)
+    void grow(std::size_t size) { out_.resize(std::max(out_.size() * 2, used_ + size + kSlack)); }
+
+    void put(std::string_view bytes)
     {
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth) * 4, ' ');
-        out_ += "</";
-        out_ += name;
-        out_ += '>';
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    void putReference(unsigned char c)
+    {
+        char* const start = room(6);   // "&#255;" at most
+        char* w = start;
+        *w++ = '&';
+        *w++ = '#';
+        if (c >= 100) {
+            *w++ = static_cast<char>('0' + c / 100);
+        }
+        if (c >= 10) {
+            *w++ = static_cast<char>('0' + c / 10 % 10);
+        }
+        *w++ = static_cast<char>('0' + c % 10);
+        *w++ = ';';
+        used_ += static_cast<std::size_t>(w - start);
+    }
+
+    void put(const Piece& piece)
+    {
+        std::memcpy(room(sizeof piece.bytes), piece.bytes, sizeof piece.bytes);
+        used_ += piece.size;
+    }
+
+    // A line end, the indentation of `depth` and a piece: "\n    <dict>".
+    void line(int depth, const Piece& piece)
+    {
+        static constexpr char kSpaces[kSlack + 1] = "                                                                ";
+        const std::size_t indent = static_cast<std::size_t>(depth) * 4;
+        char* w = room(1 + indent + sizeof piece.bytes);
+        *w++ = '\n';
+        if (indent <= kSlack) {
+            std::memcpy(w, kSpaces, kSlack);
+        } else {
+            std::memset(w, ' ', indent);
+        }
+        std::memcpy(w + indent, piece.bytes, sizeof piece.bytes);
+        used_ += 1 + indent + piece.size;
     }
 
     // Text as the element's content: the entities tinyxml2 writes in text, control characters
@@ -204,7 +289,7 @@ private:
     {
         if (isBlank(bytes)) {
             for (const char* p = bytes; *p; ++p) {
-                out_ += characterReference(static_cast<unsigned char>(*p));
+                putReference(static_cast<unsigned char>(*p));
             }
             return;
         }
@@ -222,37 +307,34 @@ private:
             if (!kSpecial[c]) {
                 continue;
             }
-            out_.append(start, static_cast<std::size_t>(p - start));
+            put(std::string_view(start, static_cast<std::size_t>(p - start)));
             if (c == 0) {
                 return;
             }
             if (c == '&') {
-                out_ += "&amp;";
+                put("&amp;");
             } else if (c == '<') {
-                out_ += "&lt;";
+                put("&lt;");
             } else if (c == '>') {
-                out_ += "&gt;";
+                put("&gt;");
             } else {
-                out_ += characterReference(c);
+                putReference(c);
             }
             start = p + 1;
         }
     }
 
-    void printTextElement(int depth, const char* name, const char* content)
+    void printTextElement(int depth, const Piece& open, const Piece& close, const char* content)
     {
-        open(depth, name);
-        out_ += '>';
+        line(depth, open);
         text(content);
-        out_ += "</";
-        out_ += name;
-        out_ += '>';
+        put(close);
     }
 
     void printValue(const Kind& kind, int depth)
     {
         if (kind.string) {
-            printTextElement(depth, "string", kind.string->getCString());
+            printTextElement(depth, kStringOpen, kStringClose, kind.string->getCString());
         } else if (kind.array) {
             printArray(kind.array, depth);
         } else if (kind.dict) {
@@ -270,20 +352,14 @@ private:
                     continue;
                 }
                 if (!opened) {
-                    open(depth, "dict");
-                    out_ += '>';
+                    line(depth, kDictOpen);
                     opened = true;
                 }
-                printTextElement(depth + 1, "key", entry.key.c_str());
+                printTextElement(depth + 1, kKeyOpen, kKeyClose, entry.key.c_str());
                 printValue(kind, depth + 1);
             }
         }
-        if (opened) {
-            close(depth, "dict");
-        } else {
-            open(depth, "dict");
-            out_ += "/>";
-        }
+        line(depth, opened ? kDictClose : kDictEmpty);
     }
 
     void printArray(const ValueArray* array, int depth)
@@ -296,22 +372,17 @@ private:
                     continue;
                 }
                 if (!opened) {
-                    open(depth, "array");
-                    out_ += '>';
+                    line(depth, kArrayOpen);
                     opened = true;
                 }
                 printValue(kind, depth + 1);
             }
         }
-        if (opened) {
-            close(depth, "array");
-        } else {
-            open(depth, "array");
-            out_ += "/>";
-        }
+        line(depth, opened ? kArrayClose : kArrayEmpty);
     }
 
-    std::string out_;
+    std::string out_;            // the buffer; its first used_ bytes are printed
+    std::size_t used_ = 0;
 };
 
 } // namespace
