@@ -198,21 +198,22 @@ private:
         bool printable() const { return string || array || dict; }
     };
 
-    // The exact types first: comparing a type costs a good deal less than a cast, and the
-    // casts were a good part of the cost of a large table. Anything derived from the three
-    // goes the long way.
+    // The exact types first, by the address of their type information: that costs a good deal
+    // less than a cast (or a comparison of type names), and the casts were a good part of the
+    // cost of a large table. Anything else, a type derived from the three or one whose type
+    // information lives twice (a library loaded on its own), goes the long way.
     static Kind kindOf(const Ref* value)
     {
         Kind kind;
         if (!value) {
             return kind;
         }
-        const std::type_info& type = typeid(*value);
-        if (type == typeid(ValueString)) {
+        const std::type_info* type = &typeid(*value);
+        if (type == &typeid(ValueString)) {
             kind.string = static_cast<const ValueString*>(value);
-        } else if (type == typeid(ValueDict)) {
+        } else if (type == &typeid(ValueDict)) {
             kind.dict = static_cast<const ValueDict*>(value);
-        } else if (type == typeid(ValueArray)) {
+        } else if (type == &typeid(ValueArray)) {
             kind.array = static_cast<const ValueArray*>(value);
         } else {
             kind.string = dynamic_cast<const ValueString*>(value);
