@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -125,6 +126,7 @@ PlistResult PlistParser::parse()
         result.dict = document();
     }
     if (!result.dict) {
+        assert(status_ != PlistStatus::Ok && "probably a failure path that returns without saying why");
         result.dict = make<ValueDict>();
         result.status = status_;
         result.message = std::move(message_);
@@ -544,7 +546,7 @@ bool PlistParser::endTag(const StartTag& tag)
     while (nameEnd < end_ && isNameByte(*nameEnd)) {
         ++nameEnd;
     }
-    return fail(at, "</" + std::string(name, nameEnd) + "> closing " + quoted(tag.name) + " of line "
+    return fail(at, "</" + std::string(name, nameEnd) + "> ends the " + quoted(tag.name) + " of line "
                         + std::to_string(lineOf(tag.at)));
 }
 
