@@ -18,7 +18,8 @@ namespace engine {
 namespace {
 
 // A text of spaces, tabs and line feeds alone: tinyxml2's reader takes it for the indentation
-// between elements and drops it, so it would come back empty. Such a text goes out as
+// between elements and drops it, so it would come back empty there (our own reader keeps it,
+// but the files stay the same for any reader of that kind). Such a text goes out as
 // character references, every character of it. (Other blanks are control characters, which
 // go out as references anyway.)
 bool isBlank(const char* text)
