@@ -110,6 +110,7 @@ struct Screen {
         TextStyle style;
         style.fontName = "Constantia";
         style.fontSize = float(w) / 640.0f * 28.0f;
+        style.color = {75, 54, 45};   // in the picture, as a label renders it
         for (int i = 0; i < kLabels; ++i) {
             labels.push_back(TextRenderer::shared().render("第" + std::to_string(i + 1) + "件 连衣裙 200金币", style));
         }
@@ -140,7 +141,7 @@ struct Screen {
         for (int i = 0; i < kLabels; ++i) {
             const Texture& label = *labels[std::size_t(i)];
             renderer->drawTexture(label, whole(label), Affine::translation(20 * scale, float(h) - 60 * scale * float(i + 1)),
-                                  label.contentSize(), {75, 54, 45, 255});
+                                  label.contentSize());
         }
         angle += 3;
         const float half = float(spinner->pixelsWide()) / 2;

@@ -322,16 +322,17 @@ SDL_Surface* TextRenderer::renderSurface(const std::string& text, const TextStyl
     if (!canvas) {
         return nullptr;
     }
-    // Transparent white, so that smoothing at the glyphs' edges never pulls in black.
-    SDL_FillRect(canvas, nullptr, 0x00FFFFFF);
+    // Transparent in the glyphs' colour, so that smoothing at their edges never pulls in black.
+    const Color3B& c = style.color;
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, c.r, c.g, c.b, 0));
     const int lineSkip = TTF_FontLineSkip(font);
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color ink{c.r, c.g, c.b, 255};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int top = int(i) * lineSkip;
         if (lines[i].empty() || top >= height) {
             continue;
         }
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines[i].c_str(), ink);
         if (!glyphs) {
             continue;
         }

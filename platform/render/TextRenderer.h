@@ -24,13 +24,16 @@ struct TextStyle {
     float fontSize = 24;             // points
     Size box;                        // 0 x 0: one line (or several at line feeds) as wide as needed
     TextAlignment alignment = TextAlignment::Left;
+    // The glyphs' colour, baked into the picture: a tinted copy costs the software renderer
+    // several times a plain one, and a label's colour rarely changes.
+    Color3B color;
 };
 
 class TextRenderer {
 public:
     static TextRenderer& shared();
 
-    // White glyphs on transparent, to be tinted by the label's colour; none for empty text.
+    // Glyphs in the style's colour on transparent; none for empty text.
     // The texture's size is the box when a box is given, else the text's extent.
     RefPtr<Texture> render(const std::string& text, const TextStyle& style);
     // The extent the text would have, without drawing it.

@@ -53,6 +53,16 @@ void Label::setString(const std::string& text)
     refresh();
 }
 
+void Label::setColor(const Color3B& color)
+{
+    if (color == getColor()) {
+        return;
+    }
+    Node::setColor(color);
+    style_.color = color;
+    refresh();
+}
+
 void Label::refresh()
 {
     texture_.reset();
@@ -76,10 +86,8 @@ void Label::draw(Renderer& renderer, const Affine& nodeToWindow)
     if (!texture_ || getOpacity() == 0) {
         return;
     }
-    const Color3B& c = getColor();
     const Rect whole(0, 0, float(texture_->pixelsWide()), float(texture_->pixelsHigh()));
-    renderer.drawTexture(*texture_, whole, nodeToWindow, texture_->contentSize(),
-                         {c.r, c.g, c.b, getOpacity()});
+    renderer.drawTexture(*texture_, whole, nodeToWindow, texture_->contentSize(), {255, 255, 255, getOpacity()});
 }
 
 } // namespace engine

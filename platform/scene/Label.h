@@ -1,6 +1,6 @@
 #pragma once
-// Label: a line (or a box) of text in a TTF font, white glyphs tinted by the node's colour.
-// The text is rendered into a texture when it changes, never when it is drawn. The content
+// Label: a line (or a box) of text in a TTF font, in the node's colour. The text is rendered
+// into a texture, in that colour, when the text or the colour changes, never when it is drawn. The content
 // size is the text's extent, or the box when one is given (text wraps and aligns inside it).
 // Without a renderer (pure logic tests) nothing is rendered and the size is measured.
 // The anchor is the centre by default. Main thread only.
@@ -24,6 +24,7 @@ public:
     void describe(NodeInfo& info) const override;
 
     void setString(const std::string& text);
+    void setColor(const Color3B& color) override;
     const std::string& getString() const { return text_; }
     const std::string& getFontName() const { return style_.fontName; }
     float getFontSize() const { return style_.fontSize; }

@@ -12,6 +12,7 @@
 #include "platform/scene/Sprite.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <SDL_image.h>
 
 using namespace engine;
@@ -137,10 +138,40 @@ TEST_F(SceneDrawingTest, AChineseLabelDrawsPixelsInItsBox)
     EXPECT_TRUE(near(frameAt(5, 5), 0, 0, 0)) << "and none outside";
 }
 
+TEST_F(SceneDrawingTest, ALabelIsDrawnInItsColourAndInTheNextOneWhenItChanges)
+{
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create({0, 0, 0, 255}));
+    Label* label = Label::create("苏岚岚的衣橱", "AppleGothic", 24);
+    label->setPosition(80, 120);
+    scene->addChild(label, 1);
+    Director::shared().runWithScene(scene);
+    // The glyphs' full-ink pixels; the edges are blended with the black behind them.
+    const auto inkIn = [&](int r, int g, int b) {
+        runFrames(1);
+        const Rect box = label->worldBoundingBox();
+        int ink = 0;
+        for (int y = int(box.minY()); y < int(box.maxY()); ++y) {
+            for (int x = int(box.minX()); x < int(box.maxX()); ++x) {
+                const Rgb p = frameAt(x, y);
+                const int brightest = std::max({p.r, p.g, p.b});
+                ink += brightest > 0 && near(p, r, g, b, 6) ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    label->setColor({230, 120, 40});
+    EXPECT_GT(inkIn(230, 120, 40), 50);
+    label->setColor({40, 200, 230});
+    EXPECT_GT(inkIn(40, 200, 230), 50);
+    EXPECT_EQ(inkIn(230, 120, 40), 0) << "nothing left of the first colour";
+}
+
 TEST_F(SceneDrawingTest, ALostDrawingContextKeepsTheSceneAndItsTextures)
 {
     Scene* scene = twoColourScene();
     Label* label = Label::create("好", "Constantia", 30);
+    label->setColor({250, 230, 60});   // re-made in its colour, not white
     label->setPosition(120, 200);
     scene->addChild(label, 2);
     Director::shared().runWithScene(scene);
