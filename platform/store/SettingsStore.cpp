@@ -30,6 +30,7 @@ void SettingsStore::reload()
 {
     values_.clear();
     loaded_ = false;
+    unsaved_ = false;
 }
 
 void SettingsStore::loadIfNeeded()
@@ -40,6 +41,7 @@ void SettingsStore::loadIfNeeded()
     loaded_ = true;
     const std::string path = filePath();
     if (!FileUtils::isFileExist(path)) {
+        unsaved_ = true;
         return;
     }
     const auto bytes = FileUtils::shared().getDataFromFile(path);
@@ -54,6 +56,7 @@ void SettingsStore::loadIfNeeded()
         const std::string aside = moveFileAside(path);
         log("SETTINGS: %s is not a settings file, moved aside to %s; starting with no settings", path.c_str(),
             aside.empty() ? "(could not move it)" : aside.c_str());
+        unsaved_ = true;
         return;
     }
     for (const tinyxml2::XMLElement* key = dict->FirstChildElement("key"); key;
@@ -90,7 +93,12 @@ T SettingsStore::read(const std::string& key, const T& fallback)
 void SettingsStore::write(const std::string& key, Value value)
 {
     loadIfNeeded();
-    values_[key] = std::move(value);
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) {
+        return;
+    }
+    values_.insert_or_assign(key, std::move(value));
+    unsaved_ = true;
 }
 
 bool SettingsStore::getBool(const std::string& key, bool fallback)
@@ -140,6 +148,9 @@ void SettingsStore::forEach(const std::function<void(const std::string&, const V
 bool SettingsStore::flush()
 {
     loadIfNeeded();
+    if (!unsaved_) {
+        return true;
+    }
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());
     document.InsertEndChild(document.NewElement(PlistWriter::kDocType));
@@ -170,6 +181,7 @@ bool SettingsStore::flush()
         log("SETTINGS: cannot save %s (%s)", filePath().c_str(), error.c_str());
         return false;
     }
+    unsaved_ = false;
     return true;
 }
 

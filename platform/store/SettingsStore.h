@@ -2,7 +2,8 @@
 // SettingsStore: the player's small settings (booleans, integers and texts by key), kept in one
 // file, "settings.plist", in the writable directory. Reads give the type's default (false, 0,
 // "") or the caller's when the key is absent or holds another type. Writes change memory;
-// flush() saves them crash-safely. The file is read on first use; a damaged file is moved
+// flush() saves them crash-safely, and only when something changed since the file was last
+// read or written: screens flush on every entry, and a save costs a sync of the disk. The file is read on first use; a damaged file is moved
 // aside (logged) and the store starts empty rather than losing it to the next flush.
 // Main thread only.
 #include <functional>
@@ -45,6 +46,7 @@ private:
 
     std::map<std::string, Value> values_;
     bool loaded_ = false;
+    bool unsaved_ = false;   // memory differs from the file, or there is no file yet
 };
 
 } // namespace engine

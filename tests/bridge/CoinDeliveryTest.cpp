@@ -139,8 +139,9 @@ TEST_F(CoinDelivery, EachAmountIsAddedAsItsDecimalTextAndStored)
     struct Case {
         int coins;
         const char* balance;
+        bool rewritten;   // no change, no save: the file already holds the balance
     };
-    const std::vector<Case> cases = {{100, "300"}, {-250, "-50"}, {0, "200"}};
+    const std::vector<Case> cases = {{100, "300", true}, {-250, "-50", true}, {0, "200", false}};
     for (const Case& c : cases) {
         restart();
         store()->setMoney("200");
@@ -151,7 +152,7 @@ TEST_F(CoinDelivery, EachAmountIsAddedAsItsDecimalTextAndStored)
         AndroidHelper::applyQueuedCoins();
 
         EXPECT_EQ(store()->getMoney()->getString(), c.balance) << c.coins;
-        EXPECT_NE(inodeOf(dataPath(engine::SettingsStore::kFileName)), before) << c.coins << ": not written back";
+        EXPECT_EQ(inodeOf(dataPath(engine::SettingsStore::kFileName)) != before, c.rewritten) << c.coins;
         EXPECT_TRUE(log.contains("积分墙返回增加" + std::to_string(c.coins) + "金币了")) << c.coins;
         engine::SettingsStore::shared().reload();
         EXPECT_EQ(engine::SettingsStore::shared().getString(SettingsKeys::kMoney), c.balance) << c.coins;

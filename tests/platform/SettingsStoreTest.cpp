@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 using namespace engine;
 
 namespace {
@@ -88,6 +90,39 @@ TEST_F(SettingsStoreTest, AFailedFlushLeavesTheFileAsItWas)
 
     EXPECT_TRUE(log.contains("SETTINGS: cannot save"));
     EXPECT_EQ(TempFolder::read(store().filePath()), before);
+}
+
+TEST_F(SettingsStoreTest, AFlushWritesOnlyWhatChangedAndRetriesWhatFailed)
+{
+    int writes = 0;
+    bool failing = false;
+    WriteCall previous = setDefaultWriteCallForTesting([&](int fd, const char* bytes, std::size_t size) -> ssize_t {
+        ++writes;
+        if (failing) {
+            errno = EIO;
+            return -1;
+        }
+        return ::write(fd, bytes, size);
+    });
+    LogCapture log;
+    EXPECT_TRUE(store().flush()) << "no file yet: the first flush makes one";
+    EXPECT_EQ(writes, 1);
+    store().setInt("logonDate", 120);
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(writes, 2);
+    store().setInt("logonDate", 120);   // the same value again
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(writes, 2);
+
+    failing = true;
+    store().setInt("logonDate", 121);
+    EXPECT_FALSE(store().flush());
+    failing = false;
+    EXPECT_TRUE(store().flush()) << "the change that did not reach the file goes with the next flush";
+    EXPECT_EQ(writes, 4);
+    setDefaultWriteCallForTesting(std::move(previous));
+    store().reload();
+    EXPECT_EQ(store().getInt("logonDate"), 121);
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
