@@ -1039,16 +1039,19 @@ void MainLayer::setEyeVisible()
 
 bool MainLayer::screenshot()
 {
-    const engine::Size& window = engine::Director::shared().getWinSize();
-    engine::RenderTexture* target = engine::RenderTexture::create(int(window.width), int(window.height));
-    if (!target) {
-        return false;
+    if (!snapshot_) {
+        const engine::Size& window = engine::Director::shared().getWinSize();
+        snapshot_ = engine::RenderTexture::create(int(window.width), int(window.height));
+        if (!snapshot_) {
+            return false;
+        }
     }
+    engine::RenderTexture* target = snapshot_.get();
     // The buttons stay out of the picture. They are hidden rather than taken off the screen, so
     // that they keep their place in the drawing order (the new-clothes mark stays over them).
     const bool buttonsShown = buttonLayer_->isVisible();
     buttonLayer_->setVisible(false);
-    target->begin();
+    target->beginWithClear({0, 0, 0, 0});
     // In the picture the room fills the full height, over the band the screen leaves empty.
     background_->setScaleY(layout_.sy / Layout::kHeightFactor);
     visit();

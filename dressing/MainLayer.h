@@ -27,6 +27,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/MenuItemToggle.h"
+#include "platform/scene/RenderTexture.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
@@ -208,6 +209,9 @@ private:
     bool cameraShotSaved_ = false;                   // the camera's snapshot is there to share
     int flashOpacity_ = 255;                         // the flash's opacity at its next step
     engine::RefPtr<engine::Sprite> flash_;           // while a flash runs
+    // Made on the first snapshot and kept: one is taken on every entry, at every opening of the
+    // picker and with the camera, and a window-sized target costs more to make than to clear.
+    engine::RefPtr<engine::RenderTexture> snapshot_;
     int loginDays_ = 0;                              // the streak the pending message tells
 };
 

@@ -98,13 +98,12 @@ bool RenderTexture::saveToFile(const std::string& path)
         log("RENDER: no picture to save as %s", path.c_str());
         return false;
     }
-    std::vector<std::uint8_t> rgba;
-    if (!renderer->readPixels(*texture_, rgba)) {
+    if (!renderer->readPixels(*texture_, pixels_)) {
         log("RENDER: the picture for %s cannot be read", path.c_str());
         return false;
     }
     const std::string full = path.starts_with("/") ? path : FileUtils::shared().getWritablePath() + path;
-    return saveJpeg(full, rgba, width_, height_);
+    return saveJpeg(full, pixels_, width_, height_);
 }
 
 } // namespace engine

@@ -9,7 +9,9 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Sprite.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,7 @@ public:
     void clear(const Color4B& color);                 // clears at once (begin, clear, end)
     void end();
     // JPEG; a relative path is taken in the writable directory. False when nothing was saved.
+    // The pixels are read back into a buffer kept for the next save.
     bool saveToFile(const std::string& path);
     Sprite* getSprite() const { return sprite_.get(); }
     Texture* getTexture() const { return texture_.get(); }
@@ -36,6 +39,7 @@ protected:
 private:
     RefPtr<Texture> texture_;
     RefPtr<Sprite> sprite_;
+    std::vector<std::uint8_t> pixels_;
     int width_ = 0;
     int height_ = 0;
     bool begun_ = false;
