@@ -3,6 +3,7 @@
 #ifdef VESTIRO_PROGRAM
 
 #include "MiniJson.h"
+#include "support/ProgramScripts.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,8 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -25,23 +24,10 @@ struct ProgramRun {
     std::string err;
 };
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
-}
+using testsupport::byType;
+using testsupport::findNode;
+using testsupport::linesOf;
+using testsupport::readFile;
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -100,20 +86,6 @@ protected:
     fs::path dir_;
 };
 
-// The first node, depth first, that matches.
-const minijson::Value* findNode(const minijson::Value& node, const std::function<bool(const minijson::Value&)>& match)
-{
-    if (match(node)) {
-        return &node;
-    }
-    for (const auto& child : node["children"].items) {
-        if (const minijson::Value* found = findNode(child, match)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 const minijson::Value* byTag(const minijson::Value& root, int tag)
 {
     return findNode(root, [tag](const minijson::Value& n) { return n["tag"].number == tag; });
@@ -162,7 +134,7 @@ TEST_F(ProgramTest, AScriptTapsTheMenuDragsAndWritesTheTreeAShotAndTheSettings)
 {
     const ProgramRun result = runScript("menu-drag.txt");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(lines(result.out), lines(readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / "menu-drag.expected")));
+    EXPECT_EQ(linesOf(result.out), linesOf(readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / "menu-drag.expected")));
 
     const minijson::Value tree = json("tree.json");
     // 0.5 + 1/60 (tap) + 0.25 + 1/60 (tap) + 16/60 (drag) + 0.1 seconds, in whole frames.
@@ -185,7 +157,7 @@ TEST_F(ProgramTest, AScriptTapsTheMenuDragsAndWritesTheTreeAShotAndTheSettings)
     EXPECT_NEAR(rect[2].number, 80, 0.5);
     EXPECT_NEAR(rect[3].number, 80, 0.5);
 
-    const minijson::Value* title = findNode(root, [](const minijson::Value& n) { return n["type"].text == "Label"; });
+    const minijson::Value* title = byType(root, "Label");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->operator[]("text").text, "Vestiro 测试场景");
     const minijson::Value* disabled = byTag(root, 12);
@@ -193,7 +165,7 @@ TEST_F(ProgramTest, AScriptTapsTheMenuDragsAndWritesTheTreeAShotAndTheSettings)
     EXPECT_EQ(disabled->operator[]("enabled").kind, minijson::Value::Kind::Bool);
     EXPECT_FALSE(disabled->operator[]("enabled").boolean);
     EXPECT_EQ(byTag(root, 10)->operator[]("type").text, "Menu");
-    EXPECT_EQ(findNode(root, [](const minijson::Value& n) { return n["type"].text == "TestLayer"; }) != nullptr, true);
+    EXPECT_NE(byType(root, "TestLayer"), nullptr);
 
     const Picture shot = loadPicture(dir_ / "shot.png");
     EXPECT_EQ(shot.w, 640);
@@ -219,7 +191,7 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
     for (const char* arguments : {"--size 640", "--bogus", "--headless", "--zoom -1 --headless --script x"}) {
         const ProgramRun result = run(arguments);
         EXPECT_EQ(result.status, 2) << arguments;
-        EXPECT_EQ(lines(result.err).size(), 1u) << arguments << ": " << result.err;
+        EXPECT_EQ(linesOf(result.err).size(), 1u) << arguments << ": " << result.err;
     }
     const ProgramRun help = run("--help");
     EXPECT_EQ(help.status, 0);
@@ -261,7 +233,7 @@ TEST_F(ProgramTest, InTheBackgroundTheGameWaitsAndTheMusicPauses)
     const double after = json("after.json")["time"].number;
     EXPECT_NEAR(during, before, 1e-6);
     EXPECT_NEAR(after, before + 0.5, 1e-3);
-    const auto out = lines(result.out);
+    const auto out = linesOf(result.out);
     const auto pause = std::find(out.begin(), out.end(), "audio: music pause");
     const auto resume = std::find(out.begin(), out.end(), "audio: music resume");
     EXPECT_NE(pause, out.end());

@@ -6,14 +6,13 @@
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistReader.h"
 #include "support/ShippedPlists.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::string quote(const std::string& text)
 {
@@ -288,7 +280,7 @@ TEST(PlistReader, ReadsEveryShippedFileAsATinyxml2DocumentOfItReads)
     const std::vector<fs::path> files = testsupport::shippedPlists();
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
-        const std::string bytes = readBytes(file);
+        const std::string bytes = TempFolder::read(file.string());
         tinyxml2::XMLDocument document;
         ASSERT_EQ(document.Parse(bytes.data(), bytes.size()), tinyxml2::XML_SUCCESS) << file;
         const tinyxml2::XMLElement* plist = document.FirstChildElement("plist");
@@ -321,7 +313,7 @@ TEST(PlistReader, TaskTableCutShortOrWithAByteChangedIsRefusedOrReadButNeverOver
     if (!fs::exists(file)) {
         file = fs::path(VESTIRO_TEST_DATA) / "data" / "defaulttasks.plist";
     }
-    const std::string shipped = firstRecords(readBytes(file), 2);
+    const std::string shipped = firstRecords(TempFolder::read(file.string()), 2);
     const std::size_t rootEnd = shipped.rfind("</plist>") + std::string_view("</plist>").size();
     const PlistResult whole = PlistReader::readText(shipped);
     ASSERT_TRUE(whole.ok()) << whole.message;

@@ -6,13 +6,12 @@
 #include "platform/io/PlistWriter.h"
 #include "support/NestedPlist.h"
 #include "support/ShippedPlists.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 using namespace engine;
 
@@ -106,10 +105,7 @@ TEST(PlistWriter, PrintsEveryShippedFileExactlyAsTinyxml2Does)
     const auto files = testsupport::shippedPlists();
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const PlistResult read = PlistReader::readText(bytes.str());
+        const PlistResult read = PlistReader::readText(TempFolder::read(file.string()));
         ASSERT_TRUE(read.ok()) << file << ": " << read.message;
         tinyxml2::XMLDocument document;
         PlistWriter::buildDocument(read.dict, document);
