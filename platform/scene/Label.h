@@ -1,7 +1,8 @@
 #pragma once
 // Label: a line (or a box) of text in a TTF font, in the node's colour. The text is rendered
-// into a texture, in that colour, when the text or the colour changes, never when it is drawn. The content
-// size is the text's extent, or the box when one is given (text wraps and aligns inside it).
+// into a texture, in that colour, when the text or the colour changes, never when it is drawn.
+// The content size is the text's extent, or the box when one is given (text wraps and aligns
+// inside it).
 // Without a renderer (pure logic tests) nothing is rendered and the size is measured.
 // The anchor is the centre by default. Main thread only.
 #include "platform/render/TextRenderer.h"
