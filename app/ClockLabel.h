@@ -21,7 +21,7 @@ public:
     static constexpr const char* kFontName = "Constantia";
     static constexpr float kFontSize = 35;
     static constexpr engine::Color3B kColor{75, 54, 45};
-    static constexpr float kInterval = 1.0f;               // seconds between refreshes
+    static constexpr float kInterval = 1.0f; // seconds between refreshes
     static constexpr const char* kScheduleKey = "showTime";
 
     // A new clock label (auto-released) with empty text, placed and scaled for `layout`.

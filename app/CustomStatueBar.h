@@ -20,7 +20,7 @@ public:
     static constexpr const char* kFontName = "Constantia";
     static constexpr float kFontSize = 27;
     static constexpr int kLabelZ = 130;
-    static constexpr float kStayTime = 3.5f;            // seconds a message stays before leaving
+    static constexpr float kStayTime = 3.5f; // seconds a message stays before leaving
 
     static CustomStatueBar* create();
     bool init() override;
@@ -56,6 +56,6 @@ private:
     float scaleY_ = 1;
     bool tablet_ = false;
     bool largeTablet_ = false;
-    engine::Label* label_ = nullptr;                    // a child: the bar holds it
+    engine::Label* label_ = nullptr; // a child: the bar holds it
     engine::Vec2 messagePosition_;
 };

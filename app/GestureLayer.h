@@ -15,16 +15,16 @@ public:
         kSwipeRight = 1,
         kNoSwipe = 2,
     };
-    static constexpr int kSwipeDistance = 30;           // points of horizontal travel
+    static constexpr int kSwipeDistance = 30; // points of horizontal travel
 
     static GestureLayer* create();
     bool init() override;
     std::string typeName() const override { return "GestureLayer"; }
 
-    bool onTouchBegan(engine::Touch* touch) override;   // claims every touch
+    bool onTouchBegan(engine::Touch* touch) override; // claims every touch
     void onTouchEnded(engine::Touch* touch) override;
 
-    int getDirection() const { return direction_; }     // of the last touch that ended
+    int getDirection() const { return direction_; } // of the last touch that ended
     const engine::Vec2& getStartPoint() const { return startPoint_; }
     const engine::Vec2& getEndPoint() const { return endPoint_; }
 
@@ -32,7 +32,7 @@ public:
     static int directionOf(float dx);
 
 private:
-    engine::Vec2 startPoint_;                           // drawing coordinates, origin bottom-left
+    engine::Vec2 startPoint_; // drawing coordinates, origin bottom-left
     engine::Vec2 endPoint_;
     int direction_ = kNoSwipe;
 };

@@ -15,8 +15,8 @@ public:
     bool init() override;
     std::string typeName() const override { return "HuabianLayer"; }
 
-    engine::Sprite* getFrame() const { return frame_; }   // none on the phone sizes
+    engine::Sprite* getFrame() const { return frame_; } // none on the phone sizes
 
 private:
-    engine::Sprite* frame_ = nullptr;   // a child: the layer holds it
+    engine::Sprite* frame_ = nullptr; // a child: the layer holds it
 };

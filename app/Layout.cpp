@@ -24,12 +24,8 @@ Layout Layout::forWindow(const engine::Size& window)
     layout.kind = kindOf(window);
     switch (layout.kind) {
     case WindowKind::TallPhone:
-    case WindowKind::Tablet:
-        layout.sx = layout.sy = 1;
-        break;
-    case WindowKind::LargeTablet:
-        layout.sx = layout.sy = 2;
-        break;
+    case WindowKind::Tablet: layout.sx = layout.sy = 1; break;
+    case WindowKind::LargeTablet: layout.sx = layout.sy = 2; break;
     case WindowKind::Other:
         layout.sx = window.width / kDesignWidth;
         layout.sy = window.height / kDesignHeight * kHeightFactor;
@@ -46,12 +42,9 @@ Layout Layout::current()
 engine::Vec2 Layout::screenOffset() const
 {
     switch (kind) {
-    case WindowKind::Tablet:
-        return {64, -32};
-    case WindowKind::LargeTablet:
-        return {128, -64};
-    default:
-        return {0, 0};
+    case WindowKind::Tablet: return {64, -32};
+    case WindowKind::LargeTablet: return {128, -64};
+    default: return {0, 0};
     }
 }
 

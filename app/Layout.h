@@ -12,10 +12,10 @@
 #include "platform/base/Geometry.h"
 
 enum class WindowKind {
-    Other,          // any size not named below, including the base phone 640x960
-    TallPhone,      // 640x1136
-    Tablet,         // 768x1024
-    LargeTablet,    // 1536x2048
+    Other,       // any size not named below, including the base phone 640x960
+    TallPhone,   // 640x1136
+    Tablet,      // 768x1024
+    LargeTablet, // 1536x2048
 };
 
 struct Layout {
@@ -25,15 +25,15 @@ struct Layout {
     // bottom empty.
     static constexpr float kHeightFactor = 0.92f;
 
-    float width = kDesignWidth;         // W, window width in points
-    float height = kDesignHeight;       // H
+    float width = kDesignWidth;   // W, window width in points
+    float height = kDesignHeight; // H
     float sx = 1;
     float sy = kHeightFactor;
     WindowKind kind = WindowKind::Other;
 
     static WindowKind kindOf(const engine::Size& window);
     static Layout forWindow(const engine::Size& window);
-    static Layout current();            // for the director's window size
+    static Layout current(); // for the director's window size
 
     bool isTallPhone() const { return kind == WindowKind::TallPhone; }
     bool isTablet() const { return kind == WindowKind::Tablet; }

@@ -19,7 +19,7 @@ int randomIntInRange(int a, int b);
 namespace SceneFrame {
 
 inline constexpr int kScreenZ = 1;
-inline constexpr int kFrameZ = 2;                  // above the screen
+inline constexpr int kFrameZ = 2; // above the screen
 // The filler's z-order, chosen by each builder: the main screen and the wardrobe page draw it
 // over themselves, every other screen under itself.
 inline constexpr int kFillerOverScreen = 10;

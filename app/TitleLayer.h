@@ -13,13 +13,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
-
 class TitleLayer : public engine::LayerColor {
 public:
-    static constexpr float kTouchDelay = 5.0f;          // seconds before a touch leads on
+    static constexpr float kTouchDelay = 5.0f; // seconds before a touch leads on
     static constexpr float kAdvertDelay = 3.0f;
     static constexpr float kFadeToMain = 1.0f;
-    static constexpr int kPictureZ = 200;               // the launch picture and the logo
+    static constexpr int kPictureZ = 200; // the launch picture and the logo
     static constexpr int kClockZ = 255;
     static constexpr const char* kMusic = "lanlan.mp3";
 
@@ -30,10 +29,10 @@ public:
     std::string typeName() const override { return "TitleLayer"; }
     void onEnter() override;
 
-    void step();                                        // the star spins, once a 1.5 s, forever
-    void showBigImage();                                // asks the host for an advertisement
+    void step();         // the star spins, once a 1.5 s, forever
+    void showBigImage(); // asks the host for an advertisement
     void setTouchEnableTrue();
-    void showTime(float dt);                            // refreshes the clock, then hides it
+    void showTime(float dt); // refreshes the clock, then hides it
 
     // The first touch to end after the delay leads to the main screen; later ones do nothing.
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
@@ -51,5 +50,5 @@ private:
     float height_ = 0;
     float scaleX_ = 1;
     float scaleY_ = 1;
-    bool leaving_ = false;                              // a touch already led to the main screen
+    bool leaving_ = false; // a touch already led to the main screen
 };

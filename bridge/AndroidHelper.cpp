@@ -68,7 +68,8 @@ void AndroidHelper::startCoinDelivery()
 {
     // The queue, not a node, is the target: a schedule of a node would wait while its scene is
     // covered, and coins must not wait for the player to go back to the main screen.
-    engine::Scheduler::shared().schedule(&coinQueue(), [](float) { applyQueuedCoins(); }, kCoinHookKey);
+    engine::Scheduler::shared().schedule(
+        &coinQueue(), [](float) { applyQueuedCoins(); }, kCoinHookKey);
     engine::Host::shared().setCoinListener([](int coins) { onJFQConsumeOver(coins); });
 }
 

@@ -61,8 +61,9 @@ bool AppWallLayer::init()
     menu_->setTouchPriority(TouchPriority::kOfferWallMenu);
     menu_->setTag(kMenuTag);
     addChild(menu_);
-    if (engine::MenuItemImage* back = engine::MenuItemImage::create(
-            "fanhui-hd.png", "fanhui_effect-hd.png", [this](engine::Ref* sender) { onBackClicked(sender); })) {
+    if (engine::MenuItemImage* back =
+            engine::MenuItemImage::create("fanhui-hd.png", "fanhui_effect-hd.png",
+                                          [this](engine::Ref* sender) { onBackClicked(sender); })) {
         back->setAnchorPoint({0, 1});
         back->setPosition(14 * scaleX_, top_ - 835 * scaleY_);
         back->setScale(scaleX_, scaleY_);
@@ -90,16 +91,16 @@ void AppWallLayer::addBox(int number, const char* caption, float x, float y, eng
 {
     const engine::Vec2 at{x * scaleX_, top_ - y * scaleY_};
     // An item without its picture has no size: it is kept, but nothing can hit it.
-    engine::MenuItemImage* box = engine::MenuItemImage::create("X_lihe_xiao-hd.png", "X_lihe_da-hd.png",
-                                                               std::move(callback));
+    engine::MenuItemImage* box =
+        engine::MenuItemImage::create("X_lihe_xiao-hd.png", "X_lihe_da-hd.png", std::move(callback));
     box->setPosition(at);
     box->setScale(scaleX_ * kBoxScale, scaleY_ * kBoxScale);
     box->setTag(number);
     menu_->addChild(box);
     boxes_[std::size_t(number - 1)] = box;
 
-    engine::Label* label =
-        engine::Label::create(caption, DicManager::shareDicManager()->getFontName()->getString(), kCaptionSize);
+    engine::Label* label = engine::Label::create(
+        caption, DicManager::shareDicManager()->getFontName()->getString(), kCaptionSize);
     label->setColor({0, 0, 0});
     label->setScale(scaleX_ * kBoxScale);
     label->setPosition(at.x, at.y - kCaptionBelowBox * scaleY_);
@@ -146,9 +147,7 @@ void AppWallLayer::showAppWall4()
     AndroidHelper::callMethod("showJFQ4");
 }
 
-void AppWallLayer::showAppWall5()
-{
-}
+void AppWallLayer::showAppWall5() {}
 
 void AppWallLayer::onBackClicked(engine::Ref* sender)
 {

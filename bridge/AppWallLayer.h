@@ -38,12 +38,12 @@ public:
     // Leaves the panel: removes it from its parent with clean-up.
     void onBackClicked(engine::Ref* sender);
 
-    engine::MenuItemImage* getBox(int number) const;     // 1 ... 5; none outside
-    engine::Label* getCaption(int number) const;         // 1 ... 5; none outside
+    engine::MenuItemImage* getBox(int number) const; // 1 ... 5; none outside
+    engine::Label* getCaption(int number) const;     // 1 ... 5; none outside
     engine::Menu* getMenu() const { return menu_; }
 
     void registerWithTouchDispatcher() override;
-    bool onTouchBegan(engine::Touch* touch) override;    // claims (and so swallows) every touch
+    bool onTouchBegan(engine::Touch* touch) override; // claims (and so swallows) every touch
     void onExit() override;
 
     AppWallLayer();
@@ -62,10 +62,10 @@ private:
     float top_ = 0;
     float scaleX_ = 1;
     float scaleY_ = 1;
-    float offsetX_ = 0;                                  // 64 on the tablet; nothing uses it
+    float offsetX_ = 0; // 64 on the tablet; nothing uses it
     float reserved_ = 0;
 
-    engine::Menu* menu_ = nullptr;                       // children: the layer holds them
+    engine::Menu* menu_ = nullptr; // children: the layer holds them
     std::array<engine::MenuItemImage*, kBoxCount> boxes_{};
     std::array<engine::Label*, kBoxCount> captions_{};
 };

@@ -8,8 +8,8 @@
 
 class CoinQueue {
 public:
-    void push(int coins);                 // any thread
-    std::vector<int> takeAll();           // game thread (any single consumer)
+    void push(int coins);       // any thread
+    std::vector<int> takeAll(); // game thread (any single consumer)
     bool empty() const;
 
 private:

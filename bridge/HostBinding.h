@@ -14,7 +14,7 @@
 
 class HostBinding {
 public:
-    static bool callMethod(const std::string& command);               // false: no such method
-    static std::optional<std::string> getParam(const std::string& name);   // none: no such method
-    static bool shareWithJpg(const std::string& path);                // false: no such method
+    static bool callMethod(const std::string& command);                  // false: no such method
+    static std::optional<std::string> getParam(const std::string& name); // none: no such method
+    static bool shareWithJpg(const std::string& path);                   // false: no such method
 };

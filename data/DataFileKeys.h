@@ -7,13 +7,13 @@ namespace DataFiles {
 
 // The writable copies, in the order the first run copies them. Each ships as an asset named
 // kPristinePrefix + the same name.
-inline constexpr const char* kClothes = "clothes.plist";             // the catalogue, kept in memory
-inline constexpr const char* kTasks = "tasks.plist";                 // the task table, kept in memory
-inline constexpr const char* kGrading = "grading.plist";             // grading tables, kept in memory
-inline constexpr const char* kNotSale = "notsale.plist";             // award-only items, read at each use
-inline constexpr const char* kClothesBuyed = "clothesbuyed.plist";   // ownership record, kept in memory
-inline constexpr const char* kAchievement = "achievement.plist";     // diary states, read at each use
-inline constexpr const char* kFGrading = "fgrading.plist";           // tasks ever ranked F, read at each use
+inline constexpr const char* kClothes = "clothes.plist";           // the catalogue, kept in memory
+inline constexpr const char* kTasks = "tasks.plist";               // the task table, kept in memory
+inline constexpr const char* kGrading = "grading.plist";           // grading tables, kept in memory
+inline constexpr const char* kNotSale = "notsale.plist";           // award-only items, read at each use
+inline constexpr const char* kClothesBuyed = "clothesbuyed.plist"; // ownership record, kept in memory
+inline constexpr const char* kAchievement = "achievement.plist";   // diary states, read at each use
+inline constexpr const char* kFGrading = "fgrading.plist";         // tasks ever ranked F, read at each use
 inline constexpr std::array<const char*, 7> kAll = {
     kClothes, kTasks, kGrading, kNotSale, kClothesBuyed, kAchievement, kFGrading,
 };

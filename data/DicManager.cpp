@@ -61,7 +61,7 @@ constexpr std::array<const char*, kTshirtCount> kTshirtDescriptions = {
 
 // The dialogue line the update rewrites at every start: line nine of task 94.
 constexpr const char* kRewrittenTaskKey = "task94";
-constexpr std::size_t kRewrittenLine = 8;   // counted from 0
+constexpr std::size_t kRewrittenLine = 8; // counted from 0
 constexpr const char* kRewrittenContent = "蓝蓝带大喵去了学校。";
 
 // The probe the first-run copy looks for before making sure the writable directory exists.
@@ -458,7 +458,8 @@ bool DicManager::hasClotheBuyed(const std::string& id)
     }
     const engine::ValueString* hasBuy = entry->stringForKey(ClothesKeys::kHasBuy);
     if (!hasBuy) {
-        engine::log("CLOTHES: the item %s has no \"%s\"; taken as not owned", id.c_str(), ClothesKeys::kHasBuy);
+        engine::log("CLOTHES: the item %s has no \"%s\"; taken as not owned", id.c_str(),
+                    ClothesKeys::kHasBuy);
         return false;
     }
     return hasBuy->getString() == ClothesKeys::kYes;
@@ -479,13 +480,14 @@ void DicManager::setClotheName(const std::string& id, const std::string& value, 
     engine::RefPtr<engine::ValueDict> changed = copyOf(entry);
     changed->setObject(text(value), key);
     category->setObject(changed, id);
-    getClothesDictionary()->setObject(category, ClothesKeys::kCategoryIds[static_cast<std::size_t>(*position)]);
+    getClothesDictionary()->setObject(category,
+                                      ClothesKeys::kCategoryIds[static_cast<std::size_t>(*position)]);
     writeToFile(getClothesDictionary(), DataFiles::kClothes, true);
 }
 
 void DicManager::setClotheBuyed(const std::string& id)
 {
-    const engine::ValueDict* category = getFilesDicByFileName(id);   // logs an id without a category
+    const engine::ValueDict* category = getFilesDicByFileName(id); // logs an id without a category
     if (!category) {
         return;
     }
@@ -680,9 +682,7 @@ int DicManager::getPage() const
 
 // Achievements
 
-void DicManager::checkAchieveMentifReachedWithLayer(engine::Node*)
-{
-}
+void DicManager::checkAchieveMentifReachedWithLayer(engine::Node*) {}
 
 void countTaskAtTheBeginning()
 {

@@ -25,31 +25,31 @@ class Node;
 
 class DicManager : public engine::Ref {
 public:
-    static constexpr int kTaskCount = 101;           // tasks of the game
-    static constexpr int kTasksPerPage = 5;          // on the task list
-    static constexpr int kPages = 21;                // ceil(101 / 5)
+    static constexpr int kTaskCount = 101;  // tasks of the game
+    static constexpr int kTasksPerPage = 5; // on the task list
+    static constexpr int kPages = 21;       // ceil(101 / 5)
     static constexpr const char* kStartingMoney = "200";
     static constexpr const char* kFontName = "GJJZQJW--GB1-0";
 
-    static DicManager* shareDicManager();            // created on the first call, never destroyed
+    static DicManager* shareDicManager(); // created on the first call, never destroyed
     // Test-only: forgets the singleton and everything it loaded, so that the next
     // shareDicManager() starts afresh (after a test points the writable directory elsewhere).
     static void resetForTesting();
 
     // Start-up, run once by the title screen before its first frame
     void manageData();
-    void moveDefaultDataToPrivateDocuments();        // copies the data files that are missing
-    void defaultMoneySetting();                      // the empty balance becomes "200"
-    void checkTshirtUpdate();                        // the content update for earlier players
+    void moveDefaultDataToPrivateDocuments(); // copies the data files that are missing
+    void defaultMoneySetting();               // the empty balance becomes "200"
+    void checkTshirtUpdate();                 // the content update for earlier players
 
     // Files
-    std::string getSaveFilePath() const;             // the writable directory, ending in "/"
-    engine::ValueDict* getClothesDictionary();       // each loads its file on the first call
+    std::string getSaveFilePath() const;       // the writable directory, ending in "/"
+    engine::ValueDict* getClothesDictionary(); // each loads its file on the first call
     engine::ValueDict* getHasBuyedDictionary();
     engine::ValueDict* getAllTaskDictionary();
-    engine::ValueDict* refreshAllTaskDic();          // the same object; the file is not read again
+    engine::ValueDict* refreshAllTaskDic(); // the same object; the file is not read again
     engine::ValueDict* getAllGradingDictionary();
-    void saveDictionary();                           // the catalogue, then the ownership record
+    void saveDictionary(); // the catalogue, then the ownership record
     // Reads a data file of the writable directory (auto-released). A file that exists but is
     // not a property list is moved aside (logged) and its pristine asset copied and read in its
     // place, so a damaged file is never silently overwritten by an empty one. A missing file
@@ -57,47 +57,47 @@ public:
     engine::ValueDict* loadDataFile(const std::string& fileName);
 
     // Look-ups
-    const engine::ValueArray* getKeyArray() const { return categoryIds_.get(); }   // the 8 category ids
-    engine::ValueString* getAllTaskKeyNameByIndex(int index) const;   // "task09", "task10", "task101"
+    const engine::ValueArray* getKeyArray() const { return categoryIds_.get(); } // the 8 category ids
+    engine::ValueString* getAllTaskKeyNameByIndex(int index) const; // "task09", "task10", "task101"
     engine::ValueDict* getTaskDictionaryAtIndex(int index);
     engine::ValueDict* getGradingDictionaryAtIndex(int index);
     engine::ValueDict* getGradingAtIndex(int index) { return getGradingDictionaryAtIndex(index); }
-    engine::ValueDict* getFilesDicAtKeyArrayIndex(int position);      // the category at 0 ... 7
-    engine::ValueDict* getFilesDicByFileName(const std::string& id);  // the category of an id
-    engine::ValueDict* getFileDicByFileName(const std::string& id);   // the entry of an id
+    engine::ValueDict* getFilesDicAtKeyArrayIndex(int position);     // the category at 0 ... 7
+    engine::ValueDict* getFilesDicByFileName(const std::string& id); // the category of an id
+    engine::ValueDict* getFileDicByFileName(const std::string& id);  // the entry of an id
     engine::ValueString* getFontName() const;
 
     // Services
-    void playEffect(const std::string& soundFile);   // silent while "closeaudio" is set
+    void playEffect(const std::string& soundFile); // silent while "closeaudio" is set
     // Shows a message in the status bar of the running scene; with `hide` it leaves by itself.
     // The bar is made on the first message and kept; each message moves it into the scene
     // running then (during a transition, the scene coming in).
     void showStatusTips(const std::string& text, bool hide);
-    CustomStatueBar* getStatusBar() const { return statusBar_.get(); }   // none before a message
+    CustomStatueBar* getStatusBar() const { return statusBar_.get(); } // none before a message
 
     // Clothes catalogue and ownership
-    engine::ValueDict* getClothesDic();              // new: every id of every category -> its entry
+    engine::ValueDict* getClothesDic(); // new: every id of every category -> its entry
     engine::ValueArray* getFileNamesWithPriceAescAtKeyArrayIndex(int position);
     engine::ValueString* getPriceByFileName(const std::string& id);
     bool hasClotheBuyed(const std::string& id);
     void setClotheBuyed(const std::string& id);
     void setClotheName(const std::string& id, const std::string& value, const std::string& key);
-    engine::ValueArray* getBuyedArrayByClothesType(int type);   // owned ids of tag 1 ... 8, in order
+    engine::ValueArray* getBuyedArrayByClothesType(int type); // owned ids of tag 1 ... 8, in order
 
     // Coins
-    engine::ValueString* getMoney() const;           // the empty text before the first start
+    engine::ValueString* getMoney() const; // the empty text before the first start
     void setMoney(const std::string& money);
-    void addMoney(const std::string& amount);        // may go negative; kept within int range
+    void addMoney(const std::string& amount); // may go negative; kept within int range
 
     // Task records; `index` is the task number, from 1
     engine::RefPtr<NTask> getNTaskByIndex(int index);
-    int taskCount();                                 // the records in the task table
+    int taskCount(); // the records in the task table
     int getTaskCount() const { return kTaskCount; }
     int getPages() const { return kPages; }
     void setTaskState(TaskState state, int index);
-    void setTaskRank(TaskRank rank, int index);      // keeps the best rank ever reached
+    void setTaskRank(TaskRank rank, int index); // keeps the best rank ever reached
     void setTaskLevel(int level, int index);
-    void setAppraisingTaskToAppraised();             // pending appraisals become ready
+    void setAppraisingTaskToAppraised(); // pending appraisals become ready
     engine::ValueDict* getBestMatchAtIndex(int index);
     // Stores a copy of `match` (an empty dictionary for none) as the task's outfit: the main
     // screen keeps changing its own dictionary as the girl changes clothes.
@@ -108,7 +108,7 @@ public:
     int getTaskings() const;
     void addOneTasking();
     void removeOneTasking();
-    int getPage() const;                             // 1 while none was stored
+    int getPage() const; // 1 while none was stored
 
     // Achievements
     // Marks the diary entries reached since the last check and, with a layer, announces each

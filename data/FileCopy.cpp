@@ -14,7 +14,8 @@ FileCopy::FileCopy(const std::string& source, const std::string& destination)
     std::size_t length = 0;
     buffer_ = getFileDataAndroid(sourcePath_, "rb", &length);
     if (!buffer_) {
-        engine::log("DATA: the asset %s cannot be read; %s is not copied", source.c_str(), destination.c_str());
+        engine::log("DATA: the asset %s cannot be read; %s is not copied", source.c_str(),
+                    destination.c_str());
         return;
     }
     std::string error;
@@ -55,7 +56,8 @@ bool FileCopy::writeToFile(const engine::ValueDict* dictionary, const std::strin
 {
     std::string error;
     if (!engine::PlistWriter::writeToFile(dictionary, getSaveFilePath() + fileName, &error)) {
-        engine::log("DATA: cannot save %s (%s); it keeps its previous content", fileName.c_str(), error.c_str());
+        engine::log("DATA: cannot save %s (%s); it keeps its previous content", fileName.c_str(),
+                    error.c_str());
         return false;
     }
     return true;
@@ -73,7 +75,8 @@ tinyxml2::XMLElement* FileCopy::generateElementForArray(const engine::ValueArray
     return engine::PlistWriter::elementForArray(array, document);
 }
 
-tinyxml2::XMLElement* FileCopy::generateElementForObject(const engine::Ref* value, tinyxml2::XMLDocument& document)
+tinyxml2::XMLElement* FileCopy::generateElementForObject(const engine::Ref* value,
+                                                         tinyxml2::XMLDocument& document)
 {
     return engine::PlistWriter::elementForObject(value, document);
 }

@@ -50,14 +50,13 @@ NTask* NTask::initWithDictionary(const engine::ValueDict* record)
         return nullptr;
     }
     engine::ValueString* title = record->stringForKey(TaskKeys::kTitle);
-    return initWithIndex(index, title ? title : engine::ValueString::create(""),
-                         record->objectForKeyAs<engine::ValueArray>(TaskKeys::kDialog),
-                         static_cast<TaskState>(state->getValue()),
-                         integerOr(record->objectForKey(TaskKeys::kLevel), 0),
-                         record->dictForKey(TaskKeys::kGrading),
-                         integerOr(record->objectForKey(TaskKeys::kTopScore), 0),
-                         static_cast<TaskRank>(integerOr(record->objectForKey(TaskKeys::kRank), 0)->getValue()),
-                         record->dictForKey(TaskKeys::kBestMatch));
+    return initWithIndex(
+        index, title ? title : engine::ValueString::create(""),
+        record->objectForKeyAs<engine::ValueArray>(TaskKeys::kDialog),
+        static_cast<TaskState>(state->getValue()), integerOr(record->objectForKey(TaskKeys::kLevel), 0),
+        record->dictForKey(TaskKeys::kGrading), integerOr(record->objectForKey(TaskKeys::kTopScore), 0),
+        static_cast<TaskRank>(integerOr(record->objectForKey(TaskKeys::kRank), 0)->getValue()),
+        record->dictForKey(TaskKeys::kBestMatch));
 }
 
 NTask* NTask::initWithIndex(engine::ValueInt* index, engine::ValueString* title, engine::ValueArray* dialog,

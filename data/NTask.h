@@ -23,7 +23,7 @@ public:
 
     // A new dictionary with the nine keys of a record. "state" and "rank" are integers, so it
     // is a notification payload only, never a file's content (files hold text).
-    engine::ValueDict* revertToDictionary() const;   // auto-released
+    engine::ValueDict* revertToDictionary() const; // auto-released
 
     engine::ValueInt* getIndex() const { return index_.get(); }
     engine::ValueString* getTitle() const { return title_.get(); }

@@ -10,7 +10,7 @@ std::string getSaveFilePath()
 
 void writeToFile(const engine::ValueDict* dictionary, const std::string& fileName, bool)
 {
-    FileCopy::writeToFile(dictionary, fileName);   // logs a failure; callers carry on
+    FileCopy::writeToFile(dictionary, fileName); // logs a failure; callers carry on
 }
 
 void addEntriesFromDictionary(const engine::ValueDict* source, engine::ValueDict* target)

@@ -46,12 +46,12 @@ inline std::string numberedKey(const char* format, int number)
     return key;
 }
 
-inline std::string newSpriteKey(int categoryPosition)   // "newSprite" + category position (0 ... 7)
+inline std::string newSpriteKey(int categoryPosition) // "newSprite" + category position (0 ... 7)
 {
     return numberedKey(kNewSpriteFormat, categoryPosition);
 }
 
-inline std::string getShareFreeCoinsKey(int taskIndex)   // "getShareFreeCoins" + task index
+inline std::string getShareFreeCoinsKey(int taskIndex) // "getShareFreeCoins" + task index
 {
     return numberedKey(kGetShareFreeCoinsFormat, taskIndex);
 }

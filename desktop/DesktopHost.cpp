@@ -30,7 +30,8 @@ void printLine(const std::string& line)
 
 std::map<std::string, std::string> DesktopHost::defaultParams()
 {
-    return {{"JFQ", "0,0,0,0"}, {"JFQ2", "0"}, {"JFQ3", "0"}, {"JFQ4", "0"}, {"moregames", "0"}, {"Wechat", "1"}};
+    return {{"JFQ", "0,0,0,0"}, {"JFQ2", "0"},      {"JFQ3", "0"},
+            {"JFQ4", "0"},      {"moregames", "0"}, {"Wechat", "1"}};
 }
 
 DesktopHost::DesktopHost(const std::map<std::string, std::string>& overrides) : params_(defaultParams())

@@ -32,8 +32,7 @@ bool writeText(const std::string& path, const std::string& text, std::string& er
 
 DesktopRuntime::DesktopRuntime(engine::Renderer& renderer, EntryPoint entry)
     : renderer_(renderer), entry_(std::move(entry))
-{
-}
+{}
 
 void DesktopRuntime::start()
 {
@@ -95,8 +94,8 @@ bool DesktopRuntime::writeShot(const std::string& path, std::string& error)
 std::string DesktopRuntime::treeJson() const
 {
     engine::Director& director = engine::Director::shared();
-    return desktop::treeJson(director.getTotalTime(), int(director.sceneStackDepth()), director.isInTransition(),
-                             director.getRunningScene(), renderer_.size().height);
+    return desktop::treeJson(director.getTotalTime(), int(director.sceneStackDepth()),
+                             director.isInTransition(), director.getRunningScene(), renderer_.size().height);
 }
 
 bool DesktopRuntime::writeTree(const std::string& path, std::string& error)
@@ -108,18 +107,19 @@ std::string DesktopRuntime::settingsJson()
 {
     std::string out = "{";
     bool first = true;
-    engine::SettingsStore::shared().forEach([&](const std::string& key, const engine::SettingsStore::Value& value) {
-        out += first ? "" : ", ";
-        first = false;
-        out += json::quote(key) + ": ";
-        if (const bool* b = std::get_if<bool>(&value)) {
-            out += json::boolean(*b);
-        } else if (const int* i = std::get_if<int>(&value)) {
-            out += std::to_string(*i);
-        } else {
-            out += json::quote(std::get<std::string>(value));
-        }
-    });
+    engine::SettingsStore::shared().forEach(
+        [&](const std::string& key, const engine::SettingsStore::Value& value) {
+            out += first ? "" : ", ";
+            first = false;
+            out += json::quote(key) + ": ";
+            if (const bool* b = std::get_if<bool>(&value)) {
+                out += json::boolean(*b);
+            } else if (const int* i = std::get_if<int>(&value)) {
+                out += std::to_string(*i);
+            } else {
+                out += json::quote(std::get<std::string>(value));
+            }
+        });
     return out + "}\n";
 }
 
@@ -179,9 +179,7 @@ bool DesktopRuntime::pumpEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-            quit_ = true;
-            break;
+        case SDL_QUIT: quit_ = true; break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_ && !background_) {
                 mouseDown_ = true;
@@ -217,11 +215,8 @@ bool DesktopRuntime::pumpEvents()
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                enterForeground();
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
+            default: break;
             }
             break;
         case SDL_RENDER_DEVICE_RESET: {
@@ -239,8 +234,7 @@ bool DesktopRuntime::pumpEvents()
                 }
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return !quit_;

@@ -24,7 +24,7 @@ class DesktopRuntime : public DriverTarget {
 public:
     DesktopRuntime(engine::Renderer& renderer, EntryPoint entry);
 
-    void start();                       // calls the entry point the first time
+    void start(); // calls the entry point the first time
 
     // DriverTarget
     void frame(float dt) override;
@@ -57,8 +57,8 @@ private:
     bool background_ = false;
     bool quit_ = false;
     bool mouseDown_ = false;
-    int mouseTouch_ = 1000;             // ids of mouse touches, apart from the script's
-    std::uint64_t lastShown_ = 0;       // when the last scripted frame was shown in the window
+    int mouseTouch_ = 1000;       // ids of mouse touches, apart from the script's
+    std::uint64_t lastShown_ = 0; // when the last scripted frame was shown in the window
 };
 
 } // namespace desktop

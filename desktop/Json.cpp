@@ -22,7 +22,7 @@ std::string quote(const std::string& text)
                 std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
                 out += escaped;
             } else {
-                out += ch;   // UTF-8 passes through as it is
+                out += ch; // UTF-8 passes through as it is
             }
         }
     }

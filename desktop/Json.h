@@ -5,8 +5,11 @@
 
 namespace desktop::json {
 
-std::string quote(const std::string& text);   // "..." with the escapes JSON requires
-std::string number(double value);             // 12, 0.5, -3.25; never "nan"
-inline std::string boolean(bool value) { return value ? "true" : "false"; }
+std::string quote(const std::string& text); // "..." with the escapes JSON requires
+std::string number(double value);           // 12, 0.5, -3.25; never "nan"
+inline std::string boolean(bool value)
+{
+    return value ? "true" : "false";
+}
 
 } // namespace desktop::json

@@ -69,9 +69,7 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
             inlineValue = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        auto flag = [&]() -> bool {
-            return !inlineValue;
-        };
+        auto flag = [&]() -> bool { return !inlineValue; };
         auto value = [&](std::string& out) -> bool {
             if (inlineValue) {
                 out = *inlineValue;
@@ -93,7 +91,8 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
             (name == "--mute" ? options.mute : options.headless) = true;
         } else if (name == "--size") {
             if (!value(text) || !parseSize(text, options.width, options.height)) {
-                return OptionError{"--size needs WIDTHxHEIGHT in points, each from 1 to 8192, such as 640x960"};
+                return OptionError{
+                    "--size needs WIDTHxHEIGHT in points, each from 1 to 8192, such as 640x960"};
             }
         } else if (name == "--zoom") {
             char* end = nullptr;

@@ -12,16 +12,16 @@
 namespace desktop {
 
 struct Options {
-    int width = 640;                              // points the game sees
+    int width = 640; // points the game sees
     int height = 960;
-    float zoom = 0;                               // 0: fit the screen
-    std::string dataDir;                          // empty: the per-user default
-    std::map<std::string, std::string> params;   // host parameters given on the command line
-    std::optional<std::string> now;               // "YYYY-MM-DD HH:MM"
+    float zoom = 0;                            // 0: fit the screen
+    std::string dataDir;                       // empty: the per-user default
+    std::map<std::string, std::string> params; // host parameters given on the command line
+    std::optional<std::string> now;            // "YYYY-MM-DD HH:MM"
     std::optional<std::uint64_t> seed;
     bool mute = false;
     bool headless = false;
-    std::string script;                           // empty: no script
+    std::string script; // empty: no script
 };
 
 struct HelpRequested {};
@@ -31,7 +31,7 @@ struct OptionError {
 
 using ParseResult = std::variant<Options, HelpRequested, OptionError>;
 
-ParseResult parseOptions(const std::vector<std::string>& arguments);   // without the program name
+ParseResult parseOptions(const std::vector<std::string>& arguments); // without the program name
 std::string usageText();
 
 // $XDG_DATA_HOME/vestiro, else ~/.local/share/vestiro.

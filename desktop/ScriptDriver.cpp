@@ -98,9 +98,10 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
     auto expect = [&](std::size_t low, std::size_t high) {
         const std::size_t given = args.size() - 1;
         if (given < low || given > high) {
-            reason = command + " takes " +
-                     (low == high ? std::to_string(low) : std::to_string(low) + " or " + std::to_string(high)) +
-                     (high == 1 ? " value" : " values") + ", " + std::to_string(given) + " given";
+            reason =
+                command + " takes " +
+                (low == high ? std::to_string(low) : std::to_string(low) + " or " + std::to_string(high)) +
+                (high == 1 ? " value" : " values") + ", " + std::to_string(given) + " given";
             return false;
         }
         return true;

@@ -14,14 +14,14 @@ namespace desktop {
 class DriverTarget {
 public:
     virtual ~DriverTarget() = default;
-    virtual void frame(float dt) = 0;                            // one frame of game time
-    virtual void touchBegan(int id, float x, float y) = 0;      // view coordinates
+    virtual void frame(float dt) = 0;                      // one frame of game time
+    virtual void touchBegan(int id, float x, float y) = 0; // view coordinates
     virtual void touchMoved(int id, float x, float y) = 0;
     virtual void touchEnded(int id, float x, float y) = 0;
     // Each false return says why in `error`.
-    virtual bool writeShot(const std::string& path, std::string& error) = 0;       // PNG of the frame
-    virtual bool writeTree(const std::string& path, std::string& error) = 0;       // node tree JSON
-    virtual bool writeSettings(const std::string& path, std::string& error) = 0;   // settings JSON
+    virtual bool writeShot(const std::string& path, std::string& error) = 0;     // PNG of the frame
+    virtual bool writeTree(const std::string& path, std::string& error) = 0;     // node tree JSON
+    virtual bool writeSettings(const std::string& path, std::string& error) = 0; // settings JSON
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
     virtual bool resetContext(std::string& error) = 0;

@@ -68,7 +68,8 @@ public:
     TestPictures()
     {
         std::error_code error;
-        folder_ = std::filesystem::temp_directory_path(error) / ("vestiro-test-scene-" + std::to_string(::getpid()));
+        folder_ = std::filesystem::temp_directory_path(error) /
+                  ("vestiro-test-scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_, error);
         auto save = [&](const char* name, int w, int h, const std::function<Color4B(int, int)>& pixel) {
             savePng((folder_ / name).string(), picture(w, h, pixel), w, h);
@@ -124,7 +125,10 @@ public:
         return true;
     }
     std::string typeName() const override { return "TestBallLayer"; }
-    void registerWithTouchDispatcher() override { TouchDispatcher::shared().addTargetedDelegate(this, 0, true); }
+    void registerWithTouchDispatcher() override
+    {
+        TouchDispatcher::shared().addTargetedDelegate(this, 0, true);
+    }
     bool onTouchBegan(Touch* touch) override
     {
         return ball_ && ball_->worldBoundingBox().containsPoint(touch->getLocation());
@@ -134,12 +138,13 @@ public:
     {
         ball_->setPosition(convertToNodeSpace(touch->getLocation()));
         char where[64];
-        std::snprintf(where, sizeof where, "ball dropped at %.0f %.0f", ball_->getPositionX(), ball_->getPositionY());
+        std::snprintf(where, sizeof where, "ball dropped at %.0f %.0f", ball_->getPositionX(),
+                      ball_->getPositionY());
         say(where);
     }
 
 private:
-    Sprite* ball_ = nullptr;   // a child: the layer holds it
+    Sprite* ball_ = nullptr; // a child: the layer holds it
 };
 
 class TestLayer : public LayerColor {
@@ -167,9 +172,9 @@ public:
         }
         MenuItemImage* play = MenuItemImage::create("test-button.png", "test-button-pressed.png",
                                                     [](Ref*) { tapped(kTestPlayItem); });
-        MenuItemImage* disabled = MenuItemImage::create("test-button.png", "test-button-pressed.png",
-                                                        "test-button-disabled.png",
-                                                        [](Ref*) { tapped(kTestDisabledItem); });
+        MenuItemImage* disabled =
+            MenuItemImage::create("test-button.png", "test-button-pressed.png", "test-button-disabled.png",
+                                  [](Ref*) { tapped(kTestDisabledItem); });
         if (play && disabled) {
             play->setTag(kTestPlayItem);
             play->setPosition(win.width / 2, win.height * 0.6f);

@@ -24,11 +24,12 @@ void appendNode(std::string& out, const engine::Node& node, float windowHeight, 
     out += ", \"z\": " + std::to_string(info.z);
     out += ", \"visible\": " + json::boolean(info.visible);
     out += ", \"shown\": " + json::boolean(shown);
-    out += ", \"rect\": [" + json::number(box.minX()) + ", " + json::number(windowHeight - box.maxY()) + ", " +
-           json::number(box.size.width) + ", " + json::number(box.size.height) + "]";
+    out += ", \"rect\": [" + json::number(box.minX()) + ", " + json::number(windowHeight - box.maxY()) +
+           ", " + json::number(box.size.width) + ", " + json::number(box.size.height) + "]";
     out += ", \"opacity\": " + std::to_string(int(info.opacity));
     // Sprites and menu items always say what they show, null when nothing.
-    const bool showsImage = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::MenuItem*>(&node);
+    const bool showsImage =
+        dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::MenuItem*>(&node);
     if (info.image && !info.image->empty()) {
         out += ", \"image\": " + json::quote(*info.image);
     } else if (info.image || showsImage) {

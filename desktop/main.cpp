@@ -78,7 +78,8 @@ void shutDown()
 
 int main(int argc, char** argv)
 {
-    const desktop::ParseResult parsed = desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const desktop::ParseResult parsed =
+        desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<desktop::HelpRequested>(parsed)) {
         std::fputs(desktop::usageText().c_str(), stdout);
         return 0;
@@ -104,7 +105,8 @@ int main(int argc, char** argv)
     engine::Host::shared().setServices(std::make_unique<desktop::DesktopHost>(options.params));
 
     engine::Renderer::Options renderOptions;
-    renderOptions.backend = options.headless ? engine::Renderer::Backend::Headless : engine::Renderer::Backend::Window;
+    renderOptions.backend =
+        options.headless ? engine::Renderer::Backend::Headless : engine::Renderer::Backend::Window;
     renderOptions.width = options.width;
     renderOptions.height = options.height;
     renderOptions.zoom = options.zoom;

@@ -116,7 +116,7 @@ void ChangeClothesLayerDown::registerWithTouchDispatcher()
 bool ChangeClothesLayerDown::onTouchBegan(engine::Touch* touch)
 {
     if (tableRectOnScreen().containsPoint(touch->getLocation())) {
-        return false;   // the table's own
+        return false; // the table's own
     }
     if (delegate_) {
         delegate_->changeClothesLayerDownBackgroundTouched();
@@ -168,7 +168,7 @@ void ChangeClothesLayerDown::tableCellTouched(engine::TableView* table, engine::
 {
     auto* cell = dynamic_cast<ClothesCell*>(touched);
     if (!listActive_ || !cell) {
-        return;   // sliding back to the category menu
+        return; // sliding back to the category menu
     }
     const unsigned idx = cell->getIdx();
     if (selectedIndex_ != kNoSelection && selectedIndex_ != idx) {

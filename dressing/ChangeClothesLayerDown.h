@@ -34,7 +34,7 @@ public:
     void setDelegate(ChangeClothesDelegate* delegate) { delegate_ = delegate; }
     ChangeClothesDelegate* getDelegate() const { return delegate_; }
 
-    void initDictionary();                           // the eight category ids, in tag order
+    void initDictionary(); // the eight category ids, in tag order
     // Lists the owned items of category `tag`, marking the one `outfit` holds for it (the
     // outfit may be none), and shows the first row at the top.
     void refreshWithTag(int tag, engine::ValueDict* outfit);
@@ -71,9 +71,9 @@ public:
 
 private:
     Layout layout_;
-    float tabletShiftX_ = 0;                         // the table sits further left on tablets
-    engine::Vec2 screenOffset_;                      // where the scene builder put the screen
-    engine::TableView* table_ = nullptr;             // a child: the layer holds it
+    float tabletShiftX_ = 0;             // the table sits further left on tablets
+    engine::Vec2 screenOffset_;          // where the scene builder put the screen
+    engine::TableView* table_ = nullptr; // a child: the layer holds it
     engine::RefPtr<engine::ValueArray> categoryIds_;
     engine::RefPtr<engine::ValueArray> items_;
     engine::RefPtr<engine::ValueString> wornId_;
@@ -81,5 +81,5 @@ private:
     int currentTag_ = 0;
     bool listActive_ = false;
     bool removeWhenHidden_ = false;
-    ChangeClothesDelegate* delegate_ = nullptr;      // not owned
+    ChangeClothesDelegate* delegate_ = nullptr; // not owned
 };

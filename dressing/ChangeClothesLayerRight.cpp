@@ -15,8 +15,8 @@ namespace {
 struct CategoryButton {
     const char* normal;
     const char* pressed;
-    float y;            // design y of the button's top edge
-    float badgeY;       // design y of its badge's top edge, before the badge's own 4 points
+    float y;      // design y of the button's top edge
+    float badgeY; // design y of its badge's top edge, before the badge's own 4 points
 };
 
 // In tag order, 1 (hair) to 8 (accessories).
@@ -72,7 +72,7 @@ bool ChangeClothesLayerRight::init()
     for (int tag = ClothesCategory::kFirstTag; tag <= ClothesCategory::kLastTag; ++tag) {
         engine::Sprite* badge = engine::Sprite::create(kBadgePicture);
         if (!badge) {
-            badge = engine::Sprite::create();   // logged by the cache; the badge's state still works
+            badge = engine::Sprite::create(); // logged by the cache; the badge's state still works
         }
         const CategoryButton& button = kButtons[std::size_t(tag - 1)];
         badge->setAnchorPoint(kTopLeft);

@@ -37,9 +37,9 @@ public:
     // The first n bytes of the text; none when n is 0.
     static engine::ValueString* subIndexTo(std::size_t n, const std::string& text);
 
-    void callClothes(engine::Ref* sender);           // a category button
-    void changeclothesClicked(engine::Ref* sender);  // the close button
-    void menuTouch(bool enabled);                    // enables or disables the category buttons
+    void callClothes(engine::Ref* sender);          // a category button
+    void changeclothesClicked(engine::Ref* sender); // the close button
+    void menuTouch(bool enabled);                   // enables or disables the category buttons
     // The close button shows exactly while hide-close-button is false, the panel while
     // hide-layer is false.
     void setVestiroHidden();
@@ -48,17 +48,17 @@ public:
 
     engine::Menu* getCategoryMenu() const { return categoryMenu_; }
     engine::Menu* getCloseMenu() const { return closeMenu_; }
-    engine::Sprite* getBadge(int tag) const;         // none for a number that is no tag
+    engine::Sprite* getBadge(int tag) const; // none for a number that is no tag
 
 protected:
     ~ChangeClothesLayerRight() override;
 
 private:
-    void showBadge(int tag, bool shown);             // and stores it, flushed
+    void showBadge(int tag, bool shown); // and stores it, flushed
 
     Layout layout_;
-    ChangeClothesDelegate* delegate_ = nullptr;      // not owned
-    std::array<engine::Sprite*, 8> badges_{};       // children: the layer holds them
+    ChangeClothesDelegate* delegate_ = nullptr; // not owned
+    std::array<engine::Sprite*, 8> badges_{};   // children: the layer holds them
     engine::Menu* categoryMenu_ = nullptr;
     engine::Menu* closeMenu_ = nullptr;
     bool hideCloseButton_ = false;

@@ -8,14 +8,14 @@
 #include <string>
 
 enum ClothesTag {
-    ClothesTagHair = 1,         // "toufa"
-    ClothesTagDress = 2,        // "lianyiqun"
-    ClothesTagCoat = 3,         // "waitao"
-    ClothesTagTop = 4,          // "shangyin"
-    ClothesTagBottom = 5,       // "xiazhuang"
-    ClothesTagSocks = 6,        // "wazi"
-    ClothesTagShoes = 7,        // "xiezi"
-    ClothesTagAccessory = 8,    // "shipin"
+    ClothesTagHair = 1,      // "toufa"
+    ClothesTagDress = 2,     // "lianyiqun"
+    ClothesTagCoat = 3,      // "waitao"
+    ClothesTagTop = 4,       // "shangyin"
+    ClothesTagBottom = 5,    // "xiazhuang"
+    ClothesTagSocks = 6,     // "wazi"
+    ClothesTagShoes = 7,     // "xiezi"
+    ClothesTagAccessory = 8, // "shipin"
 };
 
 namespace ClothesCategory {

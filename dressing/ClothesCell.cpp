@@ -29,7 +29,7 @@ bool ClothesCell::init()
 
     engine::Sprite* mark = engine::Sprite::create(kWornMark);
     if (!mark) {
-        mark = engine::Sprite::create();   // the missing picture is logged; the cell still works
+        mark = engine::Sprite::create(); // the missing picture is logged; the cell still works
     }
     mark->setPosition(centre);
     mark->setScale(layout.sx, layout.sy);

@@ -35,9 +35,9 @@ public:
     engine::Sprite* getWornMark() const { return mark_; }
 
 private:
-    engine::Sprite* icon_ = nullptr;               // children: the cell holds them
+    engine::Sprite* icon_ = nullptr; // children: the cell holds them
     engine::Sprite* mark_ = nullptr;
     bool selected_ = false;
-    engine::RefPtr<engine::ValueDict> entry_;      // filled in when the row is tapped
+    engine::RefPtr<engine::ValueDict> entry_; // filled in when the row is tapped
     engine::RefPtr<engine::ValueString> id_;
 };

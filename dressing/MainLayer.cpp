@@ -73,9 +73,9 @@ constexpr int kAccessoryZ = 9;
 constexpr int kAccessoryUnderHairZ = 7;
 constexpr int kAccessoryBehindAllZ = -10;
 constexpr int kAccessoryInFrontZ = 11;
-constexpr int kAnkletZ = 1;                          // 8067: in front of the socks, behind the shoes
-constexpr int kLowBottomZ = 2;                       // behind the shoes
-constexpr int kHighBottomZ = 10;                     // 5039: over the hair and the accessories
+constexpr int kAnkletZ = 1;      // 8067: in front of the socks, behind the shoes
+constexpr int kLowBottomZ = 2;   // behind the shoes
+constexpr int kHighBottomZ = 10; // 5039: over the hair and the accessories
 
 // Accessories drawn under the hair: a numeric range and single ids.
 constexpr int kUnderHairFirst = 8049;
@@ -93,14 +93,15 @@ constexpr std::array<const char*, 2> kLowBottoms = {"5005", "5008"};
 constexpr const char* kHighBottom = "5039";
 
 // The categories that count as a main garment: with one on, the base T-shirt hides.
-constexpr std::array<int, 4> kMainGarments = {ClothesTagDress, ClothesTagCoat, ClothesTagTop, ClothesTagBottom};
+constexpr std::array<int, 4> kMainGarments = {ClothesTagDress, ClothesTagCoat, ClothesTagTop,
+                                              ClothesTagBottom};
 
 // The room, in design points.
 constexpr const char* kBackgroundPicture = "M_beijing-hd.png";
 constexpr const char* kTimeBarPicture = "M_shijianlan-hd.png";
 constexpr engine::Vec2 kTimeBarAt{320, 30};
 constexpr const char* kFlowerPicture = "M_hua-hd.png";
-constexpr engine::Vec2 kFlowerAt{30, 20};            // times the uniform scale, from the top-left
+constexpr engine::Vec2 kFlowerAt{30, 20}; // times the uniform scale, from the top-left
 constexpr float kFlowerTurnSeconds = 1.5f;
 constexpr const char* kTaskIndicatorPicture = "M_renwuing-hd.png";
 constexpr engine::Vec2 kTaskIndicatorAt{138, 2};
@@ -129,11 +130,11 @@ constexpr const char* kOfferWallPicture = "free-coins-hd.png";
 constexpr engine::Vec2 kOfferWallAt{385, 434};
 constexpr const char* kFriendsPicture = "lanlan-friends.png";
 constexpr engine::Vec2 kFriendsAt{385, 534};
-constexpr std::uint8_t kPressedOpacity = 128;        // the pressed look of the two host buttons
+constexpr std::uint8_t kPressedOpacity = 128; // the pressed look of the two host buttons
 constexpr const char* kFriendsBadgePicture = "tips.png";
 constexpr float kFriendsBadgeScale = 0.8f;
-constexpr float kFriendsBadgeLargeTabletScale = 0.4f;   // times the uniform scale
-constexpr engine::Vec2 kFriendsBadgeAt{0.85f, 0.7f};     // of the button's picture
+constexpr float kFriendsBadgeLargeTabletScale = 0.4f; // times the uniform scale
+constexpr engine::Vec2 kFriendsBadgeAt{0.85f, 0.7f};  // of the button's picture
 
 // Sounds.
 constexpr const char* kClickSound = "anjianyin.wav";
@@ -335,18 +336,12 @@ engine::Sprite* MainLayer::getMainSprite(int tag) const
 engine::Sprite* MainLayer::getSecondPart(int tag) const
 {
     switch (tag) {
-    case ClothesTagHair:
-        return hairSecond_;
-    case ClothesTagDress:
-        return dressSecond_;
-    case ClothesTagCoat:
-        return coatSecond_;
-    case ClothesTagShoes:
-        return shoesSecond_;
-    case ClothesTagAccessory:
-        return accessorySecond_;
-    default:
-        return nullptr;
+    case ClothesTagHair: return hairSecond_;
+    case ClothesTagDress: return dressSecond_;
+    case ClothesTagCoat: return coatSecond_;
+    case ClothesTagShoes: return shoesSecond_;
+    case ClothesTagAccessory: return accessorySecond_;
+    default: return nullptr;
     }
 }
 
@@ -397,7 +392,8 @@ void MainLayer::buildButtons()
     friendsItem_->setVisible(false);
     friendsItem_->setEnabled(false);
     friendsBadge_ = spriteOrEmpty(kFriendsBadgePicture);
-    friendsBadge_->setScale(layout_.isLargeTablet() ? s_ * kFriendsBadgeLargeTabletScale : kFriendsBadgeScale);
+    friendsBadge_->setScale(layout_.isLargeTablet() ? s_ * kFriendsBadgeLargeTabletScale
+                                                    : kFriendsBadgeScale);
     const engine::Node* friendsPicture = friendsItem_->getNormalImage();
     const engine::Size friendsSize = friendsPicture ? friendsPicture->getContentSize() : engine::Size();
     friendsBadge_->setPosition(kFriendsBadgeAt.x * friendsSize.width, kFriendsBadgeAt.y * friendsSize.height);
@@ -421,7 +417,8 @@ void MainLayer::buildButtons()
     buttonLayer_->addChild(changeMenu);
 
     // The toggle calls back itself; its two items only show.
-    engine::MenuItem* musicOn = engine::MenuItemImage::create(kMusicOnButton.normal, kMusicOnButton.pressed, {});
+    engine::MenuItem* musicOn =
+        engine::MenuItemImage::create(kMusicOnButton.normal, kMusicOnButton.pressed, {});
     engine::MenuItem* musicOff =
         engine::MenuItemImage::create(kMusicOffButton.normal, kMusicOffButton.pressed, {});
     musicToggle_ =
@@ -459,9 +456,11 @@ void MainLayer::buildPicker()
 void MainLayer::observeNotifications()
 {
     engine::NotificationCenter& center = engine::NotificationCenter::shared();
-    center.addObserver(this, NotificationNames::kGetMatch, [this](engine::Ref* object) { saveMatch(object); });
+    center.addObserver(this, NotificationNames::kGetMatch,
+                       [this](engine::Ref* object) { saveMatch(object); });
     center.addObserver(this, NotificationNames::kCleanClothes, [this](engine::Ref*) { cleanClothes(); });
-    center.addObserver(this, NotificationNames::kNewClothes, [this](engine::Ref* object) { newClothes(object); });
+    center.addObserver(this, NotificationNames::kNewClothes,
+                       [this](engine::Ref* object) { newClothes(object); });
     center.addObserver(this, NotificationNames::kReceiveTask,
                        [this](engine::Ref* object) { receiveTask(object); });
 }
@@ -711,7 +710,8 @@ void MainLayer::saveMatch(engine::Ref* object)
     const auto* taskDictionary = dynamic_cast<const engine::ValueDict*>(object);
     const engine::RefPtr<NTask> task = engine::make<NTask>();
     if (!taskDictionary || !task->initWithDictionary(taskDictionary) || !task->getIndex()) {
-        engine::log("DRESSING: \"%s\" without a task; the outfit is not stored", NotificationNames::kGetMatch);
+        engine::log("DRESSING: \"%s\" without a task; the outfit is not stored",
+                    NotificationNames::kGetMatch);
         return;
     }
     const int index = task->getIndex()->getValue();
@@ -888,11 +888,10 @@ void MainLayer::buttonClicked(engine::Ref* sender)
     case kDiaryButtonTag:
         // FIXME: the diary scene is pushed here once it exists.
         break;
-    default:
-        break;
+    default: break;
     }
     if (!next) {
-        return;   // no such screen yet: the press only clicks, and the buttons stay usable
+        return; // no such screen yet: the press only clicks, and the buttons stay usable
     }
     buttonsEnabled_ = false;
     engine::log("scene ok!");

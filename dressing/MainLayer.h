@@ -50,7 +50,7 @@ public:
     static constexpr int kCameraButtonTag = 19;
     // Depths in the screen.
     static constexpr int kClockZ = 130;
-    static constexpr int kDecorZ = 128;               // time bar, flower, task indicator
+    static constexpr int kDecorZ = 128; // time bar, flower, task indicator
     static constexpr int kFlashZ = 200;
     // The snapshot, in the writable directory; the camera shares it.
     static constexpr const char* kScreenshotFile = "screenshot.jpg";
@@ -69,7 +69,7 @@ public:
     // unused textures purged, the clock, the daily T-shirt and the banner.
     void onEnter() override;
 
-    void showTime(float dt);                         // the clock
+    void showTime(float dt); // the clock
 
     // Outfit
     // Puts the cell's item on (the cell is selected) or takes it off, with the exclusions of
@@ -78,10 +78,10 @@ public:
     // The outfit on display: the match dictionary after dropping every category whose main
     // sprite is hidden. None until the first changeClothes on this screen.
     engine::ValueDict* getMatchDic();
-    void showTshirt();                               // the base T-shirt shows unless a main garment does
+    void showTshirt(); // the base T-shirt shows unless a main garment does
     // True when the outfit holds a dress, a coat, a top or a bottom.
     bool haveClothes(const engine::ValueDict* dictionary) const;
-    void cleanClothes();                             // everything off but the hair ("CleanClothes")
+    void cleanClothes(); // everything off but the hair ("CleanClothes")
     // "GetMatch": stores the outfit with the task the object describes (a task as a dictionary).
     void saveMatch(engine::Ref* object);
     // True when `id` equals one of the first `count` texts of `values`.
@@ -94,20 +94,20 @@ public:
     void changeclothesClicked(engine::Ref* sender) override;
     void changeClothesLayerDownBackgroundTouched() override;
     void clearLayerDown() override;
-    void changeClothesLayerWillShow(bool show);      // the category menu slides in or out
-    void changeClothesLayerDownWillShow(bool show);  // the item list slides in or out
+    void changeClothesLayerWillShow(bool show);     // the category menu slides in or out
+    void changeClothesLayerDownWillShow(bool show); // the item list slides in or out
     bool isPickerOpen() const { return pickerOpen_; }
 
     // Buttons
-    void buttonClicked(engine::Ref* sender);         // tasks, wardrobe, diary
-    void settingClicked(engine::Ref* sender);        // folds the settings menu out or in
-    void voiceClicked(engine::Ref* sender);          // the music toggle
-    void explanationClicked(engine::Ref* sender);    // help
+    void buttonClicked(engine::Ref* sender);      // tasks, wardrobe, diary
+    void settingClicked(engine::Ref* sender);     // folds the settings menu out or in
+    void voiceClicked(engine::Ref* sender);       // the music toggle
+    void explanationClicked(engine::Ref* sender); // help
     void cameraClicked(engine::Ref* sender);
     void showAppWall(engine::Ref* sender);
     void showLanLanFriends(engine::Ref* sender);
-    void playEffect();                               // one of the four wardrobe sounds
-    bool isMainLayerLoaded() const;                  // the main screen's help was shown
+    void playEffect();              // one of the four wardrobe sounds
+    bool isMainLayerLoaded() const; // the main screen's help was shown
 
     // Notifications
     void newClothes(engine::Ref* object);
@@ -131,8 +131,8 @@ public:
 
     // What tests and the driver look at.
     engine::Sprite* getGirlLayer() const { return girl_; }
-    engine::Sprite* getMainSprite(int tag) const;    // the category's main sprite
-    engine::Sprite* getSecondPart(int tag) const;    // none for top, bottom and socks
+    engine::Sprite* getMainSprite(int tag) const; // the category's main sprite
+    engine::Sprite* getSecondPart(int tag) const; // none for top, bottom and socks
     engine::Sprite* getDressThirdPart() const { return dressThird_; }
     engine::Sprite* getBaseTshirt() const { return tshirt_; }
     engine::Sprite* getClosedEyes() const { return closedEyes_; }
@@ -161,7 +161,7 @@ private:
     void buildPicker();
     void observeNotifications();
     void dailyLoginReward();
-    void addHelp();                                  // the main screen's help overlay
+    void addHelp(); // the main screen's help overlay
     // A slide of a picker panel: ease-in-out of rate 2 over 0.5 s, then `then`.
     void slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then);
     engine::Sprite* addGirlSprite(const char* picture, const engine::Vec2& anchor, const engine::Vec2& design,
@@ -169,8 +169,8 @@ private:
     engine::Vec2 girlPoint(float x, float y) const { return {s_ * x, layout_.height - s_ * y}; }
 
     Layout layout_;
-    float s_ = 1;                                    // the girl's uniform scale
-    float girlOffset_ = 0;                           // lowers her on windows taller than the design
+    float s_ = 1;          // the girl's uniform scale
+    float girlOffset_ = 0; // lowers her on windows taller than the design
 
     // The girl (children of girl_, which is a child of the screen: the screen holds them all).
     engine::Sprite* girl_ = nullptr;
@@ -183,7 +183,7 @@ private:
     engine::Sprite* accessorySecond_ = nullptr;
     engine::Sprite* dressSecond_ = nullptr;
     engine::Sprite* dressThird_ = nullptr;
-    engine::RefPtr<engine::ValueDict> match_;        // the outfit; none until the first change
+    engine::RefPtr<engine::ValueDict> match_; // the outfit; none until the first change
 
     // The room and its buttons (children of the screen).
     engine::Sprite* background_ = nullptr;
@@ -200,19 +200,19 @@ private:
 
     // The picker.
     engine::RefPtr<ChangeClothesLayerRight> categoryLayer_;
-    engine::RefPtr<ChangeClothesLayerDown> itemList_;   // none between closing and the next opening
+    engine::RefPtr<ChangeClothesLayerDown> itemList_; // none between closing and the next opening
     bool pickerOpen_ = false;
 
-    bool buttonsEnabled_ = false;                    // a button may push a screen; set on entry
-    bool eyeFlag_ = false;                           // the closed eyes' visibility after a blink
+    bool buttonsEnabled_ = false; // a button may push a screen; set on entry
+    bool eyeFlag_ = false;        // the closed eyes' visibility after a blink
     bool cameraBusy_ = false;
-    bool cameraShotSaved_ = false;                   // the camera's snapshot is there to share
-    int flashOpacity_ = 255;                         // the flash's opacity at its next step
-    engine::RefPtr<engine::Sprite> flash_;           // while a flash runs
+    bool cameraShotSaved_ = false;         // the camera's snapshot is there to share
+    int flashOpacity_ = 255;               // the flash's opacity at its next step
+    engine::RefPtr<engine::Sprite> flash_; // while a flash runs
     // Made on the first snapshot and kept: one is taken on every entry, at every opening of the
     // picker and with the camera, and a window-sized target costs more to make than to clear.
     engine::RefPtr<engine::RenderTexture> snapshot_;
-    int loginDays_ = 0;                              // the streak the pending message tells
+    int loginDays_ = 0; // the streak the pending message tells
 };
 
 // Equality of two outfits: the same categories with the same clothes ids, in any order. An

@@ -26,12 +26,9 @@ bool HelperLayer::init()
 const char* HelperLayer::pictureOf(HelpType type)
 {
     switch (type) {
-    case HelpTypeMain:
-        return "zhujiemianshuoming-hd.png";
-    case HelpTypeTaskDialog:
-        return "renwuduihuajiemianshuoming-hd.png";
-    case HelpTypeTaskList:
-        return "renwujiemianxuanxiangshuoming-hd.png";
+    case HelpTypeMain: return "zhujiemianshuoming-hd.png";
+    case HelpTypeTaskDialog: return "renwuduihuajiemianshuoming-hd.png";
+    case HelpTypeTaskList: return "renwujiemianxuanxiangshuoming-hd.png";
     }
     return nullptr;
 }
@@ -46,7 +43,7 @@ void HelperLayer::setType(HelpType type)
     }
     engine::Texture* texture = engine::TextureCache::shared().addImage(name);
     if (!texture) {
-        return;   // the cache has said so
+        return; // the cache has said so
     }
     picture_ = engine::Sprite::createWithTexture(texture);
     const Layout layout = Layout::current();

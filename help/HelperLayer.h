@@ -14,9 +14,9 @@
 #include <string>
 
 enum HelpType {
-    HelpTypeMain = 1,           // over the main screen
-    HelpTypeTaskDialog = 2,     // over the task dialogue
-    HelpTypeTaskList = 3,       // over the task list
+    HelpTypeMain = 1,       // over the main screen
+    HelpTypeTaskDialog = 2, // over the task dialogue
+    HelpTypeTaskList = 3,   // over the task list
 };
 
 class HelperLayer : public engine::Layer {
@@ -44,5 +44,5 @@ public:
 private:
     void dismiss();
 
-    engine::Sprite* picture_ = nullptr;                 // a child: the layer holds it
+    engine::Sprite* picture_ = nullptr; // a child: the layer holds it
 };

@@ -266,7 +266,7 @@ void rawParseAndTexts(const std::string& bytes)
 // Runs `store` and `baseline` alternately; the benchmark's time is the store's. Returns the
 // store's mean time in seconds.
 double compare(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& store,
-             const std::function<void()>& baseline)
+               const std::function<void()>& baseline)
 {
     double storeTotal = 0;
     double baselineTotal = 0;
@@ -288,8 +288,8 @@ double compare(benchmark::State& state, const std::function<void()>& prepare, co
 std::vector<std::size_t> recordSaves(const std::function<void()>& work)
 {
     std::vector<std::size_t> sizes;
-    engine::WriteCall previous = engine::setDefaultWriteCallForTesting(
-        [&sizes](int fd, const char* bytes, std::size_t size) {
+    engine::WriteCall previous =
+        engine::setDefaultWriteCallForTesting([&sizes](int fd, const char* bytes, std::size_t size) {
             sizes.push_back(size);
             return ::write(fd, bytes, size);
         });
@@ -307,9 +307,7 @@ void startUp(benchmark::State& state, bool firstRun)
             workspace.clearData();
         }
     };
-    const auto run = [] {
-        DicManager::shareDicManager()->manageData();
-    };
+    const auto run = [] { DicManager::shareDicManager()->manageData(); };
     // What one start writes and loads, for the raw replay.
     workspace.clearData();
     prepare();
@@ -356,16 +354,16 @@ void BM_LoadDataFile(benchmark::State& state, const char* name)
     const std::string bytes = readBytes(workspace.data + name);
     const double seconds = compare(
         state, [] { engine::drainAutoreleasePool(); },
-        [&] { benchmark::DoNotOptimize(DicManager::shareDicManager()->loadDataFile(name)); },
-        [&] { rawParse(bytes); });
+        [&] { benchmark::DoNotOptimize(DicManager::shareDicManager()->loadDataFile(name)); }, [&] { rawParse(bytes); });
     state.counters["bytes"] = static_cast<double>(bytes.size());
     // Measured after the main comparison, outside the benchmark's own timing loop.
     constexpr int kRounds = 20;
     const double withTexts = secondsOf([&] {
-        for (int i = 0; i < kRounds; ++i) {
-            rawParseAndTexts(bytes);
-        }
-    }) / kRounds;
+                                 for (int i = 0; i < kRounds; ++i) {
+                                     rawParseAndTexts(bytes);
+                                 }
+                             }) /
+                             kRounds;
     state.counters["ratio_to_parse_and_texts"] = withTexts > 0 ? seconds / withTexts : 0;
 }
 
@@ -387,8 +385,7 @@ void BM_SaveTasks(benchmark::State& state)
     }
     const std::string bytes = engine::PlistWriter::serialize(table);
     const double seconds = compare(
-        state, [] {}, [&] { writeToFile(table, DataFiles::kTasks, true); },
-        [&] { rawSave(workspace.data, bytes); });
+        state, [] {}, [&] { writeToFile(table, DataFiles::kTasks, true); }, [&] { rawSave(workspace.data, bytes); });
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["ns_per_byte"] = bytes.empty() ? 0 : seconds * 1e9 / static_cast<double>(bytes.size());
 }

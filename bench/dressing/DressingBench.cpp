@@ -55,9 +55,8 @@ struct Game {
 
     Game()
     {
-        previousSink = setLogSink([](const std::string&) {});   // the game's diagnostics are not timed output
-        folder = std::filesystem::temp_directory_path() /
-                 ("vestiro-bench-dressing-" + std::to_string(::getpid()));
+        previousSink = setLogSink([](const std::string&) {}); // the game's diagnostics are not timed output
+        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-dressing-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         FileUtils::shared().setWritablePath(folder.string());
@@ -134,7 +133,7 @@ void BM_MainEntry(benchmark::State& state)
 {
     Game game;
     RefPtr<Scene> scene = MainLayer::scene();
-    scene->onEnter();   // the day's first entry (the T-shirt) is not the common case
+    scene->onEnter(); // the day's first entry (the T-shirt) is not the common case
     scene->onExit();
     for (auto _ : state) {
         scene->onEnter();
@@ -217,8 +216,8 @@ int main(int argc, char** argv)
     const double both = time("BM_MainSetUpAndEntry");
     const double change = time("BM_ChangeClothes");
     std::printf("\n%dx%d: one frame of the main screen %.2f ms\n", kWidth, kHeight, frame);
-    std::printf("  set-up %.2f ms = %.2f frames; entry with its snapshot %.2f ms = %.2f frames\n", setUp,
-                setUp / frame, entry, entry / frame);
+    std::printf("  set-up %.2f ms = %.2f frames; entry with its snapshot %.2f ms = %.2f frames\n", setUp, setUp / frame,
+                entry, entry / frame);
     std::printf("  set-up and entry %.2f ms = %.2f frames (goal: under 2)\n", both, both / frame);
     std::printf("  changeClothes %.4f ms = %.4f of a frame (goal: under 0.1)\n", change, change / frame);
     return 0;

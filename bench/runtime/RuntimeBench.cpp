@@ -90,7 +90,8 @@ struct Screen {
         options.width = w;
         options.height = h;
         renderer = Renderer::create(options);
-        background = makePicture(*renderer, w, h, [&](int x, int y) { return argb(255, x * 255 / w, y * 255 / h, 180); });
+        background =
+            makePicture(*renderer, w, h, [&](int x, int y) { return argb(255, x * 255 / w, y * 255 / h, 180); });
         // A dimming frame: clear in the middle, translucent towards the edges, as the game's
         // masks are.
         mask = makePicture(*renderer, w, h, [&](int x, int y) {
@@ -110,7 +111,7 @@ struct Screen {
         TextStyle style;
         style.fontName = "Constantia";
         style.fontSize = float(w) / 640.0f * 28.0f;
-        style.color = {75, 54, 45};   // in the picture, as a label renders it
+        style.color = {75, 54, 45}; // in the picture, as a label renders it
         for (int i = 0; i < kLabels; ++i) {
             labels.push_back(TextRenderer::shared().render("第" + std::to_string(i + 1) + "件 连衣裙 200金币", style));
         }
@@ -140,7 +141,8 @@ struct Screen {
         }
         for (int i = 0; i < kLabels; ++i) {
             const Texture& label = *labels[std::size_t(i)];
-            renderer->drawTexture(label, whole(label), Affine::translation(20 * scale, float(h) - 60 * scale * float(i + 1)),
+            renderer->drawTexture(label, whole(label),
+                                  Affine::translation(20 * scale, float(h) - 60 * scale * float(i + 1)),
                                   label.contentSize());
         }
         angle += 3;
@@ -310,10 +312,11 @@ int main(int argc, char** argv)
         const double screen = time("BM_Screen" + arg), floor = time("BM_Floor" + arg);
         const double nodes = time("BM_ScreenNodes" + arg);
         const double snapshot = time("BM_Snapshot" + arg), raw = time("BM_RawEncode" + arg);
-        std::printf("%dx%d: screen %.2f ms = %.2fx the floor (%.2f ms; goal 1.5x); snapshot %.2f ms = %.2fx the raw "
-                    "encode (%.2f ms; goal 1.3x)\n",
-                    kSizes[i][0], kSizes[i][1], screen, floor > 0 ? screen / floor : 0, floor, snapshot,
-                    raw > 0 ? snapshot / raw : 0, raw);
+        std::printf(
+            "%dx%d: screen %.2f ms = %.2fx the floor (%.2f ms; goal 1.5x); snapshot %.2f ms = %.2fx the raw "
+            "encode (%.2f ms; goal 1.3x)\n",
+            kSizes[i][0], kSizes[i][1], screen, floor > 0 ? screen / floor : 0, floor, snapshot,
+            raw > 0 ? snapshot / raw : 0, raw);
         std::printf("%dx%d: the screen as nodes, a whole director frame, %.2f ms = %.2fx the floor\n", kSizes[i][0],
                     kSizes[i][1], nodes, floor > 0 ? nodes / floor : 0);
         if (i == 0 && nodes > 0) {

@@ -41,14 +41,10 @@ private:
     static double unitsPerMillisecond(benchmark::TimeUnit unit)
     {
         switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e6;
-        case benchmark::kMicrosecond:
-            return 1e3;
-        case benchmark::kSecond:
-            return 1e-3;
-        default:
-            return 1;
+        case benchmark::kNanosecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        case benchmark::kSecond: return 1e-3;
+        default: return 1;
         }
     }
 

@@ -74,18 +74,10 @@ void HostRenderer::touch(TouchPhase phase, int id, float x, float y)
 {
     engine::Director& director = engine::Director::shared();
     switch (phase) {
-    case TouchPhase::Began:
-        director.touchesBegan(id, x, y);
-        break;
-    case TouchPhase::Moved:
-        director.touchesMoved(id, x, y);
-        break;
-    case TouchPhase::Ended:
-        director.touchesEnded(id, x, y);
-        break;
-    case TouchPhase::Cancelled:
-        director.touchesCancelled(id, x, y);
-        break;
+    case TouchPhase::Began: director.touchesBegan(id, x, y); break;
+    case TouchPhase::Moved: director.touchesMoved(id, x, y); break;
+    case TouchPhase::Ended: director.touchesEnded(id, x, y); break;
+    case TouchPhase::Cancelled: director.touchesCancelled(id, x, y); break;
     }
 }
 

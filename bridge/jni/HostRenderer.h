@@ -36,8 +36,8 @@ public:
     void drawFrame(std::int64_t frameTimeNanos);
     // A touch in view points (origin top-left, y down).
     void touch(TouchPhase phase, int id, float x, float y);
-    void pause();                                   // the application goes to the background
-    void resume();                                  // and comes back
+    void pause();  // the application goes to the background
+    void resume(); // and comes back
 
     engine::Renderer* renderer() const { return renderer_.get(); }
 
@@ -45,6 +45,6 @@ private:
     HostRenderer() = default;
 
     std::unique_ptr<engine::Renderer> renderer_;
-    std::optional<std::int64_t> lastFrame_;         // none: the next frame is a first one
+    std::optional<std::int64_t> lastFrame_; // none: the next frame is a first one
     bool paused_ = false;
 };

@@ -51,29 +51,31 @@ JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeSetFolders(J
 JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                              jint height)
 {
-    return HostRenderer::shared().surfaceCreated(static_cast<int>(width), static_cast<int>(height)) ? JNI_TRUE
-                                                                                                    : JNI_FALSE;
+    return HostRenderer::shared().surfaceCreated(static_cast<int>(width), static_cast<int>(height))
+               ? JNI_TRUE
+               : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeRender(JNIEnv*, jclass, jlong frameTimeNanos)
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeRender(JNIEnv*, jclass,
+                                                                           jlong frameTimeNanos)
 {
     HostRenderer::shared().drawFrame(static_cast<std::int64_t>(frameTimeNanos));
 }
 
-JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id, jfloat x,
-                                                                                 jfloat y)
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
+                                                                                 jfloat x, jfloat y)
 {
     touch(HostRenderer::TouchPhase::Began, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id, jfloat x,
-                                                                                jfloat y)
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeTouchesMove(JNIEnv*, jclass, jint id,
+                                                                                jfloat x, jfloat y)
 {
     touch(HostRenderer::TouchPhase::Moved, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id, jfloat x,
-                                                                               jfloat y)
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id,
+                                                                               jfloat x, jfloat y)
 {
     touch(HostRenderer::TouchPhase::Ended, id, x, y);
 }
@@ -95,8 +97,8 @@ JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeOnResume(JNI
 }
 
 // The host calls this on whatever thread its offer wall reports on; AndroidHelper queues it.
-JNIEXPORT void JNICALL Java_com_tilo_vestiro2_LanLanAndroid_onJFQConsumeOver(JNIEnv* /*env*/, jclass /*hostClass*/,
-                                                                            jint coins)
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_LanLanAndroid_onJFQConsumeOver(JNIEnv* /*env*/,
+                                                                             jclass /*hostClass*/, jint coins)
 {
     AndroidHelper::onJFQConsumeOver(static_cast<int>(coins));
 }

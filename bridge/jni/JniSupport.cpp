@@ -107,8 +107,8 @@ bool JniSupport::clearException(JNIEnv* env, const char* what)
     std::string description = "a Java exception";
     if (exception) {
         jclass throwableClass = env->FindClass("java/lang/Throwable");
-        jmethodID toString = throwableClass ? env->GetMethodID(throwableClass, "toString", "()Ljava/lang/String;")
-                                            : nullptr;
+        jmethodID toString =
+            throwableClass ? env->GetMethodID(throwableClass, "toString", "()Ljava/lang/String;") : nullptr;
         jstring text = toString ? static_cast<jstring>(env->CallObjectMethod(exception, toString)) : nullptr;
         if (env->ExceptionCheck()) {
             env->ExceptionClear();
@@ -139,7 +139,7 @@ std::u16string utf8ToUtf16(const std::string& text)
         }
         int length = 0;
         char32_t code = 0;
-        char32_t least = 0;   // the smallest code point of this length: shorter forms are overlong
+        char32_t least = 0; // the smallest code point of this length: shorter forms are overlong
         if ((lead & 0xE0) == 0xC0) {
             length = 2;
             code = lead & 0x1F;
@@ -158,11 +158,11 @@ std::u16string utf8ToUtf16(const std::string& text)
             code = (code << 6) | (bytes[i + taken] & 0x3F);
             ++taken;
         }
-        const bool valid = length > 0 && taken == length && code >= least && code <= 0x10FFFF
-                           && !(code >= 0xD800 && code <= 0xDFFF);
+        const bool valid = length > 0 && taken == length && code >= least && code <= 0x10FFFF &&
+                           !(code >= 0xD800 && code <= 0xDFFF);
         if (!valid) {
             units.push_back(kReplacement);
-            i += taken;   // a broken sequence is replaced once, then reading goes on after it
+            i += taken; // a broken sequence is replaced once, then reading goes on after it
             continue;
         }
         if (code >= 0x10000) {
@@ -180,7 +180,8 @@ std::u16string utf8ToUtf16(const std::string& text)
 jstring JniSupport::newStringUtf8(JNIEnv* env, const std::string& text)
 {
     const std::u16string units = utf8ToUtf16(text);
-    jstring string = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring string =
+        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     if (clearException(env, "new string")) {
         return nullptr;
     }

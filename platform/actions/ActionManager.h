@@ -31,13 +31,13 @@ public:
     void resumeTarget(const Node* target);
 
     void update(float dt);
-    void removeAllActions();                           // the director's reset
-    std::size_t actionCount() const;                   // running actions, for tests
+    void removeAllActions();         // the director's reset
+    std::size_t actionCount() const; // running actions, for tests
 
 private:
     struct Entry {
         RefPtr<Action> action;
-        Node* target = nullptr;                        // not owned
+        Node* target = nullptr; // not owned
         bool paused = false;
         bool removed = false;
     };

@@ -14,7 +14,8 @@ public:
     void update(float t) override;
 
     CallFuncND(std::function<void(Node*, void*)> function, void* data)
-        : function_(std::move(function)), data_(data) {}
+        : function_(std::move(function)), data_(data)
+    {}
 
 private:
     std::function<void(Node*, void*)> function_;

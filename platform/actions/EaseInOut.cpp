@@ -13,8 +13,7 @@ EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
 
 EaseInOut::EaseInOut(ActionInterval* action, float rate)
     : ActionInterval(action->getDuration()), inner_(action), rate_(rate)
-{
-}
+{}
 
 float EaseInOut::ease(float t, float rate)
 {

@@ -22,7 +22,7 @@ public:
 
 private:
     RefPtr<ActionInterval> inner_;
-    double elapsed_ = 0;                               // within the current round
+    double elapsed_ = 0; // within the current round
 };
 
 } // namespace engine

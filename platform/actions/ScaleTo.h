@@ -13,7 +13,8 @@ public:
     void update(float t) override;
 
     ScaleTo(float duration, float scaleX, float scaleY)
-        : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
+        : ActionInterval(duration), endX_(scaleX), endY_(scaleY)
+    {}
 
 private:
     float endX_ = 1;

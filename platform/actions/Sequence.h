@@ -22,8 +22,8 @@ public:
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<double> starts_;                       // start time of each action
-    std::size_t current_ = 0;                          // the action running now
+    std::vector<double> starts_; // start time of each action
+    std::size_t current_ = 0;    // the action running now
     bool currentStarted_ = false;
 };
 

@@ -14,7 +14,7 @@ public:
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return frameSize_; }
     bool hasFrame() const { return hasFrame_; }
-    void reset();                                      // no frame again (tests)
+    void reset(); // no frame again (tests)
 
 private:
     Size frameSize_;

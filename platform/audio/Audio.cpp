@@ -100,8 +100,8 @@ void RecordingAudio::playEffect(const std::string& file)
 
 std::size_t RecordingAudio::effectCount() const
 {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(),
-        [](const std::string& call) { return call.rfind("effect ", 0) == 0; }));
+    return static_cast<std::size_t>(std::count_if(
+        calls_.begin(), calls_.end(), [](const std::string& call) { return call.rfind("effect ", 0) == 0; }));
 }
 
 } // namespace engine

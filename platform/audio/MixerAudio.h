@@ -35,7 +35,7 @@ private:
 
     bool open_ = false;
     _Mix_Music* music_ = nullptr;
-    std::map<std::string, Mix_Chunk*> effects_;   // null: known to be unusable
+    std::map<std::string, Mix_Chunk*> effects_; // null: known to be unusable
     std::set<std::string> reported_;
 };
 

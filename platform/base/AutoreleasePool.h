@@ -23,6 +23,9 @@ private:
     std::vector<Ref*> objects_;
 };
 
-inline void drainAutoreleasePool() { AutoreleasePool::shared().drain(); }
+inline void drainAutoreleasePool()
+{
+    AutoreleasePool::shared().drain();
+}
 
 } // namespace engine

@@ -66,15 +66,27 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static constexpr Affine identity() { return {}; }
-    static Affine translation(float x, float y) { Affine t; t.tx = x; t.ty = y; return t; }
-    static Affine scaling(float sx, float sy) { Affine t; t.a = sx; t.d = sy; return t; }
+    static Affine translation(float x, float y)
+    {
+        Affine t;
+        t.tx = x;
+        t.ty = y;
+        return t;
+    }
+    static Affine scaling(float sx, float sy)
+    {
+        Affine t;
+        t.a = sx;
+        t.d = sy;
+        return t;
+    }
     static Affine rotationClockwise(float degrees);
 
     // this * other: apply `other` first, then this.
     Affine operator*(const Affine& o) const
     {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine inverse() const;

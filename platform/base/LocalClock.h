@@ -14,13 +14,13 @@ class LocalClock {
 public:
     static LocalClock& shared();
 
-    std::tm now() const;                     // local broken-down time
-    int dayOfYear() const { return now().tm_yday; }   // 0 for January 1st
+    std::tm now() const;                            // local broken-down time
+    int dayOfYear() const { return now().tm_yday; } // 0 for January 1st
 
-    void startAt(std::time_t moment);        // fixed clock from here on
-    void followSystem();                     // back to the system clock
+    void startAt(std::time_t moment); // fixed clock from here on
+    void followSystem();              // back to the system clock
     bool isFixed() const { return fixed_.has_value(); }
-    void advance(double seconds);            // no effect while following the system clock
+    void advance(double seconds); // no effect while following the system clock
 
     // "YYYY-MM-DD HH:MM" read as local time; none when the text is not such a moment.
     static std::optional<std::time_t> parse(const std::string& text);

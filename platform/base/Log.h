@@ -13,7 +13,7 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logLine(const std::string& line);
 
 using LogSink = std::function<void(const std::string& line)>;
-LogSink setLogSink(LogSink sink);   // returns the previous sink; an empty sink restores stderr
+LogSink setLogSink(LogSink sink); // returns the previous sink; an empty sink restores stderr
 
 // LogCapture: collects every line logged while it lives (and still lets none reach stderr).
 class LogCapture {
@@ -24,7 +24,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> lines() const;
-    bool contains(const std::string& fragment) const;   // some line holds the fragment
+    bool contains(const std::string& fragment) const; // some line holds the fragment
     std::size_t count(const std::string& fragment) const;
     void clear();
 

@@ -60,8 +60,9 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object)
 
 std::size_t NotificationCenter::observerCount(const std::string& name) const
 {
-    return static_cast<std::size_t>(std::count_if(registrations_.begin(), registrations_.end(),
-        [&](const std::shared_ptr<Registration>& r) { return r->name == name; }));
+    return static_cast<std::size_t>(
+        std::count_if(registrations_.begin(), registrations_.end(),
+                      [&](const std::shared_ptr<Registration>& r) { return r->name == name; }));
 }
 
 } // namespace engine

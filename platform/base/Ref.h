@@ -17,7 +17,7 @@ public:
 
     void retain();
     void release();
-    Ref* autorelease();             // returns this, for chaining
+    Ref* autorelease(); // returns this, for chaining
     unsigned referenceCount() const { return refs_; }
 
 protected:

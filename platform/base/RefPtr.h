@@ -16,16 +16,34 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* object) : ptr_(object) { if (ptr_) ptr_->retain(); }
+    RefPtr(T* object) : ptr_(object)
+    {
+        if (ptr_)
+            ptr_->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other.ptr_) {}
     RefPtr(RefPtr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
     template <class U>
-    RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
-    ~RefPtr() { if (ptr_) ptr_->release(); }
+    RefPtr(const RefPtr<U>& other) : RefPtr(other.get())
+    {}
+    ~RefPtr()
+    {
+        if (ptr_)
+            ptr_->release();
+    }
 
-    RefPtr& operator=(RefPtr other) noexcept { std::swap(ptr_, other.ptr_); return *this; }
+    RefPtr& operator=(RefPtr other) noexcept
+    {
+        std::swap(ptr_, other.ptr_);
+        return *this;
+    }
 
-    static RefPtr adopt(T* object) { RefPtr p; p.ptr_ = object; return p; }
+    static RefPtr adopt(T* object)
+    {
+        RefPtr p;
+        p.ptr_ = object;
+        return p;
+    }
 
     T* get() const { return ptr_; }
     T* operator->() const { return ptr_; }

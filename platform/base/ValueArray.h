@@ -9,13 +9,16 @@ namespace engine {
 
 class ValueArray : public Ref {
 public:
-    static ValueArray* create();                     // auto-released, empty
+    static ValueArray* create(); // auto-released, empty
 
     std::size_t count() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    Ref* objectAtIndex(std::size_t index) const;     // none when out of range
+    Ref* objectAtIndex(std::size_t index) const; // none when out of range
     template <class T>
-    T* objectAtIndexAs(std::size_t index) const { return dynamic_cast<T*>(objectAtIndex(index)); }
+    T* objectAtIndexAs(std::size_t index) const
+    {
+        return dynamic_cast<T*>(objectAtIndex(index));
+    }
     Ref* lastObject() const { return items_.empty() ? nullptr : items_.back().get(); }
 
     void addObject(Ref* object);

@@ -23,23 +23,26 @@ public:
         RefPtr<Ref> value;
     };
 
-    static ValueDict* create();                      // auto-released, empty
+    static ValueDict* create(); // auto-released, empty
 
     std::size_t count() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
     Ref* objectForKey(const std::string& key) const; // none when absent
     template <class T>
-    T* objectForKeyAs(const std::string& key) const { return dynamic_cast<T*>(objectForKey(key)); }
+    T* objectForKeyAs(const std::string& key) const
+    {
+        return dynamic_cast<T*>(objectForKey(key));
+    }
     ValueString* stringForKey(const std::string& key) const;
     ValueDict* dictForKey(const std::string& key) const;
 
     void setObject(Ref* object, const std::string& key);
-    void setObject(Ref* object, std::string&& key);  // the same, taking over the key's text
+    void setObject(Ref* object, std::string&& key); // the same, taking over the key's text
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
-    std::vector<std::string> allKeys() const;        // in iteration order
+    std::vector<std::string> allKeys() const; // in iteration order
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
@@ -49,7 +52,7 @@ private:
     // them a scan beats hashing, so the index is built only once a dictionary grows this big.
     static constexpr std::size_t kIndexFrom = 9;
 
-    Position find(std::string_view key) const;       // entries_.end() when absent
+    Position find(std::string_view key) const; // entries_.end() when absent
     void append(std::string key, RefPtr<Ref> value);
     void erase(Position position);
 

@@ -7,7 +7,7 @@ namespace engine {
 
 class ValueInt : public Ref {
 public:
-    static ValueInt* create(int value);              // auto-released
+    static ValueInt* create(int value); // auto-released
 
     int getValue() const { return value_; }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 class ValueString : public Ref {
 public:
-    static ValueString* create(std::string text);   // auto-released
+    static ValueString* create(std::string text); // auto-released
 
     const std::string& getString() const { return text_; }
     const char* getCString() const { return text_.c_str(); }
@@ -19,7 +19,7 @@ public:
     // does not start with a number is 0.
     int intValue() const;
     float floatValue() const;
-    bool isEqual(const Ref* other) const;            // same text; false for non-strings
+    bool isEqual(const Ref* other) const; // same text; false for non-strings
     bool operator==(const std::string& text) const { return text_ == text; }
 
     explicit ValueString(std::string text) : text_(std::move(text)) {}

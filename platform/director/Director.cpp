@@ -211,7 +211,7 @@ void Director::dispatchTouch(TouchDispatcher::Phase phase, int id, float x, floa
     } else {
         auto found = touches_.find(id);
         if (found == touches_.end()) {
-            return;   // a touch we never saw begin
+            return; // a touch we never saw begin
         }
         touch = found->second;
         touch->moveTo(location, view);

@@ -35,13 +35,13 @@ public:
 
     // Window
     void setWinSize(const Size& size) { winSize_ = size; }
-    const Size& getWinSize() const { return winSize_; }     // points
+    const Size& getWinSize() const { return winSize_; } // points
     // The drawing view also sets the window size from its frame. None until the host made one.
     void setDrawingView(DrawingView* view);
     DrawingView* getDrawingView() const { return drawingView_; }
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float getAnimationInterval() const { return animationInterval_; }
-    void setDisplayStats(bool) {}                      // no statistics overlay in this engine
+    void setDisplayStats(bool) {} // no statistics overlay in this engine
     // Frames are drawn through this renderer; none draws nothing (logic tests). getRenderer()
     // falls back to the process's renderer, for render textures and visit().
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -63,7 +63,7 @@ public:
     // One frame: the pending scene change, schedules and actions with dt, the local clock,
     // drawing (when a renderer is set), then the autorelease pool is drained.
     void mainLoop(float dt = kFrameInterval);
-    double getTotalTime() const { return totalTime_; }     // game seconds run, pauses excluded
+    double getTotalTime() const { return totalTime_; } // game seconds run, pauses excluded
     std::uint64_t getTotalFrames() const { return frames_; }
 
     // Touches from the host, in view coordinates.
@@ -93,15 +93,15 @@ private:
     void dispatchTouch(TouchDispatcher::Phase phase, int id, float x, float y);
 
     Size winSize_{640, 960};
-    DrawingView* drawingView_ = nullptr;               // not owned (a process singleton)
-    Renderer* renderer_ = nullptr;                     // not owned (the host's)
+    DrawingView* drawingView_ = nullptr; // not owned (a process singleton)
+    Renderer* renderer_ = nullptr;       // not owned (the host's)
     float animationInterval_ = kFrameInterval;
 
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
-    bool cleanupRunning_ = false;                      // for the change waiting in next_
-    bool popToNothing_ = false;                        // the last scene was popped
+    bool cleanupRunning_ = false; // for the change waiting in next_
+    bool popToNothing_ = false;   // the last scene was popped
 
     bool paused_ = false;
     double totalTime_ = 0;

@@ -46,13 +46,13 @@ public:
     void resumeNode(const Node* node);
 
     void update(float dt);
-    void unscheduleEverything();                       // the director's reset
-    std::size_t scheduleCount() const;                 // live schedules, for tests
+    void unscheduleEverything();       // the director's reset
+    std::size_t scheduleCount() const; // live schedules, for tests
 
 private:
     struct Timer {
         const void* target = nullptr;
-        Node* node = nullptr;                          // set for node targets (not owned)
+        Node* node = nullptr; // set for node targets (not owned)
         std::string key;
         Callback callback;
         double interval = 0;
@@ -61,10 +61,10 @@ private:
         bool useDelay = false;
         bool paused = false;
         bool removed = false;
-        double elapsed = 0;                            // towards the next call
-        double sinceLast = 0;                          // handed to the call
+        double elapsed = 0;   // towards the next call
+        double sinceLast = 0; // handed to the call
         unsigned calls = 0;
-        std::uint64_t generation = 0;                  // changes when the key is scheduled again
+        std::uint64_t generation = 0; // changes when the key is scheduled again
     };
 
     void add(const void* target, Node* node, Callback callback, const std::string& key, float interval,
@@ -72,7 +72,7 @@ private:
     Timer* find(const void* target, const std::string& key) const;
     void compact();
 
-    std::vector<std::shared_ptr<Timer>> timers_;       // in the order they were first scheduled
+    std::vector<std::shared_ptr<Timer>> timers_; // in the order they were first scheduled
     int updating_ = 0;
 };
 

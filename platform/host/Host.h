@@ -33,13 +33,13 @@ public:
     std::unique_ptr<HostServices> setServices(std::unique_ptr<HostServices> services);
     bool hasServices() const { return services_ != nullptr; }
 
-    bool callMethod(const std::string& command);               // false when no host answers
-    std::optional<std::string> getParam(const std::string& name);   // none when no host answers
-    bool shareWithJpg(const std::string& path);                // false when no host answers
+    bool callMethod(const std::string& command);                  // false when no host answers
+    std::optional<std::string> getParam(const std::string& name); // none when no host answers
+    bool shareWithJpg(const std::string& path);                   // false when no host answers
 
     using CoinListener = std::function<void(int coins)>;
-    void setCoinListener(CoinListener listener);               // none stops the delivery
-    void reportCoins(int coins);                               // any thread
+    void setCoinListener(CoinListener listener); // none stops the delivery
+    void reportCoins(int coins);                 // any thread
 
 private:
     std::unique_ptr<HostServices> services_;

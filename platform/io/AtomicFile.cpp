@@ -59,9 +59,11 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     temporary = name.data();
     ::fchmod(fd, 0644);
 
-    const WriteCall& writeCall = write ? write
-                                 : defaultWriteCall() ? defaultWriteCall()
-                                 : WriteCall([](int f, const char* d, std::size_t n) { return ::write(f, d, n); });
+    const WriteCall& writeCall =
+        write ? write
+        : defaultWriteCall()
+            ? defaultWriteCall()
+            : WriteCall([](int f, const char* d, std::size_t n) { return ::write(f, d, n); });
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = writeCall(fd, bytes.data() + written, bytes.size() - written);

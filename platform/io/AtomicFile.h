@@ -17,8 +17,8 @@ using WriteCall = std::function<ssize_t(int fd, const char* data, std::size_t si
 
 // False (with the reason in `error` when given) when the new content could not be put in
 // place; the target is then untouched and the temporary file removed.
-bool writeFileAtomically(const std::string& path, std::string_view bytes,
-                         std::string* error = nullptr, const WriteCall& write = {});
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         const WriteCall& write = {});
 
 // Test-only: the write call used by every save that passes none, so that a test can interrupt
 // the saves of code that does not take one (the data store's). Returns the previous call; an

@@ -49,8 +49,8 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& pathOrN
 {
     // An absolute path is opened straight away: the open itself says whether the file is there,
     // and a first look would cost as much again on the small files.
-    const std::string path = !pathOrName.empty() && pathOrName.front() == '/' ? pathOrName
-                                                                                : fullPathForFilename(pathOrName);
+    const std::string path =
+        !pathOrName.empty() && pathOrName.front() == '/' ? pathOrName : fullPathForFilename(pathOrName);
     if (path.empty()) {
         return std::nullopt;
     }

@@ -26,10 +26,10 @@ public:
 
     // A relative folder is made absolute (from the working directory); a trailing "/" is added.
     void setWritablePath(std::string folder);
-    const std::string& getWritablePath() const { return writablePath_; }   // ends in "/"
+    const std::string& getWritablePath() const { return writablePath_; } // ends in "/"
 
     static bool isFileExist(const std::string& path);
-    static bool createDirectory(const std::string& path);   // with parents; true if it exists after
+    static bool createDirectory(const std::string& path); // with parents; true if it exists after
     static bool removeFile(const std::string& path);
     static bool renameFile(const std::string& from, const std::string& to);
 

@@ -31,8 +31,9 @@ constexpr auto kTextStop = [] {
 constexpr auto kNameByte = [] {
     std::array<bool, 256> name{};
     for (int c = 0; c < 256; ++c) {
-        name[static_cast<std::size_t>(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-                                             || c == '_' || c == ':' || c == '-' || c == '.' || c >= 0x80;
+        name[static_cast<std::size_t>(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                            (c >= '0' && c <= '9') || c == '_' || c == ':' || c == '-' ||
+                                            c == '.' || c >= 0x80;
     }
     return name;
 }();
@@ -71,7 +72,8 @@ void appendUtf8(std::string& out, std::uint32_t code)
 void appendWithLineFeeds(std::string& out, const char* from, const char* to)
 {
     while (from < to) {
-        const char* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from)));
+        const char* cr =
+            static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from)));
         if (!cr) {
             out.append(from, to);
             return;
@@ -203,7 +205,7 @@ RefPtr<ValueDict> PlistParser::document()
 
 RefPtr<Ref> PlistParser::value(const StartTag& tag, int depth)
 {
-    if (isTextElement(tag.name)) {   // by far the most common: first
+    if (isTextElement(tag.name)) { // by far the most common: first
         std::string content;
         if (!text(tag, content)) {
             return nullptr;
@@ -335,7 +337,8 @@ bool PlistParser::text(const StartTag& tag, std::string& out)
                 }
             } else if (startsWith(kCdataOpen)) {
                 const char* const content = p_ + kCdataOpen.size();
-                const std::size_t close = std::string_view(content, static_cast<std::size_t>(end_ - content)).find("]]>");
+                const std::size_t close =
+                    std::string_view(content, static_cast<std::size_t>(end_ - content)).find("]]>");
                 if (close == std::string_view::npos) {
                     return fail(p_, "an unclosed CDATA section");
                 }
@@ -416,7 +419,8 @@ PlistParser::Next PlistParser::next(const StartTag& parent)
             // Character data like any other: blanks are layout, anything else is out of place.
             const char* const at = p_;
             const char* const content = p_ + kCdataOpen.size();
-            const std::size_t close = std::string_view(content, static_cast<std::size_t>(end_ - content)).find("]]>");
+            const std::size_t close =
+                std::string_view(content, static_cast<std::size_t>(end_ - content)).find("]]>");
             if (close == std::string_view::npos) {
                 fail(at, "an unclosed CDATA section");
                 return Next::Error;
@@ -447,7 +451,7 @@ bool PlistParser::startTag(StartTag& tag)
         return fail(tag.at, "a stray '<'");
     }
     tag.name = std::string_view(name, static_cast<std::size_t>(p_ - name));
-    if (p_ < end_ && *p_ == '>') {   // no attributes: nearly every tag
+    if (p_ < end_ && *p_ == '>') { // no attributes: nearly every tag
         ++p_;
         tag.empty = false;
         return true;
@@ -526,7 +530,7 @@ bool PlistParser::attributes(StartTag& tag)
 bool PlistParser::endTag(const StartTag& tag)
 {
     const char* const at = p_;
-    p_ += 2;   // "</"
+    p_ += 2; // "</"
     const std::size_t size = tag.name.size();
     if (static_cast<std::size_t>(end_ - p_) >= size && std::memcmp(p_, tag.name.data(), size) == 0) {
         p_ += size;
@@ -536,7 +540,7 @@ bool PlistParser::endTag(const StartTag& tag)
         if (p_ == end_) {
             return failUnclosed(tag);
         }
-        if (*p_ == '>') {   // only blanks were skipped, so the name ended where it should
+        if (*p_ == '>') { // only blanks were skipped, so the name ended where it should
             ++p_;
             return true;
         }
@@ -546,8 +550,8 @@ bool PlistParser::endTag(const StartTag& tag)
     while (nameEnd < end_ && isNameByte(*nameEnd)) {
         ++nameEnd;
     }
-    return fail(at, "</" + std::string(name, nameEnd) + "> ends the " + quoted(tag.name) + " of line "
-                        + std::to_string(lineOf(tag.at)));
+    return fail(at, "</" + std::string(name, nameEnd) + "> ends the " + quoted(tag.name) + " of line " +
+                        std::to_string(lineOf(tag.at)));
 }
 
 bool PlistParser::reference(std::string& out)
@@ -580,7 +584,8 @@ bool PlistParser::reference(std::string& out)
         std::uint32_t code = 0;
         for (const char c : digits) {
             const int digit = digitValue(c, base);
-            if (digit < 0 || (code = code * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit)) > 0x10FFFF) {
+            if (digit < 0 || (code = code * static_cast<std::uint32_t>(base) +
+                                     static_cast<std::uint32_t>(digit)) > 0x10FFFF) {
                 return fail(at, "an invalid character reference &" + std::string(entity) + ";");
             }
         }

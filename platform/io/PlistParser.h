@@ -17,18 +17,19 @@ namespace engine {
 class PlistParser {
 public:
     explicit PlistParser(std::string_view xml)
-        : begin_(xml.data()), p_(xml.data()), end_(xml.data() + xml.size()) {}
+        : begin_(xml.data()), p_(xml.data()), end_(xml.data() + xml.size())
+    {}
 
-    PlistResult parse();   // once per parser
+    PlistResult parse(); // once per parser
 
 private:
     // What comes next in the content of an element that holds elements only.
     enum class Next { StartTag, EndTag, Error };
 
     struct StartTag {
-        const char* at = nullptr;      // its '<', for messages
+        const char* at = nullptr; // its '<', for messages
         std::string_view name;
-        bool empty = false;            // written <name/>: no content, no end tag
+        bool empty = false; // written <name/>: no content, no end tag
     };
 
     // Structure
@@ -37,13 +38,13 @@ private:
     RefPtr<ValueDict> dict(const StartTag& tag, int depth);
     RefPtr<Ref> array(const StartTag& tag, int depth);
     bool text(const StartTag& tag, std::string& out);
-    bool nothing(const StartTag& tag);     // the content of <true/> and <false/>
+    bool nothing(const StartTag& tag); // the content of <true/> and <false/>
 
     // Markup
     Next next(const StartTag& parent);
     bool startTag(StartTag& tag);
     bool endTag(const StartTag& tag);
-    bool attributes(StartTag& tag);       // the rest of a start tag, to its ">" or "/>"
+    bool attributes(StartTag& tag); // the rest of a start tag, to its ">" or "/>"
     bool reference(std::string& out);
     bool skipComment();
     bool skipInstruction();
@@ -57,7 +58,8 @@ private:
 
     bool startsWith(std::string_view prefix) const
     {
-        return static_cast<std::size_t>(end_ - p_) >= prefix.size() && std::string_view(p_, prefix.size()) == prefix;
+        return static_cast<std::size_t>(end_ - p_) >= prefix.size() &&
+               std::string_view(p_, prefix.size()) == prefix;
     }
 
     const char* const begin_;

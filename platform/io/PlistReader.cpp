@@ -29,8 +29,9 @@ PlistResult PlistReader::readFile(const std::string& path)
     const auto bytes = files.getDataFromFile(path);
     if (!bytes) {
         // Only a failure pays for the second look that tells the two cases apart.
-        return files.fullPathForFilename(path).empty() ? failure(PlistStatus::Missing, "no such file")
-                                                        : failure(PlistStatus::Damaged, "the file cannot be read");
+        return files.fullPathForFilename(path).empty()
+                   ? failure(PlistStatus::Missing, "no such file")
+                   : failure(PlistStatus::Damaged, "the file cannot be read");
     }
     return readText(*bytes);
 }

@@ -17,24 +17,24 @@ namespace engine {
 
 enum class PlistStatus {
     Ok,
-    Missing,       // no such file
-    Empty,         // the file holds nothing
-    Damaged,       // not XML, or not a property list with a dictionary at its root
-    TooDeep,       // nested deeper than kMaxDepth
+    Missing, // no such file
+    Empty,   // the file holds nothing
+    Damaged, // not XML, or not a property list with a dictionary at its root
+    TooDeep, // nested deeper than kMaxDepth
 };
 
 struct PlistResult {
-    RefPtr<ValueDict> dict;     // never null: an empty dictionary unless status is Ok
+    RefPtr<ValueDict> dict; // never null: an empty dictionary unless status is Ok
     PlistStatus status = PlistStatus::Ok;
-    std::string message;        // what was wrong, for the log
+    std::string message; // what was wrong, for the log
     bool ok() const { return status == PlistStatus::Ok; }
 };
 
 class PlistReader {
 public:
-    static constexpr int kMaxDepth = 64;   // levels of dict and array, the root dict being 1
+    static constexpr int kMaxDepth = 64; // levels of dict and array, the root dict being 1
 
-    static PlistResult readFile(const std::string& path);   // absolute, or through the search path
+    static PlistResult readFile(const std::string& path); // absolute, or through the search path
     static PlistResult readText(std::string_view xml);
 
     // The common case: the dictionary, or a new empty one when the file is missing, empty or

@@ -51,7 +51,7 @@ public:
         if (!isBlank(text.Value())) {
             return XMLPrinter::Visit(text);
         }
-        PushText("");   // closes the start tag and marks the element as holding text
+        PushText(""); // closes the start tag and marks the element as holding text
         for (const char* p = text.Value(); *p; ++p) {
             const std::string reference = characterReference(static_cast<unsigned char>(*p));
             XMLPrinter::Write(reference.data(), reference.size());
@@ -247,7 +247,7 @@ private:
 
     void putReference(unsigned char c)
     {
-        char* const start = room(6);   // "&#255;" at most
+        char* const start = room(6); // "&#255;" at most
         char* w = start;
         *w++ = '&';
         *w++ = '#';
@@ -271,7 +271,8 @@ private:
     // A line end, the indentation of `depth` and a piece: "\n    <dict>".
     void line(int depth, const Piece& piece)
     {
-        static constexpr char kSpaces[kSlack + 1] = "                                                                ";
+        static constexpr char kSpaces[kSlack + 1] =
+            "                                                                ";
         const std::size_t indent = static_cast<std::size_t>(depth) * 4;
         char* w = room(1 + indent + sizeof piece.bytes);
         *w++ = '\n';
@@ -383,7 +384,7 @@ private:
         line(depth, opened ? kArrayClose : kArrayEmpty);
     }
 
-    std::string out_;            // the buffer; its first used_ bytes are printed
+    std::string out_; // the buffer; its first used_ bytes are printed
     std::size_t used_ = 0;
 };
 

@@ -22,7 +22,8 @@ class ValueDict;
 class PlistWriter {
 public:
     static constexpr const char* kDocType =
-        "!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
+        "!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"";
 
     // The element of one value in `document`; a null dictionary or array gives an empty
     // element, any kind other than text, array or dictionary gives none.

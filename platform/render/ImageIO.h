@@ -11,7 +11,7 @@
 namespace engine {
 
 bool saveJpeg(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height,
-              int quality = 90);   // false when the file could not be written (logged)
+              int quality = 90); // false when the file could not be written (logged)
 bool savePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height);
 
 } // namespace engine

@@ -41,24 +41,24 @@ struct Renderer::Impl {
     Options options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;   // headless: the frame itself
+    SDL_Surface* surface = nullptr; // headless: the frame itself
     // Window: the game draws into this W x H texture, which endFrame() scales into the window
     // (letterboxed by the logical size). Frames read back are therefore W x H on both back
     // ends, and the two draw the scene through exactly the same calls.
     SDL_Texture* frame = nullptr;
     bool ownsVideo = false;
-    bool software = false;            // SDL's software renderer (always so when headless)
+    bool software = false; // SDL's software renderer (always so when headless)
 
     struct Level {
-        Texture* target = nullptr;    // null: the frame
-        int height = 0;               // pixels, for the y flip
-        std::vector<SDL_Rect> clips;  // SDL space (y down)
+        Texture* target = nullptr;   // null: the frame
+        int height = 0;              // pixels, for the y flip
+        std::vector<SDL_Rect> clips; // SDL space (y down)
     };
-    std::vector<Level> levels;        // [0] is the frame; render targets are pushed above it
+    std::vector<Level> levels; // [0] is the frame; render targets are pushed above it
 
     void resetLevels() { levels.assign(1, Level{nullptr, options.height, {}}); }
     int currentHeight() const { return levels.back().height; }
-    SDL_Texture* frameTarget() const { return frame; }   // null when headless
+    SDL_Texture* frameTarget() const { return frame; } // null when headless
 
     void applyClip()
     {
@@ -157,8 +157,8 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string* 
     impl->options = options;
     impl->resetLevels();
     if (options.backend == Backend::Headless) {
-        impl->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+        impl->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!impl->surface) {
             if (error) {
                 *error = std::string("no off-screen surface: ") + SDL_GetError();
@@ -279,7 +279,7 @@ void Renderer::endFrame()
         SDL_SetRenderTarget(impl_->renderer, nullptr);
         SDL_RenderSetClipRect(impl_->renderer, nullptr);
         SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-        SDL_RenderClear(impl_->renderer);   // the letterbox bars
+        SDL_RenderClear(impl_->renderer); // the letterbox bars
         SDL_RenderCopy(impl_->renderer, impl_->frame, nullptr, nullptr);
         SDL_RenderPresent(impl_->renderer);
         SDL_SetRenderTarget(impl_->renderer, impl_->frame);
@@ -288,8 +288,8 @@ void Renderer::endFrame()
     }
 }
 
-void Renderer::drawTexture(const Texture& texture, const Rect& requested, const Affine& transform, const Size& quad,
-                           Color4B tint, bool flipX, bool flipY)
+void Renderer::drawTexture(const Texture& texture, const Rect& requested, const Affine& transform,
+                           const Size& quad, Color4B tint, bool flipX, bool flipY)
 {
     SDL_Texture* handle = texture.handle();
     if (!handle || tint.a == 0 || quad.width <= 0 || quad.height <= 0 || requested.size.width <= 0 ||
@@ -359,7 +359,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& requested, const 
         }
         SDL_RenderCopyExF(impl_->renderer, handle, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
         if (software) {
-            SDL_RenderFlush(impl_->renderer);   // the scale mode is read when the copy runs
+            SDL_RenderFlush(impl_->renderer); // the scale mode is read when the copy runs
             SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
         }
         return;
@@ -420,8 +420,8 @@ void Renderer::pushClip(const Rect& windowRect)
 {
     auto& level = impl_->levels.back();
     const float h = float(level.height);
-    SDL_Rect clip = toSdlRect(Rect(windowRect.minX(), h - windowRect.maxY(), windowRect.size.width,
-                                   windowRect.size.height));
+    SDL_Rect clip = toSdlRect(
+        Rect(windowRect.minX(), h - windowRect.maxY(), windowRect.size.width, windowRect.size.height));
     if (!level.clips.empty()) {
         SDL_Rect both{};
         if (!SDL_IntersectRect(&clip, &level.clips.back(), &both)) {
@@ -486,7 +486,8 @@ bool Renderer::readPixels(Texture& target, std::vector<std::uint8_t>& rgba)
     rgba.resize(std::size_t(w) * std::size_t(h) * 4);
     SDL_SetRenderTarget(impl_->renderer, target.handle());
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
-    const bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    const bool ok =
+        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
     impl_->bindLevel();
     return ok;
 }
@@ -498,7 +499,8 @@ bool Renderer::readFrame(std::vector<std::uint8_t>& rgba)
     rgba.resize(std::size_t(w) * std::size_t(h) * 4);
     SDL_SetRenderTarget(impl_->renderer, impl_->frameTarget());
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
-    const bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    const bool ok =
+        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
     impl_->bindLevel();
     return ok;
 }

@@ -29,9 +29,9 @@ public:
 
     struct Options {
         Backend backend = Backend::Headless;
-        int width = 640;              // points the game sees
+        int width = 640; // points the game sees
         int height = 960;
-        float zoom = 0;               // window only: shown size = zoom x points; 0 fits the screen
+        float zoom = 0; // window only: shown size = zoom x points; 0 fits the screen
         std::string title = "Vestiro";
     };
 
@@ -40,15 +40,15 @@ public:
     static std::unique_ptr<Renderer> create(const Options& options, std::string* error = nullptr);
     virtual ~Renderer();
 
-    Size size() const;                       // W x H points
+    Size size() const; // W x H points
     Backend backend() const;
     SDL_Renderer* sdlRenderer() const;
-    SDL_Window* window() const;              // null when headless
-    std::string driverName() const;          // SDL's name of the renderer in use ("software", ...)
+    SDL_Window* window() const;     // null when headless
+    std::string driverName() const; // SDL's name of the renderer in use ("software", ...)
 
     // Frame
     void beginFrame(Color4B clear = {0, 0, 0, 255});
-    void endFrame();                         // presents (window) or keeps the surface (headless)
+    void endFrame(); // presents (window) or keeps the surface (headless)
 
     // Drawing. `transform` maps the quad's node space (origin bottom-left, size `quad` points)
     // to window points. `source` is in texture pixels with the origin at the picture's
@@ -67,7 +67,7 @@ public:
     RefPtr<Texture> createRenderTarget(int width, int height);
     void pushTarget(Texture& target);
     void popTarget();
-    void clearTarget(Color4B color);         // clears the current target (or the frame)
+    void clearTarget(Color4B color); // clears the current target (or the frame)
     // RGBA pixels of a target (top row first); false when they cannot be read.
     bool readPixels(Texture& target, std::vector<std::uint8_t>& rgba);
 

@@ -9,7 +9,6 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, std::string
 
 SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, std::string name)
     : texture_(texture), rect_(rect), name_(std::move(name))
-{
-}
+{}
 
 } // namespace engine

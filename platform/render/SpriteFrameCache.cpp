@@ -52,7 +52,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet)
     }
     Texture* texture = TextureCache::shared().addImage(pictureName->getString());
     if (!texture) {
-        log("SHEET: %s names the picture %s, which cannot be loaded", sheet.c_str(), pictureName->getCString());
+        log("SHEET: %s names the picture %s, which cannot be loaded", sheet.c_str(),
+            pictureName->getCString());
         return false;
     }
     for (const auto& entry : *frames) {
@@ -60,7 +61,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet)
         const ValueString* rectText = frame ? frame->stringForKey("rect") : nullptr;
         const std::optional<Rect> rect = rectText ? parseRect(rectText->getString()) : std::nullopt;
         // A frame outside its picture would draw pixels that are not there: leave it out.
-        if (!rect || rect->maxX() > float(texture->pixelsWide()) || rect->maxY() > float(texture->pixelsHigh())) {
+        if (!rect || rect->maxX() > float(texture->pixelsWide()) ||
+            rect->maxY() > float(texture->pixelsHigh())) {
             log("SHEET: %s: frame %s has no usable rect", sheet.c_str(), entry.key.c_str());
             continue;
         }

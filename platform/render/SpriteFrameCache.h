@@ -18,15 +18,15 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache& shared();
 
-    bool addSpriteFramesWithFile(const std::string& sheet);   // false when the sheet is unusable
-    SpriteFrame* spriteFrameByName(const std::string& name) const;   // none when absent (logged)
+    bool addSpriteFramesWithFile(const std::string& sheet);        // false when the sheet is unusable
+    SpriteFrame* spriteFrameByName(const std::string& name) const; // none when absent (logged)
     void removeSpriteFrames();
     std::size_t count() const { return frames_.size(); }
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::set<std::string> loadedSheets_;
-    mutable std::set<std::string> reported_;   // frame names already logged as missing
+    mutable std::set<std::string> reported_; // frame names already logged as missing
 };
 
 } // namespace engine

@@ -38,8 +38,8 @@ SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* argb)
     if (!renderer || !argb) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             argb->w, argb->h);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
     if (!texture) {
         return nullptr;
     }
@@ -54,8 +54,8 @@ SDL_Texture* makeTarget(SDL_Renderer* renderer, int width, int height)
     if (!renderer || width <= 0 || height <= 0) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         return nullptr;
     }

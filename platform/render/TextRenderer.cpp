@@ -49,7 +49,9 @@ std::vector<std::size_t> codePointStarts(const std::string& text)
 
 char32_t decodeAt(const std::string& text, std::size_t at)
 {
-    const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    };
     const unsigned lead = byte(at);
     if (lead < 0x80) {
         return lead;
@@ -81,9 +83,9 @@ bool isWordCharacter(char32_t c)
 } // namespace
 
 struct TextRenderer::Impl {
-    std::string tablePath;                          // the fonts.txt the table was read from
-    std::map<std::string, std::string> table;       // name -> full path
-    std::set<std::string> reported;                 // names already logged
+    std::string tablePath;                    // the fonts.txt the table was read from
+    std::map<std::string, std::string> table; // name -> full path
+    std::set<std::string> reported;           // names already logged
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     bool ttfReady = false;
 
@@ -140,7 +142,7 @@ struct TextRenderer::Impl {
         if (!opened && reported.insert(file).second) {
             log("FONT: %s cannot be opened: %s", file.c_str(), TTF_GetError());
         }
-        fonts[key] = opened;   // a failure is remembered too, so it is tried once
+        fonts[key] = opened; // a failure is remembered too, so it is tried once
         return opened;
     }
 };
@@ -182,7 +184,8 @@ std::string TextRenderer::fontFileFor(const std::string& fontName)
     } else {
         // A name that is itself a font file of the assets is taken as it is.
         const std::string direct = FileUtils::shared().fullPathForFilename(fontName);
-        if (!direct.empty() && (direct.ends_with(".ttf") || direct.ends_with(".ttc") || direct.ends_with(".otf"))) {
+        if (!direct.empty() &&
+            (direct.ends_with(".ttf") || direct.ends_with(".ttc") || direct.ends_with(".otf"))) {
             return direct;
         }
     }
@@ -248,7 +251,7 @@ std::vector<std::string> TextRenderer::layoutLines(const std::string& text, cons
                         high = mid - 1;
                     }
                 }
-                std::size_t cut = std::max<std::size_t>(low, 1);   // a character wider than the box
+                std::size_t cut = std::max<std::size_t>(low, 1); // a character wider than the box
                 auto at = [&](std::size_t i) { return decodeAt(rest, starts[i]); };
                 // Alphabetic words move down whole when there is a space to break at.
                 if (cut < count && isWordCharacter(at(cut)) && isWordCharacter(at(cut - 1))) {
@@ -361,8 +364,8 @@ RefPtr<Texture> TextRenderer::render(const std::string& text, const TextStyle& s
     if (!surface) {
         return nullptr;
     }
-    return renderer->createTexture(surface, std::string(),
-                                   [text, style] { return TextRenderer::shared().renderSurface(text, style); });
+    return renderer->createTexture(
+        surface, std::string(), [text, style] { return TextRenderer::shared().renderSurface(text, style); });
 }
 
 } // namespace engine

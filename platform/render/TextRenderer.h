@@ -20,9 +20,9 @@ namespace engine {
 enum class TextAlignment { Left, Center, Right };
 
 struct TextStyle {
-    std::string fontName;            // as the game names it: "Constantia", "AppleGothic", ...
-    float fontSize = 24;             // points
-    Size box;                        // 0 x 0: one line (or several at line feeds) as wide as needed
+    std::string fontName; // as the game names it: "Constantia", "AppleGothic", ...
+    float fontSize = 24;  // points
+    Size box;             // 0 x 0: one line (or several at line feeds) as wide as needed
     TextAlignment alignment = TextAlignment::Left;
     // The glyphs' colour, baked into the picture: a tinted copy costs the software renderer
     // several times a plain one, and a label's colour rarely changes.
@@ -39,7 +39,7 @@ public:
     // The extent the text would have, without drawing it.
     Size measure(const std::string& text, const TextStyle& style);
 
-    std::string fontFileFor(const std::string& fontName);   // resolved path; "" when none at all
+    std::string fontFileFor(const std::string& fontName); // resolved path; "" when none at all
 
     // The lines a text is set in (after wrapping in the box), for tests and measuring.
     std::vector<std::string> layoutLines(const std::string& text, const TextStyle& style);

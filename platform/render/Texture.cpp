@@ -25,8 +25,13 @@ std::vector<Texture*>& registry()
 
 Texture::Texture(SDL_Texture* handle, int width, int height, bool hasAlpha, bool target, std::string fileName,
                  Source source)
-    : handle_(handle), width_(width), height_(height), hasAlpha_(hasAlpha), target_(target),
-      fileName_(std::move(fileName)), source_(std::move(source))
+    : handle_(handle),
+      width_(width),
+      height_(height),
+      hasAlpha_(hasAlpha),
+      target_(target),
+      fileName_(std::move(fileName)),
+      source_(std::move(source))
 {
     registry().push_back(this);
 }
@@ -66,7 +71,8 @@ bool Texture::reload()
         }
         SDL_Surface* surface = upload::toArgb(source_());
         if (!surface) {
-            log("TEXTURE: %s could not be made again", fileName_.empty() ? "a generated texture" : fileName_.c_str());
+            log("TEXTURE: %s could not be made again",
+                fileName_.empty() ? "a generated texture" : fileName_.c_str());
             return false;
         }
         fresh = upload::uploadSurface(renderer->sdlRenderer(), surface);

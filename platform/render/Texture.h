@@ -20,21 +20,21 @@ class Texture : public Ref {
 public:
     // Makes the pixels again after the drawing context was lost: reads the file again, renders
     // the text again. Render targets come back cleared to transparent.
-    using Source = std::function<SDL_Surface*()>;   // a new surface the texture takes over
+    using Source = std::function<SDL_Surface*()>; // a new surface the texture takes over
 
     ~Texture() override;
 
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
-    Size contentSize() const { return Size(float(width_), float(height_)); }   // 1 pixel = 1 point
-    const std::string& fileName() const { return fileName_; }   // "" for generated textures
+    Size contentSize() const { return Size(float(width_), float(height_)); } // 1 pixel = 1 point
+    const std::string& fileName() const { return fileName_; }                // "" for generated textures
     // False when every pixel is opaque: such textures are drawn without blending, which is
     // several times cheaper in the software renderer.
     bool hasAlpha() const { return hasAlpha_; }
     bool isRenderTarget() const { return target_; }
 
-    bool reload();                       // false when the source cannot make the pixels now
-    SDL_Texture* handle() const { return handle_; }   // null while there is no drawing context
+    bool reload();                                  // false when the source cannot make the pixels now
+    SDL_Texture* handle() const { return handle_; } // null while there is no drawing context
 
     // Made by the renderer (Renderer.h) and the caches, not by game code.
     Texture(SDL_Texture* handle, int width, int height, bool hasAlpha, bool target, std::string fileName,
@@ -43,7 +43,7 @@ public:
     // The renderer's bookkeeping: every texture alive now, so that a lost context can reload
     // them in place and a renderer going away can let go of their handles first.
     static std::vector<Texture*> liveTextures();
-    void dropHandle();                   // frees the SDL texture; reload() makes a new one
+    void dropHandle(); // frees the SDL texture; reload() makes a new one
 
 private:
     SDL_Texture* handle_ = nullptr;

@@ -41,7 +41,8 @@ Texture* TextureCache::addImage(const std::string& name)
         }
         return nullptr;
     }
-    RefPtr<Texture> texture = renderer->createTexture(surface, name, [path] { return IMG_Load(path.c_str()); });
+    RefPtr<Texture> texture =
+        renderer->createTexture(surface, name, [path] { return IMG_Load(path.c_str()); });
     if (!texture) {
         return nullptr;
     }

@@ -16,18 +16,17 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    Texture* addImage(const std::string& name);       // none when missing (logged)
-    Texture* textureForKey(const std::string& name) const;   // none when not loaded
+    Texture* addImage(const std::string& name);            // none when missing (logged)
+    Texture* textureForKey(const std::string& name) const; // none when not loaded
     void removeTextureForKey(const std::string& name);
     void removeUnusedTextures();
     void removeAllTextures();
-    bool reloadAllTextures();                          // false when some texture failed
+    bool reloadAllTextures(); // false when some texture failed
     std::size_t count() const { return textures_.size(); }
 
 private:
     std::map<std::string, RefPtr<Texture>> textures_;
-    std::set<std::string> reported_;   // names already logged as missing
-
+    std::set<std::string> reported_; // names already logged as missing
 };
 
 } // namespace engine

@@ -87,7 +87,8 @@ void Label::draw(Renderer& renderer, const Affine& nodeToWindow)
         return;
     }
     const Rect whole(0, 0, float(texture_->pixelsWide()), float(texture_->pixelsHigh()));
-    renderer.drawTexture(*texture_, whole, nodeToWindow, texture_->contentSize(), {255, 255, 255, getOpacity()});
+    renderer.drawTexture(*texture_, whole, nodeToWindow, texture_->contentSize(),
+                         {255, 255, 255, getOpacity()});
 }
 
 } // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 class LayerColor : public Layer {
 public:
-    static LayerColor* create();                       // transparent black
+    static LayerColor* create(); // transparent black
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
     bool init() override;

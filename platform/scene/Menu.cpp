@@ -84,7 +84,7 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const
         }
         const Size& size = item->getContentSize();
         if (size.width <= 0 || size.height <= 0) {
-            continue;   // nothing to touch (its picture is missing)
+            continue; // nothing to touch (its picture is missing)
         }
         const Vec2 local = item->convertToNodeSpace(worldPoint);
         if (Rect(0, 0, size.width, size.height).containsPoint(local)) {

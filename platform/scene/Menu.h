@@ -24,7 +24,7 @@ public:
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    void setTouchPriority(int priority);               // re-registers at once while running
+    void setTouchPriority(int priority); // re-registers at once while running
     int getTouchPriority() const { return priority_; }
 
     void registerWithTouchDispatcher() override;
@@ -44,7 +44,7 @@ private:
 
     bool enabled_ = true;
     int priority_ = kMenuDefaultPriority;
-    const Touch* tracked_ = nullptr;                   // the touch the menu claimed
+    const Touch* tracked_ = nullptr; // the touch the menu claimed
     RefPtr<MenuItem> selectedItem_;
 };
 

@@ -18,7 +18,7 @@ public:
     std::string typeName() const override { return "MenuItem"; }
     void describe(NodeInfo& info) const override;
 
-    virtual void activate();                           // the call-back, when enabled
+    virtual void activate(); // the call-back, when enabled
     virtual void selected();
     virtual void unselected();
     bool isSelected() const { return selected_; }

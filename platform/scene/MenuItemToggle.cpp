@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 
 constexpr int kShownItemTag = 0x7ffe0010;
-constexpr unsigned kNoIndex = ~0u;   // before the first sub-item is shown
+constexpr unsigned kNoIndex = ~0u; // before the first sub-item is shown
 
 } // namespace
 

@@ -18,7 +18,7 @@ public:
 
     void addSubItem(MenuItem* item);
     unsigned getSelectedIndex() const { return selectedIndex_; }
-    void setSelectedIndex(unsigned index);             // out of range is ignored
+    void setSelectedIndex(unsigned index); // out of range is ignored
     MenuItem* getSelectedItem() const;
     const std::vector<RefPtr<MenuItem>>& getSubItems() const { return items_; }
 

@@ -100,7 +100,7 @@ void Node::removeChild(Node* child, bool cleanup)
     }
     // Keep the child alive through its exit and clean-up: we may hold its last reference.
     RefPtr<Node> keep(child);
-    child->detaching_ = true;   // an exit handler that removes its own node again is ignored
+    child->detaching_ = true; // an exit handler that removes its own node again is ignored
     if (running_ && child->running_) {
         child->onExit();
     }

@@ -36,10 +36,10 @@ struct NodeInfo {
     int z = 0;
     bool visible = true;
     std::uint8_t opacity = 255;
-    std::optional<std::string> image;   // the file or sprite-frame name shown now (sprites, items)
-    std::optional<std::string> text;    // labels
-    std::optional<bool> enabled;        // menus and menu items
-    std::optional<int> selected;        // toggles: the index shown
+    std::optional<std::string> image; // the file or sprite-frame name shown now (sprites, items)
+    std::optional<std::string> text;  // labels
+    std::optional<bool> enabled;      // menus and menu items
+    std::optional<int> selected;      // toggles: the index shown
 };
 
 class Node : public Ref {
@@ -63,13 +63,13 @@ public:
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // Gives the child a new arrival: at equal z the child re-ordered last draws in front.
     void reorderChild(Node* child, int z);
-    Node* getChildByTag(int tag) const;                 // the first such child, or none
+    Node* getChildByTag(int tag) const; // the first such child, or none
     // In drawing order. Copy the list before adding or removing children while walking it.
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     int getZOrder() const { return z_; }
-    void setZOrder(int z);                              // re-orders in the parent, if any
+    void setZOrder(int z); // re-orders in the parent, if any
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -85,14 +85,22 @@ public:
     const Vec2& getAnchorPoint() const { return anchor_; }
     virtual void setContentSize(const Size& size) { contentSize_ = size; }
     const Size& getContentSize() const { return contentSize_; }
-    void setScale(float scale) { scaleX_ = scale; scaleY_ = scale; }
-    void setScale(float scaleX, float scaleY) { scaleX_ = scaleX; scaleY_ = scaleY; }
+    void setScale(float scale)
+    {
+        scaleX_ = scale;
+        scaleY_ = scale;
+    }
+    void setScale(float scaleX, float scaleY)
+    {
+        scaleX_ = scaleX;
+        scaleY_ = scaleY;
+    }
     void setScaleX(float scale) { scaleX_ = scale; }
     void setScaleY(float scale) { scaleY_ = scale; }
-    float getScale() const { return scaleX_; }          // scale x; meaningful when both agree
+    float getScale() const { return scaleX_; } // scale x; meaningful when both agree
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees) { rotation_ = degrees; }   // clockwise
+    void setRotation(float degrees) { rotation_ = degrees; } // clockwise
     float getRotation() const { return rotation_; }
     // True for layers and scenes: the anchor takes no part in the transform.
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
@@ -103,8 +111,8 @@ public:
     Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
-    Rect boundingBox() const;                           // in the parent's space
-    Rect worldBoundingBox() const;                      // in window points, y up
+    Rect boundingBox() const;      // in the parent's space
+    Rect worldBoundingBox() const; // in window points, y up
 
     // Visibility and colour, of the node itself only (no cascade to children).
     virtual void setVisible(bool visible) { visible_ = visible; }
@@ -161,7 +169,7 @@ private:
     void enterChild(Node* child);
 
     std::vector<RefPtr<Node>> children_;
-    Node* parent_ = nullptr;                            // not owned: the parent owns us
+    Node* parent_ = nullptr; // not owned: the parent owns us
     int tag_ = kNodeTagInvalid;
     int z_ = 0;
     std::uint64_t arrival_ = 0;
@@ -179,8 +187,8 @@ private:
     Color3B color_;
 
     bool running_ = false;
-    bool paused_ = true;                                // schedules and actions wait
-    bool detaching_ = false;                            // inside removeChild
+    bool paused_ = true;     // schedules and actions wait
+    bool detaching_ = false; // inside removeChild
 };
 
 } // namespace engine

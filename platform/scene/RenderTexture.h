@@ -23,7 +23,7 @@ public:
 
     void begin();
     void beginWithClear(const Color4B& color);
-    void clear(const Color4B& color);                 // clears at once (begin, clear, end)
+    void clear(const Color4B& color); // clears at once (begin, clear, end)
     void end();
     // JPEG; a relative path is taken in the writable directory. False when nothing was saved.
     // The pixels are read back into a buffer kept for the next save.

@@ -60,7 +60,7 @@ bool Sprite::init()
 
 bool Sprite::initWithFile(const std::string& file)
 {
-    Texture* texture = TextureCache::shared().addImage(file);   // logs a missing picture
+    Texture* texture = TextureCache::shared().addImage(file); // logs a missing picture
     if (!texture) {
         return false;
     }

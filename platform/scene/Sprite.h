@@ -15,11 +15,11 @@ namespace engine {
 
 class Sprite : public Node {
 public:
-    static Sprite* create();                                       // empty
-    static Sprite* create(const std::string& file);                // none when missing (logged)
-    static Sprite* createWithSpriteFrameName(const std::string& name);   // none when missing
-    static Sprite* createWithSpriteFrame(SpriteFrame* frame);      // none for no frame
-    static Sprite* createWithTexture(Texture* texture);            // the whole texture
+    static Sprite* create();                                           // empty
+    static Sprite* create(const std::string& file);                    // none when missing (logged)
+    static Sprite* createWithSpriteFrameName(const std::string& name); // none when missing
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);          // none for no frame
+    static Sprite* createWithTexture(Texture* texture);                // the whole texture
     static Sprite* createWithTexture(Texture* texture, const Rect& rect);
     bool init() override;
     bool initWithFile(const std::string& file);
@@ -50,7 +50,7 @@ public:
 private:
     RefPtr<Texture> texture_;
     Rect rect_;
-    std::string frameName_;                            // set while a frame is displayed
+    std::string frameName_; // set while a frame is displayed
     bool flipX_ = false;
     bool flipY_ = false;
 };

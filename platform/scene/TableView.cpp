@@ -162,8 +162,8 @@ void TableView::updateCellsShown()
     // The shown indices are one run; find its ends from the two edges of the view.
     int first = indexAtContentY(fillOrder_ == TableViewFillOrder::TopDown ? std::min(high, cellStarts_.back())
                                                                           : std::max(low, 0.0f));
-    int last = indexAtContentY(fillOrder_ == TableViewFillOrder::TopDown ? std::max(low, 0.0f)
-                                                                         : std::min(high, cellStarts_.back()));
+    int last = indexAtContentY(
+        fillOrder_ == TableViewFillOrder::TopDown ? std::max(low, 0.0f) : std::min(high, cellStarts_.back()));
     if (first < 0 || last < 0) {
         return;
     }
@@ -285,7 +285,7 @@ void TableView::scrollStep(float dt)
         if (std::fabs(velocityY_) < kGlideStop) {
             const float target = restingY(offset.y, minY, topDown);
             if (std::fabs(offset.y - target) > 0.01f) {
-                animateTo(Vec2(offset.x, target), kBounceDuration);   // the bounce back
+                animateTo(Vec2(offset.x, target), kBounceDuration); // the bounce back
             } else {
                 stopScrolling();
             }
@@ -405,7 +405,7 @@ void TableView::onTouchCancelled(Touch* touch)
     if (dragging_) {
         dragging_ = false;
         lastDeltaY_ = 0;
-        startGlide();   // no speed: straight into the bounce when beyond an end
+        startGlide(); // no speed: straight into the bounce when beyond an end
     }
 }
 

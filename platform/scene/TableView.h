@@ -61,20 +61,20 @@ public:
     // Asks the data source again for everything; every cell shown goes back to the queue first.
     // Filled top-down, the list then shows its first cell at the top.
     void reloadData();
-    TableViewCell* dequeueCell();                      // a cell to reuse, or none
-    TableViewCell* cellAtIndex(unsigned idx) const;    // the cell shown for idx, or none
+    TableViewCell* dequeueCell();                   // a cell to reuse, or none
+    TableViewCell* cellAtIndex(unsigned idx) const; // the cell shown for idx, or none
     unsigned numberOfCells() const { return unsigned(cellStarts_.empty() ? 0 : cellStarts_.size() - 1); }
 
     // Scrolling. The offset is not clamped: the caller may show the content beyond its ends.
     void setContentOffset(const Vec2& offset, bool animated = false);
     Vec2 getContentOffset() const;
-    Vec2 minContainerOffset() const;                   // content's top at the view's top
-    Vec2 maxContainerOffset() const;                   // content's bottom at the view's bottom
+    Vec2 minContainerOffset() const; // content's top at the view's top
+    Vec2 maxContainerOffset() const; // content's bottom at the view's bottom
     // The size of the content (all cells), not of the view; the view's is getViewSize().
     Size getContentSize() const;
     const Size& getViewSize() const { return viewSize_; }
     bool isDragging() const { return dragging_; }
-    bool isScrolling() const;                          // gliding, bouncing or animating
+    bool isScrolling() const; // gliding, bouncing or animating
 
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(Touch* touch) override;
@@ -88,35 +88,35 @@ public:
     TableView();
 
 private:
-    float cellTop(unsigned idx) const;                 // in content space
+    float cellTop(unsigned idx) const; // in content space
     float cellBottom(unsigned idx) const;
     Vec2 cellPosition(unsigned idx) const;
-    int indexAtContentY(float y) const;                // -1 when no cell there
+    int indexAtContentY(float y) const; // -1 when no cell there
     void updateCellsShown();
     void recycle(std::size_t usedIndex);
-    void moveContentTo(const Vec2& offset);            // sets, refreshes cells, tells the delegate
+    void moveContentTo(const Vec2& offset); // sets, refreshes cells, tells the delegate
     void startGlide();
     void animateTo(const Vec2& offset, float duration);
     void scrollStep(float dt);
     void stopScrolling();
     bool isShownOnScreen() const;
 
-    TableViewDataSource* dataSource_ = nullptr;        // not owned
-    TableViewDelegate* delegate_ = nullptr;            // not owned
+    TableViewDataSource* dataSource_ = nullptr; // not owned
+    TableViewDelegate* delegate_ = nullptr;     // not owned
     TableViewFillOrder fillOrder_ = TableViewFillOrder::BottomUp;
     Size viewSize_;
     RefPtr<Node> container_;
-    std::vector<float> cellStarts_;                    // cumulative heights, in index order
+    std::vector<float> cellStarts_; // cumulative heights, in index order
     std::vector<RefPtr<TableViewCell>> cellsUsed_;
     std::vector<RefPtr<TableViewCell>> cellsFreed_;
 
     const Touch* tracked_ = nullptr;
     bool dragging_ = false;
-    float lastDeltaY_ = 0;                             // the last move, for the glide
+    float lastDeltaY_ = 0; // the last move, for the glide
 
     enum class Motion { None, Glide, Animate };
     Motion motion_ = Motion::None;
-    float velocityY_ = 0;                              // points per frame of 1/60 s
+    float velocityY_ = 0; // points per frame of 1/60 s
     Vec2 animFrom_;
     Vec2 animTo_;
     float animElapsed_ = 0;

@@ -16,7 +16,7 @@ public:
 
     unsigned getIdx() const { return idx_; }
     void setIdx(unsigned idx) { idx_ = idx; }
-    void reset() { idx_ = kTableCellInvalidIndex; }    // back in the table's queue
+    void reset() { idx_ = kTableCellInvalidIndex; } // back in the table's queue
 
     TableViewCell();
 

@@ -28,7 +28,7 @@ public:
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
 
-    bool flush();                       // false when the file could not be written (logged)
+    bool flush(); // false when the file could not be written (logged)
     bool hasKey(const std::string& key);
     void forEach(const std::function<void(const std::string& key, const Value& value)>& visit);
 
@@ -46,7 +46,7 @@ private:
 
     std::map<std::string, Value> values_;
     bool loaded_ = false;
-    bool unsaved_ = false;   // memory differs from the file, or there is no file yet
+    bool unsaved_ = false; // memory differs from the file, or there is no file yet
 };
 
 } // namespace engine

@@ -12,13 +12,12 @@ class Touch : public Ref {
 public:
     Touch(int id, const Vec2& location, const Vec2& locationInView)
         : id_(id), location_(location), previous_(location), start_(location), view_(locationInView)
-    {
-    }
+    {}
 
     int getID() const { return id_; }
     const Vec2& getLocation() const { return location_; }
     const Vec2& getPreviousLocation() const { return previous_; }
-    const Vec2& getStartLocation() const { return start_; }   // where the touch began
+    const Vec2& getStartLocation() const { return start_; } // where the touch began
     const Vec2& getLocationInView() const { return view_; }
 
     // The finger moved: the present location becomes the previous one.

@@ -116,7 +116,8 @@ TouchDispatcher::Handler* TouchDispatcher::findLive(TargetedTouchDelegate* targe
                                                     StandardTouchDelegate* standard) const
 {
     auto matches = [targeted, standard](const HandlerPtr& h) {
-        return !h->removed && ((targeted && h->targeted == targeted) || (standard && h->standard == standard));
+        return !h->removed &&
+               ((targeted && h->targeted == targeted) || (standard && h->standard == standard));
     };
     for (const auto* list : {&targeted_, &standard_, &pendingAdds_}) {
         auto found = std::find_if(list->begin(), list->end(), matches);

@@ -27,7 +27,7 @@ namespace engine {
 class TargetedTouchDelegate {
 public:
     virtual ~TargetedTouchDelegate() = default;
-    virtual bool onTouchBegan(Touch* touch) { return false; }   // true claims the touch
+    virtual bool onTouchBegan(Touch* touch) { return false; } // true claims the touch
     virtual void onTouchMoved(Touch* touch) {}
     virtual void onTouchEnded(Touch* touch) {}
     virtual void onTouchCancelled(Touch* touch) {}
@@ -66,7 +66,7 @@ public:
         const auto [targeted, standard] = asHandlers(delegate);
         return findLive(targeted, standard) != nullptr;
     }
-    std::size_t handlerCount() const;                  // registered now, pending ones included
+    std::size_t handlerCount() const; // registered now, pending ones included
 
     // While off, nothing is delivered; touches that end meanwhile are forgotten by every
     // handler that claimed them. The director switches dispatch off during transitions.
@@ -79,10 +79,10 @@ private:
     struct Handler {
         TargetedTouchDelegate* targeted = nullptr;
         StandardTouchDelegate* standard = nullptr;
-        Ref* ref = nullptr;                            // the handler as a Ref, when it is one
+        Ref* ref = nullptr; // the handler as a Ref, when it is one
         int priority = 0;
         bool swallows = false;
-        std::uint64_t order = 0;                       // registration sequence
+        std::uint64_t order = 0; // registration sequence
         bool removed = false;
         std::vector<const Touch*> claimed;
     };
@@ -109,9 +109,9 @@ private:
     void forgetTouches(const std::vector<Touch*>& touches);
     void applyPending();
 
-    std::vector<HandlerPtr> targeted_;                 // in serving order
+    std::vector<HandlerPtr> targeted_; // in serving order
     std::vector<HandlerPtr> standard_;
-    std::vector<HandlerPtr> pendingAdds_;              // registered during a dispatch
+    std::vector<HandlerPtr> pendingAdds_; // registered during a dispatch
     std::uint64_t nextOrder_ = 0;
     int dispatching_ = 0;
     bool dispatchEvents_ = true;

@@ -50,7 +50,7 @@ TEST_F(OfferWall, TheHostsParametersHideBoxesTwoToFour)
 {
     using Params = std::map<std::string, std::string>;
     const struct {
-        std::optional<Params> params;   // none: no host at all
+        std::optional<Params> params; // none: no host at all
         std::array<bool, 5> shown;
     } cases[] = {
         {Params{{"JFQ2", "0"}, {"JFQ3", "0"}, {"JFQ4", "0"}}, {true, false, false, false, false}},
@@ -86,8 +86,8 @@ TEST_F(OfferWall, BoxesAndCaptionsSitOnTheDesignOnEverySize)
         const char* caption;
         float x, y;
     } boxes[] = {
-        {1, "神秘礼包", 220, 180}, {2, "豪华礼包", 420, 180}, {3, "假日礼包", 220, 580}, {4, "庆典礼包", 420, 580},
-        {5, "乐活礼包", 520, 400},
+        {1, "神秘礼包", 220, 180}, {2, "豪华礼包", 420, 180}, {3, "假日礼包", 220, 580},
+        {4, "庆典礼包", 420, 580}, {5, "乐活礼包", 520, 400},
     };
     for (const auto& [name, size] : shelltest::kWindowCases) {
         SCOPED_TRACE(name);

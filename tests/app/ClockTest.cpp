@@ -14,8 +14,7 @@ TEST(ClockText, TwoDigitsForHoursAndMinutes)
         int hour, minute;
         const char* text;
     } cases[] = {
-        {9, 5, "09:05"}, {23, 59, "23:59"}, {0, 0, "00:00"},
-        {10, 7, "10:07"}, {9, 10, "09:10"}, {12, 30, "12:30"},
+        {9, 5, "09:05"}, {23, 59, "23:59"}, {0, 0, "00:00"}, {10, 7, "10:07"}, {9, 10, "09:10"}, {12, 30, "12:30"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ClockLabel::timeText(c.hour, c.minute), c.text);

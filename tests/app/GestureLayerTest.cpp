@@ -45,16 +45,13 @@ TEST_F(GestureLayerTest, ThirtyPointsAcrossMakeASwipe)
     EXPECT_EQ(layer->getOpacity(), 0) << "the base is invisible";
 
     const struct {
-        engine::Vec2 from, to;   // view coordinates
+        engine::Vec2 from, to; // view coordinates
         int direction;
     } cases[] = {
-        {{300, 500}, {270.1f, 500}, GestureLayer::kNoSwipe},
-        {{300, 500}, {270, 500}, GestureLayer::kSwipeLeft},
-        {{300, 500}, {330, 500}, GestureLayer::kSwipeRight},
-        {{300, 500}, {329.9f, 500}, GestureLayer::kNoSwipe},
-        {{300, 100}, {329, 900}, GestureLayer::kNoSwipe},     // far, but up and down
-        {{500, 900}, {20, 100}, GestureLayer::kSwipeLeft},
-        {{300, 500}, {300, 500}, GestureLayer::kNoSwipe},     // a tap
+        {{300, 500}, {270.1f, 500}, GestureLayer::kNoSwipe}, {{300, 500}, {270, 500}, GestureLayer::kSwipeLeft},
+        {{300, 500}, {330, 500}, GestureLayer::kSwipeRight}, {{300, 500}, {329.9f, 500}, GestureLayer::kNoSwipe},
+        {{300, 100}, {329, 900}, GestureLayer::kNoSwipe}, // far, but up and down
+        {{500, 900}, {20, 100}, GestureLayer::kSwipeLeft},   {{300, 500}, {300, 500}, GestureLayer::kNoSwipe}, // a tap
     };
     for (const auto& c : cases) {
         drag(c.from, c.to, 4);
@@ -62,8 +59,7 @@ TEST_F(GestureLayerTest, ThirtyPointsAcrossMakeASwipe)
     }
     ASSERT_EQ(layer->directions.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(layer->directions[i], cases[i].direction)
-            << "from " << cases[i].from.x << " to " << cases[i].to.x;
+        EXPECT_EQ(layer->directions[i], cases[i].direction) << "from " << cases[i].from.x << " to " << cases[i].to.x;
     }
     // Points are kept in drawing coordinates, origin bottom-left.
     EXPECT_EQ(layer->getStartPoint(), engine::Vec2(300, 460));

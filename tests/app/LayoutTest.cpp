@@ -32,8 +32,7 @@ const ExpectedLayout kLayouts[] = {
     {{640, 1136}, WindowKind::TallPhone, 1, 1, {0, 0}, {1, 1}},
     {{768, 1024}, WindowKind::Tablet, 1, 1, {64, -32}, {1.2f, 1024.0f / 960}},
     {{1536, 2048}, WindowKind::LargeTablet, 2, 2, {128, -64}, {2.4f, 2048.0f / 960}},
-    {{720, 1280}, WindowKind::Other, 720.0f / 640, 1280.0f / 960 * 0.92f, {0, 0},
-     {720.0f / 640, 1280.0f / 960}},
+    {{720, 1280}, WindowKind::Other, 720.0f / 640, 1280.0f / 960 * 0.92f, {0, 0}, {720.0f / 640, 1280.0f / 960}},
     // Near a named size is not that size: only exact equality counts.
     {{640, 1135}, WindowKind::Other, 1, 1135.0f / 960 * 0.92f, {0, 0}, {1, 1135.0f / 960}},
 };
@@ -131,7 +130,7 @@ TEST_F(SceneBuilder, FramesTabletsFillsTheTallPhoneAndLeavesOtherSizesAlone)
     for (const auto& [name, size] : kWindowCases) {
         SCOPED_TRACE(name);
         const Layout layout = Layout::forWindow(size);
-        engine::RefPtr<HuabianLayer> holder = HuabianLayer::create();   // set, to see it replaced
+        engine::RefPtr<HuabianLayer> holder = HuabianLayer::create(); // set, to see it replaced
         engine::Scene* scene = build(size, SceneFrame::kFillerOverScreen, &holder);
         const std::vector<engine::Node*> children = childrenOf(scene);
 

@@ -72,7 +72,7 @@ protected:
 
     std::map<std::string, std::string> hostParams;
     std::vector<std::string> hostCalls;
-    engine::RecordingAudio* audio = nullptr;   // owned by the audio facade
+    engine::RecordingAudio* audio = nullptr; // owned by the audio facade
 };
 
 // A layer that hears every touch reaching the all-at-once handlers, which is where a touch goes
@@ -115,11 +115,8 @@ struct WindowCase {
     engine::Size size;
 };
 inline constexpr WindowCase kWindowCases[] = {
-    {"base phone", {640, 960}},
-    {"tall phone", {640, 1136}},
-    {"tablet", {768, 1024}},
-    {"large tablet", {1536, 2048}},
-    {"other", {720, 1280}},
+    {"base phone", {640, 960}},     {"tall phone", {640, 1136}}, {"tablet", {768, 1024}},
+    {"large tablet", {1536, 2048}}, {"other", {720, 1280}},
 };
 
 } // namespace shelltest

@@ -19,7 +19,7 @@ namespace {
 
 struct BarCase {
     engine::Size window;
-    Vec2 start;      // the message position: where the label's top edge starts, below the strip
+    Vec2 start; // the message position: where the label's top edge starts, below the strip
     Rect strip;
     float labelScale;
 };
@@ -31,10 +31,8 @@ constexpr float kOtherSy = 1280.0f / 960;
 const BarCase kBars[] = {
     {{640, 960}, {320, 920}, {0, 925, 640, 35}, 1},
     {{640, 1136}, {320, 1096}, {0, 1101, 640, 35}, 1},
-    {{768, 1024}, {384, 1024 - 34 * kTabletSy - 32}, {0, 1024 - 30 * kTabletSy - 32, 768, 30 * kTabletSy},
-     1.2f},
-    {{1536, 2048}, {768, 2048 - 40 * kLargeSy - 64}, {0, 2048 - 35 * kLargeSy - 64, 1536, 35 * kLargeSy},
-     2.4f * 0.8f},
+    {{768, 1024}, {384, 1024 - 34 * kTabletSy - 32}, {0, 1024 - 30 * kTabletSy - 32, 768, 30 * kTabletSy}, 1.2f},
+    {{1536, 2048}, {768, 2048 - 40 * kLargeSy - 64}, {0, 2048 - 35 * kLargeSy - 64, 1536, 35 * kLargeSy}, 2.4f * 0.8f},
     {{720, 1280}, {360, 1280 - 40 * kOtherSy}, {0, 1280 - 35 * kOtherSy, 720, 35 * kOtherSy}, 720.0f / 640},
 };
 
@@ -147,7 +145,7 @@ TEST_F(StatusBar, ASecondMessageRestartsFromTheStartAndLeavesAfterItsOwnStay)
     store->showStatusTips("third", true);
     runSeconds(0.8);
     expectNear(label()->getPosition(), shown);
-    runSeconds(2.4);   // 4.8 s after the second came, 3.2 s after the third
+    runSeconds(2.4); // 4.8 s after the second came, 3.2 s after the third
     EXPECT_EQ(label()->getOpacity(), 255);
     expectNear(label()->getPosition(), shown);
     runSeconds(0.3 + 0.85);

@@ -88,22 +88,22 @@ TEST_F(Title, TheTimelineRunsFromEntry)
 
     runSeconds(1.9);
     EXPECT_EQ(launchPicture->getOpacity(), 255);
-    runSeconds(0.6);   // 2.5 s: the launch picture halfway through its fade
+    runSeconds(0.6); // 2.5 s: the launch picture halfway through its fade
     EXPECT_GT(launchPicture->getOpacity(), 60);
     EXPECT_LT(launchPicture->getOpacity(), 200);
     EXPECT_EQ(logo->getOpacity(), 255);
     EXPECT_NE(title()->getStar()->getRotation(), startAngle) << "the star spins";
 
-    runSeconds(0.4);   // 2.9 s
+    runSeconds(0.4); // 2.9 s
     EXPECT_FALSE(hostWasAsked("callMethod showInterstitial"));
-    runSeconds(0.2);   // 3.1 s
+    runSeconds(0.2); // 3.1 s
     EXPECT_TRUE(hostWasAsked("callMethod showInterstitial"));
     EXPECT_EQ(launchPicture->getOpacity(), 0);
-    runSeconds(1.0);   // 4.1 s
+    runSeconds(1.0); // 4.1 s
     EXPECT_EQ(logo->getOpacity(), 0);
 
     // Before 5 s a touch does nothing.
-    runSeconds(0.7);   // 4.8 s
+    runSeconds(0.7); // 4.8 s
     tap(320, 480);
     runFrames(1);
     EXPECT_FALSE(Director::shared().isInTransition());
@@ -112,7 +112,7 @@ TEST_F(Title, TheTimelineRunsFromEntry)
     EXPECT_FALSE(title()->getClock()->getString().empty());
 
     // After it, the first touch to end fades to the main screen in 1 s.
-    runSeconds(0.3);   // 5.1 s
+    runSeconds(0.3); // 5.1 s
     tap(320, 480);
     tap(100, 100, 2);
     runFrames(1);

@@ -67,8 +67,16 @@ public:
     }
     ~CoinLines() { engine::setLogSink(previous_); }
 
-    std::vector<int> amounts() const { const std::lock_guard<std::mutex> lock(mutex_); return amounts_; }
-    bool allOnThisThread() const { const std::lock_guard<std::mutex> lock(mutex_); return allOnThread_; }
+    std::vector<int> amounts() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return amounts_;
+    }
+    bool allOnThisThread() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return allOnThread_;
+    }
 
 private:
     mutable std::mutex mutex_;
@@ -83,7 +91,7 @@ protected:
     void TearDown() override
     {
         AndroidHelper::stopCoinDelivery();
-        AndroidHelper::applyQueuedCoins();   // leaves nothing queued for the next test's store
+        AndroidHelper::applyQueuedCoins(); // leaves nothing queued for the next test's store
         engine::Director::shared().reset();
         DataStoreFixture::TearDown();
     }
@@ -139,7 +147,7 @@ TEST_F(CoinDelivery, EachAmountIsAddedAsItsDecimalTextAndStored)
     struct Case {
         int coins;
         const char* balance;
-        bool rewritten;   // no change, no save: the file already holds the balance
+        bool rewritten; // no change, no save: the file already holds the balance
     };
     const std::vector<Case> cases = {{100, "300", true}, {-250, "-50", true}, {0, "200", false}};
     for (const Case& c : cases) {

@@ -14,8 +14,8 @@
 
 using namespace clothes_test;
 using content::ClothesItem;
-using content::render::WornArt;
 using content::render::renderWorn;
+using content::render::WornArt;
 namespace body = content::body;
 
 namespace {
@@ -65,7 +65,7 @@ TEST(ClothesFit, GarmentsKeepOffTheFaceAndHairOffTheEyes)
 {
     for (const auto& shape : shapesOf(0)) {
         if (shape.category == 8) {
-            continue;   // glasses, hats and crowns belong on the face and head
+            continue; // glasses, hats and crowns belong on the face and head
         }
         for (int n = 0; n < 3; ++n) {
             const ClothesItem it = sampleOf(shape, n);
@@ -79,8 +79,8 @@ TEST(ClothesFit, GarmentsKeepOffTheFaceAndHairOffTheEyes)
                     if (dx * dx + dy * dy > 1) {
                         continue;
                     }
-                    const bool inEye = std::fabs(std::fabs(x - body::kCx) - body::kEyeDx) < 14 &&
-                                       std::fabs(y - body::kEyeY) < 14;
+                    const bool inEye =
+                        std::fabs(std::fabs(x - body::kCx) - body::kEyeDx) < 14 && std::fabs(y - body::kEyeY) < 14;
                     if (shape.category == 1 ? inEye : true) {
                         covered += alphaAt(art, 0, x, y) > 0;
                     }
@@ -122,8 +122,8 @@ TEST(ClothesFit, ShoesStandOnBothFeet)
             const WornArt art = renderWorn(sampleOf(shape, n));
             SCOPED_TRACE(shape.name + " " + art.id);
             for (int side : {-1, 1}) {
-                EXPECT_GT(alphaAt(art, 0, int(body::sx(side, 30)), 940), 200);   // under the sole
-                EXPECT_GT(alphaAt(art, 0, int(body::sx(side, 44)), 932), 0);     // at the toes
+                EXPECT_GT(alphaAt(art, 0, int(body::sx(side, 30)), 940), 200); // under the sole
+                EXPECT_GT(alphaAt(art, 0, int(body::sx(side, 44)), 932), 0);   // at the toes
             }
             EXPECT_LE(art.whole.y1, 950);
             EXPECT_GE(art.whole.y1, 940);
@@ -135,7 +135,7 @@ TEST(ClothesFit, SocksCoverTheAnklesFromTheirOwnHeight)
 {
     struct Case {
         const char* shape;
-        int highest, lowest;   // where the top edge may lie
+        int highest, lowest; // where the top edge may lie
     };
     const Case cases[] = {
         {"socks.ankle", 830, 865}, {"socks.knee", 660, 700}, {"socks.thigh", 560, 610}, {"socks.tights", 400, 430}};
@@ -185,9 +185,7 @@ TEST(ClothesFit, ClosedEyesHideEveryPixelOfTheOpenEyes)
         return s;
     };
     const auto withEyes = draw([](cairo_t* cr) { body::drawHead(cr, body::Face{}); });
-    const auto bare = draw([](cairo_t* cr) {
-        body::drawHeadSkin(cr);
-    });
+    const auto bare = draw([](cairo_t* cr) { body::drawHeadSkin(cr); });
     const auto closed = draw(body::drawClosedEyes);
     auto pixel = [](const content::ink::Surface& s, int x, int y) {
         const unsigned char* row = cairo_image_surface_get_data(s.get()) + y * cairo_image_surface_get_stride(s.get());
@@ -215,7 +213,8 @@ TEST(ClothesFit, CornersTheGameFixesHold)
     EXPECT_EQ(hair.right, body::kDefaultHairRight);
     EXPECT_EQ(hair.top, body::kDefaultHairTop);
     for (const char* motif : {"robot", "football", "photo"}) {
-        const WornArt tee = renderWorn(item("4206", "top.tshirt", 1, "#ffffff", "#ffffff", std::string("motif:") + motif));
+        const WornArt tee =
+            renderWorn(item("4206", "top.tshirt", 1, "#ffffff", "#ffffff", std::string("motif:") + motif));
         EXPECT_EQ(tee.right, body::kGiftTeeRight);
         EXPECT_EQ(tee.top, body::kGiftTeeTop);
     }
@@ -245,7 +244,7 @@ TEST(ClothesFit, AnAccessoryIsDrawnAsWhatItsNameSays)
     const struct {
         const char* shape;
         const char* name;
-        const char* word;   // a word of the drawing it must get
+        const char* word; // a word of the drawing it must get
     } cases[] = {
         {"acc.headband", "猫耳洗脸发带", "猫耳"}, {"acc.headband", "恶魔角发箍", "角"},
         {"acc.headband", "花簪", "簪"},           {"acc.headband", "运动发带", "发带"},
@@ -256,8 +255,8 @@ TEST(ClothesFit, AnAccessoryIsDrawnAsWhatItsNameSays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ClothesItem it = item("8150", c.shape, 1, "#bcdff2", "#ef8fa0", "", c.name);
-        const auto& words = content::garment::drawingWords(c.shape)[std::size_t(
-            content::garment::namedDrawing(content::garment::Look(it)))];
+        const auto& words = content::garment::drawingWords(
+            c.shape)[std::size_t(content::garment::namedDrawing(content::garment::Look(it)))];
         EXPECT_NE(std::find_if(words.begin(), words.end(), [&](const char* w) { return std::strcmp(w, c.word) == 0; }),
                   words.end());
     }
@@ -285,7 +284,8 @@ TEST(ClothesFit, DrawingTheSameItemTwiceGivesTheSamePixels)
             cairo_surface_t* sb = b.pictures[p].get();
             ASSERT_EQ(cairo_image_surface_get_height(sa), cairo_image_surface_get_height(sb));
             const size_t bytes = size_t(cairo_image_surface_get_stride(sa)) * cairo_image_surface_get_height(sa);
-            EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb), bytes), 0) << name;
+            EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb), bytes), 0)
+                << name;
         }
     }
 }

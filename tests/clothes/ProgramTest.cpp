@@ -50,21 +50,21 @@ Manifest smallManifest()
         m.clothes.push_back(item(id, shape, parts, "#f7c6c7", "#5b7fb0", pattern));
     };
     add("1055", "hair.long");
-    add("1029", "hair.bun");          // has a card picture of its own
-    add("2003", "dress.gown");        // three parts
-    add("3004", "coat.jacket");       // own card picture, two parts
+    add("1029", "hair.bun");    // has a card picture of its own
+    add("2003", "dress.gown");  // three parts
+    add("3004", "coat.jacket"); // own card picture, two parts
     add("4100", "top.blouse", "checks");
     add("4201", "top.tshirt", "motif:robot");
     add("5039", "bottom.overall");
-    add("6103", "socks.knee");        // hangs from its lower edge on the card
-    add("7100", "shoes.heels");       // hangs from its lower edge, two parts
-    add("7004", "shoes.boots");       // own card picture
-    add("8023", "acc.wings");         // own card picture
+    add("6103", "socks.knee");  // hangs from its lower edge on the card
+    add("7100", "shoes.heels"); // hangs from its lower edge, two parts
+    add("7004", "shoes.boots"); // own card picture
+    add("8023", "acc.wings");   // own card picture
     add("8100", "acc.hat");
     content::TaskDef task;
     task.index = 1;
     task.title = "开学第一天";
-    task.lines = {speech("苏蓝蓝", "1"), speech("大喵", "3"), speech("姐姐", "3"), speech("江川南", ""),
+    task.lines = {speech("苏蓝蓝", "1"),  speech("大喵", "3"), speech("姐姐", "3"),    speech("江川南", ""),
                   speech("设计师", "12"), speech("少年", "5"), speech("学校广播", ""), speech("路人", "2")};
     m.tasks.push_back(task);
     return m;
@@ -195,7 +195,7 @@ TEST(ClothesProgram, PortraitsCoverEverySpeakerWithAFaceAndNoOther)
     const std::string sheet = run.dir / "duihuabiaoqing-hd.plist";
     // The frames the dialogue starts with, and those of the script; narration and speakers
     // without a portrait have none.
-    const std::set<std::string> expected = {"大喵2.png",  "苏蓝蓝1.png", "大喵3.png",   "姐姐3.png",
+    const std::set<std::string> expected = {"大喵2.png",  "苏蓝蓝1.png",  "大喵3.png", "姐姐3.png",
                                             "江川南.png", "设计师12.png", "少年5.png"};
     EXPECT_EQ(frameNames(sheet), expected);
     for (const std::string& frame : expected) {
@@ -257,7 +257,7 @@ TEST(ClothesProgram, ReportsEveryItemItCannotDraw)
 {
     Manifest m = smallManifest();
     m.clothes.push_back(item("1777", "hair.mohawk", 1));
-    m.clothes.push_back(item("4205", "top.sweater", 1));   // too wide for the gift T-shirts' corner
+    m.clothes.push_back(item("4205", "top.sweater", 1)); // too wide for the gift T-shirts' corner
     TempDir dir("errors");
     content::Output out(dir.path.string());
     try {

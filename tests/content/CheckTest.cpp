@@ -26,8 +26,9 @@ protected:
         folder_ = pattern;
         content::parseShapes(manifest_, "hair.long | 1 | 2 | hair\nacc.hat | 8 | 1 | hat\n");
         content::parseTags(manifest_, "casual | c\n");
-        content::parseClothes(manifest_, "1001 | hair.long | 100 | own | #000000 | casual | 发 | 发。\n"
-                                         "8030 | acc.hat | 100 | - | #000000 | casual | 帽 | 帽。\n");
+        content::parseClothes(manifest_,
+                              "1001 | hair.long | 100 | own | #000000 | casual | 发 | 发。\n"
+                              "8030 | acc.hat | 100 | - | #000000 | casual | 帽 | 帽。\n");
     }
 
     void TearDown() override
@@ -113,13 +114,15 @@ TEST_F(ContentCheck, ItemsNeedEveryPartTheirIconsAndAPlaceOnTheScreen)
     const std::string text = joined(problems(&content::Checker::checkClothes));
     EXPECT_NE(text.find("missing 1001-2-hd.png (worn picture of item 1001"), std::string::npos) << text;
     EXPECT_NE(text.find("missing frame icon8030.png (icon of item 8030 帽): the sheet icon8.plist is missing"),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_EQ(text.find("1001-1-hd.png"), std::string::npos) << "a picture that is there and fits: " << text;
 
     // The same hair hung further left runs off the left edge of the screen.
     catalogue("150,94");
-    EXPECT_NE(joined(problems(&content::Checker::checkClothes)).find("1001-1-hd.png (200x300) at 150,94 reaches -50..150"),
-              std::string::npos);
+    EXPECT_NE(
+        joined(problems(&content::Checker::checkClothes)).find("1001-1-hd.png (200x300) at 150,94 reaches -50..150"),
+        std::string::npos);
 }
 
 TEST_F(ContentCheck, SheetsKeepTheirFramesInsideTheirPicture)
@@ -144,14 +147,15 @@ TEST_F(ContentCheck, SheetsKeepTheirFramesInsideTheirPicture)
 TEST_F(ContentCheck, PicturesTheLayoutFixesHaveTheirSizes)
 {
     picture("W_zhezhao-hd.png", 640, 900);
-    picture("yidaidi.png", 768, 1024, {64, 32, 600, 960});   // the opening 40 points too narrow
+    picture("yidaidi.png", 768, 1024, {64, 32, 600, 960}); // the opening 40 points too narrow
     picture("W_yijiayuan_zhong-hd.png", 140, 240);
     picture("W_yijiayuan_zuo-hd.png", 160, 240);
     const std::string text = joined(problems(&content::Checker::checkSizes));
     EXPECT_NE(text.find("W_zhezhao-hd.png is 640x900, not 640x960"), std::string::npos) << text;
     EXPECT_NE(text.find("yidaidi.png covers the game"), std::string::npos) << text;
     EXPECT_NE(text.find("W_yijiayuan_zuo-hd.png is 160x240: neighbouring hangers' hit boxes would overlap"),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("W_yijiayuan_zuo-hd.png differs in size"), std::string::npos) << text;
     EXPECT_EQ(text.find("W_yijiayuan_zhong-hd.png is"), std::string::npos) << text;
 }

@@ -74,7 +74,10 @@ protected:
         engine::FileUtils::shared().setSearchPaths({});
     }
 
-    static bool exists(const std::string& name) { return !engine::FileUtils::shared().fullPathForFilename(name).empty(); }
+    static bool exists(const std::string& name)
+    {
+        return !engine::FileUtils::shared().fullPathForFilename(name).empty();
+    }
 
     // The frames of one sheet alone, so that a frame found is a frame of that sheet.
     static std::set<std::string> framesOf(const std::string& sheet)

@@ -51,7 +51,7 @@ protected:
     static void SetUpTestSuite()
     {
         if (!std::filesystem::exists(std::string(VESTIRO_ASSET_DIR) + "/defaultclothes.plist")) {
-            return;   // each test skips
+            return; // each test skips
         }
         std::string pattern = (std::filesystem::temp_directory_path() / "vestiro-content-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -188,22 +188,22 @@ TEST_F(GeneratedData, CatalogueHoldsEveryIdTheScreensNameOverAllEightCategories)
         EXPECT_EQ(pristine->dictForKey("shangyin")->dictForKey(id), nullptr) << id << " belongs to the content update";
     }
 
-    std::vector<std::string> named = {"1055", "8060", "8069", "8023", "8027", "8059", "8067", "8068",
-                                      "5005", "5008", "5039", "6103"};
+    std::vector<std::string> named = {"1055", "8060", "8069", "8023", "8027", "8059",
+                                      "8067", "8068", "5005", "5008", "5039", "6103"};
     for (const auto& ids : {range(8049, 8058), range(8061, 8066), range(7100, 7104)}) {
         named.insert(named.end(), ids.begin(), ids.end());
     }
-    for (const char* id : {"8001", "8002", "8005", "8008", "8009", "8010", "8011", "8013", "8015", "8017", "8019",
-                           "8020", "8021", "8024", "8026",
-                           // the description card's own drawings
-                           "1029", "1030", "1034", "1036", "1039", "1041", "1042", "1043", "1045", "1049", "2009",
-                           "2010", "2041", "3001", "3004", "3005", "3006", "3011", "3013", "3014", "3015", "4002",
-                           "6016", "7004", "7012", "7015", "7016", "7017", "7019", "7020", "7021", "7022", "7024",
-                           "7030", "7031", "7038", "7039", "7040", "7043", "7047", "7050", "7052", "7053", "7054",
-                           "8023", "8027", "8032", "8040",
-                           // both outfit sets of the diary
-                           "1035", "3012", "3013", "4034", "5029", "6007", "7048", "8019", "8046", "1037", "2006",
-                           "6023", "7056", "8017", "8018", "8044"}) {
+    for (const char* id :
+         {"8001", "8002", "8005", "8008", "8009", "8010", "8011", "8013", "8015", "8017", "8019", "8020", "8021",
+          "8024", "8026",
+          // the description card's own drawings
+          "1029", "1030", "1034", "1036", "1039", "1041", "1042", "1043", "1045", "1049", "2009", "2010", "2041",
+          "3001", "3004", "3005", "3006", "3011", "3013", "3014", "3015", "4002", "6016", "7004", "7012", "7015",
+          "7016", "7017", "7019", "7020", "7021", "7022", "7024", "7030", "7031", "7038", "7039", "7040", "7043",
+          "7047", "7050", "7052", "7053", "7054", "8023", "8027", "8032", "8040",
+          // both outfit sets of the diary
+          "1035", "3012", "3013", "4034", "5029", "6007", "7048", "8019", "8046", "1037", "2006", "6023", "7056",
+          "8017", "8018", "8044"}) {
         named.push_back(id);
     }
     for (const std::string& id : named) {
@@ -280,8 +280,8 @@ TEST_F(GeneratedData, StarterWardrobeAgreesWithTheCatalogue)
 TEST_F(GeneratedData, TaskRecordsAreCompleteAndTheRewrittenLineExists)
 {
     EXPECT_EQ(store()->taskCount(), 101);
-    const std::vector<std::string> keys = {"index", "title", "dialog", "state", "level",
-                                           "grading", "topScore", "rank", "bestMatch"};
+    const std::vector<std::string> keys = {"index",   "title",    "dialog", "state",    "level",
+                                           "grading", "topScore", "rank",   "bestMatch"};
     const engine::RefPtr<ValueDict> pristine = asset("defaulttasks.plist");
     for (int index = 1; index <= 101; ++index) {
         const ValueDict* record = pristine->dictForKey(store()->getAllTaskKeyNameByIndex(index)->getString());
@@ -316,7 +316,7 @@ TEST_F(GeneratedData, TaskRecordsAreCompleteAndTheRewrittenLineExists)
 
 TEST_F(GeneratedData, GradingLetsEveryTaskReachSAndPunishesWhatItsDialogueWarnsAgainst)
 {
-    ValueDict* catalogue = store()->getClothesDic();   // with the content update's T-shirts
+    ValueDict* catalogue = store()->getClothesDic(); // with the content update's T-shirts
     std::vector<std::string> all;
     for (const auto& entry : *catalogue) {
         all.push_back(entry.key);

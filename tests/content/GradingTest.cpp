@@ -20,8 +20,7 @@ content::Manifest fixture(const std::string& clothes, const std::string& task)
                          "acc.hat | 8 | 1 | hat\n");
     content::parseTags(manifest, "school | s\ncasual | c\nparty | p\ncute | k\nhome | h\n");
     content::parseClothes(manifest, clothes);
-    content::parseTasks(manifest, "== 1 | 任务 | 1\n" + task +
-                                      "苏蓝蓝: 一\n大喵: 二\n苏蓝蓝: 三\n大喵: 四\n");
+    content::parseTasks(manifest, "== 1 | 任务 | 1\n" + task + "苏蓝蓝: 一\n大喵: 二\n苏蓝蓝: 三\n大喵: 四\n");
     return manifest;
 }
 
@@ -78,10 +77,9 @@ TEST(Grading, TheHairStaysOnAndSomethingMainIsWorn)
 {
     // Only an avoided hair and an avoided top: the girl cannot take the hair off, and the game
     // takes no outfit without a dress, coat, top or bottom, so both count.
-    const content::Manifest manifest =
-        fixture(line("1001", "hair.long", "party") + line("4001", "top.tshirt", "party") +
-                    line("8030", "acc.hat", "school"),
-                "wants: school\navoids: party\n");
+    const content::Manifest manifest = fixture(
+        line("1001", "hair.long", "party") + line("4001", "top.tshirt", "party") + line("8030", "acc.hat", "school"),
+        "wants: school\navoids: party\n");
     const content::Outfit best = content::bestOutfit(all(manifest), *manifest.task(1));
     EXPECT_NE(best.byCategory[1], nullptr);
     EXPECT_NE(best.byCategory[4], nullptr);

@@ -157,9 +157,9 @@ TEST(Manifest, MistakesNameFileAndLine)
 {
     struct Case {
         const char* what;
-        const char* file;       // which file the bad text goes to
+        const char* file; // which file the bad text goes to
         std::string text;
-        const char* expected;   // fragment of the message, after "file:line: "
+        const char* expected; // fragment of the message, after "file:line: "
     };
     const std::string task1 = kTask1;
     const std::string dialogue = "苏蓝蓝: 一\n大喵: 二\n姐姐: 三\n少年: 四\n";
@@ -192,8 +192,8 @@ TEST(Manifest, MistakesNameFileAndLine)
          "4210 | top.tshirt | 100 | update | #ffffff | casual | T | T。\n", "cost 50000"},
         {"wings at an ordinary id", "clothes.txt", "8070 | acc.wings | 1 | - | #ffffff | party | 翼 | 翼。\n",
          "only ids 8023 and 8027"},
-        {"behind-everything id without wings", "clothes.txt",
-         "8023 | acc.hat | 1 | - | #ffffff | party | 帽 | 帽。\n", "must be acc.wings"},
+        {"behind-everything id without wings", "clothes.txt", "8023 | acc.hat | 1 | - | #ffffff | party | 帽 | 帽。\n",
+         "must be acc.wings"},
         {"anklet id of another shape", "clothes.txt", "8067 | acc.hat | 1 | - | #ffffff | party | 帽 | 帽。\n",
          "must be acc.anklet"},
         {"hat under the hair", "clothes.txt", "8050 | acc.hat | 1 | - | #ffffff | party | 帽 | 帽。\n",
@@ -202,8 +202,8 @@ TEST(Manifest, MistakesNameFileAndLine)
          "8061 | acc.necklace | 1 | - | #ffffff | party | 链 | 链。\n", "drawn in front of everything"},
         {"high bottom of another shape", "clothes.txt", "5039 | bottom.skirt | 1 | - | #ffffff | casual | 裙 | 裙。\n",
          "must be bottom.overall"},
-        {"overall skirt under the top", "clothes.txt",
-         "5108 | bottom.overall | 1 | - | #ffffff | casual | 裙 | 裙。\n", "only at id 5039"},
+        {"overall skirt under the top", "clothes.txt", "5108 | bottom.overall | 1 | - | #ffffff | casual | 裙 | 裙。\n",
+         "only at id 5039"},
         {"owned but unbuyable", "clothes.txt", "1003 | hair.long | - | own | #123456 | casual | 发 | 发。\n",
          "owned at the start should have a price"},
         {"description too long for the card", "clothes.txt",
@@ -222,8 +222,8 @@ TEST(Manifest, MistakesNameFileAndLine)
          "has 1 dialogue lines"},
         {"tag in two lists", "tasks.txt", "== 2 | 标题 | 0\nwants: school\navoids: school\n" + dialogue,
          "tasks.txt:3: tag \"school\" is in two grading lists"},
-        {"grading after dialogue", "tasks.txt",
-         "== 2 | 标题 | 0\nwants: school\n苏蓝蓝: 一\navoids: party\n", "tasks.txt:4: the grading lines come before"},
+        {"grading after dialogue", "tasks.txt", "== 2 | 标题 | 0\nwants: school\n苏蓝蓝: 一\navoids: party\n",
+         "tasks.txt:4: the grading lines come before"},
         {"line without a speaker", "tasks.txt", "== 2 | 标题 | 0\nwants: school\navoids: party\n没有冒号的一行\n",
          "tasks.txt:4: expected"},
         {"line too long for the dialogue box", "tasks.txt",

@@ -27,14 +27,15 @@ TEST_F(Catalogue, PriceOrderAscendsAndKeepsEqualPricesInTheirOrder)
 {
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, const char*>> items;   // id, price, in key order
+        std::vector<std::pair<const char*, const char*>> items; // id, price, in key order
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
         {"reversed", {{"6003", "30"}, {"6002", "20"}, {"6001", "10"}}, {"6001", "6002", "6003"}},
         {"equal prices keep key order", {{"6002", "50"}, {"6001", "50"}, {"6003", "50"}}, {"6002", "6001", "6003"}},
         // The exchange sort is not a stable one: the 5 first in key order ends up last.
-        {"exchange order", {{"6001", "5"}, {"6002", "3"}, {"6003", "5"}, {"6004", "3"}},
+        {"exchange order",
+         {{"6001", "5"}, {"6002", "3"}, {"6003", "5"}, {"6004", "3"}},
          {"6002", "6004", "6003", "6001"}},
         {"not for sale last", {{"6009", "9999999"}, {"6001", "50000"}, {"6002", "0"}}, {"6002", "6001", "6009"}},
         {"non-numbers count as 0", {{"6001", "10"}, {"6002", "free"}, {"6003", ""}}, {"6002", "6003", "6001"}},
@@ -60,7 +61,7 @@ TEST_F(Catalogue, OwningOneOfTwoEqualPricesMovesItBehindTheOther)
     const std::vector<std::string> tops = idsOf(manager->getFileNamesWithPriceAescAtKeyArrayIndex(3));
     ASSERT_GE(tops.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(tops.begin(), tops.begin() + 2), (std::vector<std::string>{"4001", "4002"}));
-    EXPECT_EQ(tops.back().substr(0, 2), "42");   // the gift T-shirts, not for sale, come last
+    EXPECT_EQ(tops.back().substr(0, 2), "42"); // the gift T-shirts, not for sale, come last
 
     manager->setClotheBuyed("4001");
     const std::vector<std::string> after = idsOf(manager->getFileNamesWithPriceAescAtKeyArrayIndex(3));
@@ -114,8 +115,12 @@ TEST_F(Catalogue, AddMoneyAddsAnySignAndStaysWithinRange)
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"200", "100", "300"}, {"200", "-250", "-50"}, {"200", "0", "200"}, {"", "5", "5"},
-        {"2147483647", "1", "2147483647"}, {"-2147483648", "-1", "-2147483648"},
+        {"200", "100", "300"},
+        {"200", "-250", "-50"},
+        {"200", "0", "200"},
+        {"", "5", "5"},
+        {"2147483647", "1", "2147483647"},
+        {"-2147483648", "-1", "-2147483648"},
     };
     DicManager* manager = start();
     for (const Case& c : cases) {
@@ -123,7 +128,7 @@ TEST_F(Catalogue, AddMoneyAddsAnySignAndStaysWithinRange)
         manager->addMoney(c.amount);
         EXPECT_EQ(manager->getMoney()->getString(), c.expected) << c.balance << " + " << c.amount;
     }
-    engine::SettingsStore::shared().reload();   // flushed, not only in memory
+    engine::SettingsStore::shared().reload(); // flushed, not only in memory
     EXPECT_EQ(manager->getMoney()->getString(), cases.back().expected);
 }
 
@@ -133,11 +138,11 @@ TEST_F(Catalogue, LookUpsByIdFindTheCategoryAndTheEntry)
     EXPECT_EQ(manager->getFilesDicByFileName("4201"), manager->getClothesDictionary()->dictForKey("shangyin"));
     EXPECT_EQ(manager->getFilesDicAtKeyArrayIndex(0), manager->getClothesDictionary()->dictForKey("toufa"));
     EXPECT_EQ(manager->getPriceByFileName("3001")->getString(), "800");
-    EXPECT_EQ(manager->getFileDicByFileName("3999"), nullptr);   // a coat the catalogue lacks
+    EXPECT_EQ(manager->getFileDicByFileName("3999"), nullptr); // a coat the catalogue lacks
 
     engine::ValueDict* all = manager->getClothesDic();
-    EXPECT_EQ(all->count(), 12u + 12u);   // the fixture's items and the T-shirts
-    EXPECT_EQ(all->objectForKey("7001"), manager->getFileDicByFileName("7001"));   // shared, not copied
+    EXPECT_EQ(all->count(), 12u + 12u);                                          // the fixture's items and the T-shirts
+    EXPECT_EQ(all->objectForKey("7001"), manager->getFileDicByFileName("7001")); // shared, not copied
 }
 
 using Services = DataStoreFixture;

@@ -37,7 +37,7 @@ TEST_F(ContentUpdate, CatalogueWithoutTheTshirtsGainsTwelveAndTheNewGradingTable
     engine::RefPtr<engine::ValueDict> catalogue = onDisk(DataFiles::kClothes);
     const engine::ValueDict* tops = catalogue->dictForKey("shangyin");
     ASSERT_NE(tops, nullptr);
-    const std::vector<std::string> fields = {"desPosition", "description", "hasbuy", "parts",
+    const std::vector<std::string> fields = {"desPosition", "description", "hasbuy",      "parts",
                                              "position",    "price",       "requirement", "scale"};
     for (int i = 0; i < 12; ++i) {
         const std::string id = std::to_string(4201 + i);
@@ -101,7 +101,8 @@ TEST_F(ContentUpdate, LineNineOfTask94IsRewrittenAtEveryStart)
     const std::string tasks = readBytes(dataPath(DataFiles::kTasks));
     const std::string::size_type at = tasks.find(kLineNine);
     ASSERT_NE(at, std::string::npos);
-    writeBytes(dataPath(DataFiles::kTasks), tasks.substr(0, at) + "别的话。" + tasks.substr(at + std::strlen(kLineNine)));
+    writeBytes(dataPath(DataFiles::kTasks),
+               tasks.substr(0, at) + "别的话。" + tasks.substr(at + std::strlen(kLineNine)));
 
     manager = restart();
     EXPECT_EQ(lineNineOf(*manager->getAllTaskDictionary()), kLineNine);

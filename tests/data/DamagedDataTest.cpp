@@ -47,7 +47,7 @@ TEST_F(DamagedData, DamagedTaskTableIsKeptAsideAndThePristineOneUsed)
         EXPECT_EQ(readBytes(dataPath(aside.front())), bytes) << what;
         EXPECT_EQ(log.count("tasks.plist is damaged"), 1u) << what;
         EXPECT_TRUE(log.contains(aside.front())) << what;
-        EXPECT_EQ(manager->taskCount(), 13) << what;   // the pristine table
+        EXPECT_EQ(manager->taskCount(), 13) << what; // the pristine table
         EXPECT_EQ(manager->getNTaskByIndex(2)->getState(), TaskStateTasking) << what;
         EXPECT_EQ(onDisk(DataFiles::kTasks)->count(), 13u) << what;
     }
@@ -109,7 +109,10 @@ TEST_F(DamagedData, SaveThatFailsAtAnyByteLeavesTheOldTable)
 
     engine::LogCapture log;
     for (std::size_t offset = 0; offset < after.size(); ++offset) {
-        InterruptedSaves failing(offset, [] { errno = EIO; return ssize_t(-1); });
+        InterruptedSaves failing(offset, [] {
+            errno = EIO;
+            return ssize_t(-1);
+        });
         manager->setTaskLevel(1, 12);
         ASSERT_TRUE(readBytes(dataPath(DataFiles::kTasks)) == before) << "failed at byte " << offset;
         ASSERT_EQ(filesStartingWith("tasks.plist.").size(), 0u) << "a temporary file stayed, byte " << offset;
@@ -131,9 +134,12 @@ TEST_F(DamagedData, ProcessDyingDuringASaveLeavesTheOldTable)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            InterruptedSaves dying(offset, [] { ::_exit(0); return ssize_t(-1); });
+            InterruptedSaves dying(offset, [] {
+                ::_exit(0);
+                return ssize_t(-1);
+            });
             manager->setTaskLevel(1, 12);
-            ::_exit(1);   // the save went through: not what this test asks for
+            ::_exit(1); // the save went through: not what this test asks for
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -211,7 +217,7 @@ TEST_F(DamagedData, TaskTableWithoutLineNineOfTask94IsNotRewritten)
         engine::LogCapture log;
         start();
         EXPECT_EQ(log.count("task94 has no dialogue line 9"), 1u) << c.what;
-        EXPECT_EQ(readBytes(dataPath(DataFiles::kTasks)), c.tasks) << c.what;   // never written
+        EXPECT_EQ(readBytes(dataPath(DataFiles::kTasks)), c.tasks) << c.what; // never written
     }
 }
 
@@ -226,7 +232,7 @@ TEST_F(DamagedData, RecordsWithoutStateAreSkipped)
 
     DicManager* manager = restart();
 
-    EXPECT_EQ(manager->getTaskings(), 1);   // task02 still counts
+    EXPECT_EQ(manager->getTaskings(), 1); // task02 still counts
     EXPECT_GE(log.count("task03 has no \"state\""), 1u);
     EXPECT_GE(log.count("task04 has no \"state\""), 1u);
     EXPECT_EQ(manager->getNTaskByIndex(3), nullptr);

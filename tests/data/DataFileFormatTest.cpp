@@ -31,8 +31,12 @@ TEST_F(DataFileFormat, EmptyDictionaryIsSavedInTheShortForm)
 TEST_F(DataFileFormat, TextSurvivesASaveAndTheNextStartUnchanged)
 {
     const std::vector<std::string> texts = {
-        "黑白 & 灰 <限量>", "蓝蓝带大喵去了学校。", "first line\r\nsecond\rthird", "bell\a back\b esc\x1b tab\t end",
-        " ", "\n",
+        "黑白 & 灰 <限量>",
+        "蓝蓝带大喵去了学校。",
+        "first line\r\nsecond\rthird",
+        "bell\a back\b esc\x1b tab\t end",
+        " ",
+        "\n",
     };
     DicManager* manager = start();
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -66,8 +70,10 @@ TEST_F(DataFileFormat, AssetNumbersAndFlagsAreTextWithTheSameDigitsAfterTheFirst
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"shangyin", "4001", "price", "150"}, {"shangyin", "4001", "parts", "1"},
-        {"shangyin", "4001", "scale", "1.0"}, {"toufa", "1001", "requirement", "0"},
+        {"shangyin", "4001", "price", "150"},
+        {"shangyin", "4001", "parts", "1"},
+        {"shangyin", "4001", "scale", "1.0"},
+        {"toufa", "1001", "requirement", "0"},
     };
     DicManager* manager = restart();
     for (const Case& c : cases) {
@@ -99,8 +105,8 @@ TEST_F(DataFileFormat, AddEntriesSharesValuesAndMovesReplacedKeys)
     target->setObject(engine::ValueString::create("b"), "b");
     target->setObject(engine::ValueString::create("c"), "c");
     auto source = engine::make<engine::ValueDict>();
-    source->setObject(kept, "a");                                // the same object: stays in place
-    source->setObject(engine::ValueString::create("B"), "b");   // a new object: moves to the end
+    source->setObject(kept, "a");                             // the same object: stays in place
+    source->setObject(engine::ValueString::create("B"), "b"); // a new object: moves to the end
     source->setObject(engine::ValueString::create("d"), "d");
 
     addEntriesFromDictionary(source, target);

@@ -31,7 +31,7 @@ TEST_F(StartUp, FirstRunCopiesTheSevenFilesAndSetsTheCounters)
         EXPECT_EQ(readBytes(dataPath(name)), readBytes(assetPath(std::string("default") + name))) << name;
     }
     EXPECT_EQ(manager->getMoney()->getString(), "200");
-    EXPECT_EQ(manager->getTaskings(), 1);   // the pristine table has one task in progress
+    EXPECT_EQ(manager->getTaskings(), 1); // the pristine table has one task in progress
     EXPECT_TRUE(manager->isTasking());
     // The counters reached the disk, not only memory.
     SettingsStore::shared().reload();
@@ -69,7 +69,7 @@ TEST_F(StartUp, LaterRunCopiesOnlyWhatIsMissing)
 TEST_F(StartUp, PendingAppraisalIsReadyAfterTheNextStart)
 {
     DicManager* manager = start();
-    manager->setTaskState(TaskStateAppraising, 2);   // submitted, then the game was closed
+    manager->setTaskState(TaskStateAppraising, 2); // submitted, then the game was closed
     manager->setTaskState(TaskStateAppraising, 3);
 
     manager = restart();
@@ -79,7 +79,7 @@ TEST_F(StartUp, PendingAppraisalIsReadyAfterTheNextStart)
     engine::RefPtr<engine::ValueDict> tasks = onDisk(DataFiles::kTasks);
     EXPECT_EQ(stateOnDisk(*tasks, "task02"), TaskStateAppraised);
     EXPECT_EQ(stateOnDisk(*tasks, "task03"), TaskStateAppraised);
-    EXPECT_EQ(stateOnDisk(*tasks, "task01"), TaskStateComplete);   // the others as they were
+    EXPECT_EQ(stateOnDisk(*tasks, "task01"), TaskStateComplete); // the others as they were
     EXPECT_EQ(manager->getTaskings(), 0);
 }
 

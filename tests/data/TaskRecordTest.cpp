@@ -70,7 +70,7 @@ TEST_F(TaskRecords, EachSetterChangesOneKeyOfOneRecordOnDisk)
         c.change(manager);
         engine::RefPtr<engine::ValueDict> after = onDisk(DataFiles::kTasks);
 
-        ASSERT_EQ(after->allKeys(), before->allKeys()) << c.name;   // task12 keeps its place
+        ASSERT_EQ(after->allKeys(), before->allKeys()) << c.name; // task12 keeps its place
         for (const std::string& key : before->allKeys()) {
             if (key == "task12") {
                 continue;
@@ -130,7 +130,7 @@ TEST_F(TaskRecords, NTaskIsASnapshotOfTheRecord)
     EXPECT_EQ(task->getDialog()->count(), 3u);
     EXPECT_EQ(task->getBestMatch()->count(), 2u);
     EXPECT_EQ(task->getGrading()->count(), 1u);
-    EXPECT_EQ(manager->getNTaskByIndex(2)->getGrading()->count(), 0u);   // a record without "grading"
+    EXPECT_EQ(manager->getNTaskByIndex(2)->getGrading()->count(), 0u); // a record without "grading"
 
     manager->setTaskState(TaskStateTasking, 1);
     manager->setBestMatch(nullptr, 1);
@@ -184,26 +184,26 @@ TEST_F(TaskRecords, TaskingCountsAcceptedTasksUntilTheyAreAppraised)
     DicManager* manager = start();
     SettingsStore::shared().setInt(SettingsKeys::kTasking, 0);
     for (const int index : {3, 4}) {
-        manager->setTaskState(TaskStateTasking, index);   // accepted in the dialogue
+        manager->setTaskState(TaskStateTasking, index); // accepted in the dialogue
         manager->addOneTasking();
     }
-    manager->setTaskState(TaskStateAppraising, 3);        // submitted ...
-    manager->setAppraisingTaskToAppraised();              // ... and the delay ran out
+    manager->setTaskState(TaskStateAppraising, 3); // submitted ...
+    manager->setAppraisingTaskToAppraised();       // ... and the delay ran out
     EXPECT_EQ(manager->getTaskings(), 1);
     EXPECT_TRUE(manager->isTasking());
 
     manager->removeOneTasking();
-    manager->removeOneTasking();   // once too often: the counter goes below 0 until the next start
+    manager->removeOneTasking(); // once too often: the counter goes below 0 until the next start
     EXPECT_EQ(manager->getTaskings(), -1);
     EXPECT_FALSE(manager->isTasking());
     SettingsStore::shared().reload();
-    EXPECT_EQ(manager->getTaskings(), -1);   // each change was flushed
+    EXPECT_EQ(manager->getTaskings(), -1); // each change was flushed
 }
 
 TEST_F(TaskRecords, CountsOfTheTable)
 {
     DicManager* manager = start();
-    EXPECT_EQ(manager->taskCount(), 13);   // the records of the fixture's table
+    EXPECT_EQ(manager->taskCount(), 13); // the records of the fixture's table
     EXPECT_EQ(manager->getTaskCount(), 101);
     EXPECT_EQ(manager->getPages(), 21);
 }

@@ -42,8 +42,8 @@ TEST(TextHelpers, SplitsAtEverySeparator)
         {"331,229", {"331", "229"}},
         {"1,22,333", {"1", "22", "333"}},
         {"480", {"480"}},
-        {",5,6,", {"5", "6"}},       // a leading or trailing separator adds no empty piece
-        {"5,,6", {"5", "", "6"}},    // between two separators the piece is kept, empty
+        {",5,6,", {"5", "6"}},    // a leading or trailing separator adds no empty piece
+        {"5,,6", {"5", "", "6"}}, // between two separators the piece is kept, empty
         {"", {}},
         {",", {}},
     };
@@ -65,14 +65,14 @@ TEST(TextHelpers, PrefixMembershipSubstringAndInteger)
     EXPECT_TRUE(hasPrefix(ValueString::create("大喵2"), "大喵"));
 
     engine::ValueArray* owned = engine::ValueArray::create();
-    owned->addObject(engine::ValueInt::create(4001));   // not a text: never equal
+    owned->addObject(engine::ValueInt::create(4001)); // not a text: never equal
     owned->addObject(ValueString::create("4002"));
     EXPECT_TRUE(containsString(owned, ValueString::create("4002")));
     EXPECT_FALSE(containsString(owned, ValueString::create("4001")));
     EXPECT_FALSE(containsString(nullptr, ValueString::create("4002")));
 
     EXPECT_EQ(substringToIndex("4201", 1)->getString(), "4");
-    EXPECT_EQ(substringToIndex("42", 9)->getString(), "42");   // never past the text's end
+    EXPECT_EQ(substringToIndex("42", 9)->getString(), "42"); // never past the text's end
     EXPECT_EQ(substringToIndex(nullptr, 1)->getString(), "");
 
     EXPECT_EQ(getInteger(ValueString::create("007"))->getValue(), 7);

@@ -85,7 +85,9 @@ private:
                 }
                 const char e = s_[at_++];
                 switch (e) {
-                case '"': case '\\': case '/': out += e; break;
+                case '"':
+                case '\\':
+                case '/': out += e; break;
                 case 'n': out += '\n'; break;
                 case 'r': out += '\r'; break;
                 case 't': out += '\t'; break;
@@ -100,7 +102,7 @@ private:
                     if (code < 0x80) {
                         out += char(code);
                     } else {
-                        out += '?';   // the tests only meet control characters here
+                        out += '?'; // the tests only meet control characters here
                     }
                     break;
                 }

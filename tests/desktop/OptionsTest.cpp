@@ -25,9 +25,9 @@ TEST(Options, DefaultsAreAPortraitPhoneWithAWindowAndSound)
 
 TEST(Options, EveryOptionIsRead)
 {
-    const auto result = parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--param", "JFQ=1,1,1,1",
-                               "--param", "Wechat=", "--now", "2024-03-01 09:05", "--seed", "42", "--mute",
-                               "--headless", "--script", "run.txt"});
+    const auto result =
+        parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--param", "JFQ=1,1,1,1", "--param",
+               "Wechat=", "--now", "2024-03-01 09:05", "--seed", "42", "--mute", "--headless", "--script", "run.txt"});
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<OptionError>(result).message;
     const Options& o = std::get<Options>(result);
     EXPECT_EQ(o.width, 768);
@@ -45,10 +45,25 @@ TEST(Options, EveryOptionIsRead)
 TEST(Options, BadOptionsAndValuesAreRefusedWithAReason)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--size", "640"}, {"--size", "0x960"}, {"--size", "640x-1"}, {"--size", "99999x10"}, {"--size"},
-        {"--zoom", "0"}, {"--zoom", "big"}, {"--zoom", "nan"}, {"--param", "novalue"}, {"--param", "=x"},
-        {"--now", "yesterday"}, {"--now", "2024-02-31 10:00"}, {"--seed", "-1"}, {"--seed", "12abc"},
-        {"--headless"}, {"--mute=yes"}, {"--script"}, {"--frobnicate"}, {"stray"},
+        {"--size", "640"},
+        {"--size", "0x960"},
+        {"--size", "640x-1"},
+        {"--size", "99999x10"},
+        {"--size"},
+        {"--zoom", "0"},
+        {"--zoom", "big"},
+        {"--zoom", "nan"},
+        {"--param", "novalue"},
+        {"--param", "=x"},
+        {"--now", "yesterday"},
+        {"--now", "2024-02-31 10:00"},
+        {"--seed", "-1"},
+        {"--seed", "12abc"},
+        {"--headless"},
+        {"--mute=yes"},
+        {"--script"},
+        {"--frobnicate"},
+        {"stray"},
     };
     for (const auto& args : cases) {
         const auto result = parse(args);
@@ -71,7 +86,7 @@ TEST(Options, TheDataFolderFollowsXdg)
     const std::string saved = savedXdg ? savedXdg : "";
     setenv("XDG_DATA_HOME", "/srv/data", 1);
     EXPECT_EQ(defaultDataDir(), "/srv/data/vestiro");
-    setenv("XDG_DATA_HOME", "relative", 1);   // XDG says: ignore relative paths
+    setenv("XDG_DATA_HOME", "relative", 1); // XDG says: ignore relative paths
     setenv("HOME", std::getenv("HOME") ? std::getenv("HOME") : "/root", 1);
     EXPECT_EQ(defaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/vestiro");
     savedXdg ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");

@@ -33,9 +33,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("vestiro-program-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("vestiro-program-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
     }
@@ -58,8 +57,8 @@ protected:
     {
         const fs::path out = dir_ / "stdout.txt";
         const fs::path err = dir_ / "stderr.txt";
-        const std::string command = environment + " '" + VESTIRO_PROGRAM + "' " + arguments + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
+        const std::string command = environment + " '" + VESTIRO_PROGRAM + "' " + arguments + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "' </dev/null";
         const int raw = std::system(command.c_str());
         ProgramRun result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -134,7 +133,8 @@ TEST_F(ProgramTest, AScriptTapsTheMenuDragsAndWritesTheTreeAShotAndTheSettings)
 {
     const ProgramRun result = runScript("menu-drag.txt");
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(linesOf(result.out), linesOf(readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / "menu-drag.expected")));
+    EXPECT_EQ(linesOf(result.out),
+              linesOf(readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / "menu-drag.expected")));
 
     const minijson::Value tree = json("tree.json");
     // 0.5 + 1/60 (tap) + 0.25 + 1/60 (tap) + 16/60 (drag) + 0.1 seconds, in whole frames.
@@ -200,7 +200,8 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
 
 TEST_F(ProgramTest, AMissingScriptFileFails)
 {
-    const ProgramRun result = run("--headless --data-dir '" + (dir_ / "data").string() + "' --script /nonexistent/s.txt");
+    const ProgramRun result =
+        run("--headless --data-dir '" + (dir_ / "data").string() + "' --script /nonexistent/s.txt");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("cannot read"), std::string::npos);
 }

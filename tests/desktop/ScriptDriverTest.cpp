@@ -99,9 +99,9 @@ TEST_F(ScriptDriverTest, TapEndsOneFrameAfterItBegins)
 
 TEST_F(ScriptDriverTest, DragMovesOneStepAFrameAndEndsAtTheSecondPoint)
 {
-    ASSERT_TRUE(run("drag 0 0 30 60 0.05\n"));   // three frames of movement
+    ASSERT_TRUE(run("drag 0 0 30 60 0.05\n")); // three frames of movement
     EXPECT_EQ(target.events, (std::vector<std::string>{"began 1 0 0 @0", "moved 1 10 20 @1", "moved 1 20 40 @2",
-                                                        "moved 1 30 60 @3", "ended 1 30 60 @4"}));
+                                                       "moved 1 30 60 @3", "ended 1 30 60 @4"}));
     target = FakeTarget();
     ASSERT_TRUE(run("tap 1 1\ndrag 10 10 10 70\n"));
     EXPECT_EQ(target.events.size(), 16u) << "0.2 s by default: began, 12 moves, ended";
@@ -116,12 +116,13 @@ TEST_F(ScriptDriverTest, CommentsBlankLinesAndTheOtherCommands)
         coins.push_back(n);
         coinThread = std::this_thread::get_id();
     });
-    ASSERT_TRUE(run("# a comment\n\n   \n  # indented comment\r\nshot out/a.png\ntree t.json\nsettings s.json\n"
-                    "background\nforeground\nreset-context\necho hello   world \ncoins 25\ncoins -3\n"
-                    "time 2024-01-01 23:59\n"))
+    ASSERT_TRUE(
+        run("# a comment\n\n   \n  # indented comment\r\nshot out/a.png\ntree t.json\nsettings s.json\n"
+            "background\nforeground\nreset-context\necho hello   world \ncoins 25\ncoins -3\n"
+            "time 2024-01-01 23:59\n"))
         << failure;
-    EXPECT_EQ(target.events, (std::vector<std::string>{"shot out/a.png", "tree t.json", "settings s.json",
-                                                        "background", "foreground", "reset"}));
+    EXPECT_EQ(target.events, (std::vector<std::string>{"shot out/a.png", "tree t.json", "settings s.json", "background",
+                                                       "foreground", "reset"}));
     EXPECT_EQ(printed, "hello   world\n");
     EXPECT_EQ(coins, (std::vector<int>{25, -3}));
     EXPECT_NE(coinThread, std::this_thread::get_id()) << "the host reports from another thread";

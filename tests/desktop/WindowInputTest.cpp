@@ -135,20 +135,20 @@ protected:
     std::filesystem::path folder_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<desktop::DesktopRuntime> runtime_;
-    TouchRecorder* recorder_ = nullptr;   // held by the running scene
+    TouchRecorder* recorder_ = nullptr; // held by the running scene
 };
 
 TEST_F(WindowInput, ClicksArriveInTheGamesPointsAtAnyWindowSize)
 {
     struct Case {
-        int windowW, windowH;     // the window as the player sized it
-        int clickX, clickY;       // where the click lands in it
-        Vec2 expected;            // the scene point (y up)
+        int windowW, windowH; // the window as the player sized it
+        int clickX, clickY;   // where the click lands in it
+        Vec2 expected;        // the scene point (y up)
     } const cases[] = {
         {kW, kH, 10, 20, {10, kH - 20}},
         {kW * 2, kH * 2, 20, 40, {10, kH - 20}},             // zoomed twice
         {kW * 2 + 200, kH * 2, 100 + 20, 40, {10, kH - 20}}, // wider: bars of 100 on each side
-        {kW, kH * 2, 10, kH / 2 + 20, {10, kH - 20}},         // taller: bars above and below
+        {kW, kH * 2, 10, kH / 2 + 20, {10, kH - 20}},        // taller: bars above and below
     };
     for (const Case& c : cases) {
         resize(c.windowW, c.windowH);
@@ -188,7 +188,7 @@ TEST_F(WindowInput, ClosingTheWindowEndsTheLoop)
     SDL_PushEvent(&quit);
     EXPECT_FALSE(runtime_->pumpEvents());
     EXPECT_TRUE(runtime_->stopped());
-    runtime_->runWindowLoop();   // returns at once: the window is closed
+    runtime_->runWindowLoop(); // returns at once: the window is closed
 }
 
 TEST_F(WindowInput, F11TogglesFullscreen)
@@ -201,7 +201,8 @@ TEST_F(WindowInput, F11TogglesFullscreen)
         key.key.keysym.scancode = SDL_SCANCODE_F11;
         SDL_PushEvent(&key);
         runtime_->pumpEvents();
-        return (SDL_GetWindowFlags(renderer_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        return (SDL_GetWindowFlags(renderer_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+               SDL_WINDOW_FULLSCREEN_DESKTOP;
     };
     EXPECT_TRUE(pressF11());
     EXPECT_FALSE(pressF11());

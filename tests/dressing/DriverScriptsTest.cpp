@@ -33,11 +33,10 @@ std::size_t countStartingWith(const std::vector<std::string>& lines, const std::
 class DressingProgram : public testsupport::ProgramScriptFixture {
 protected:
     // One start of the game on the test's data folder; standard output as lines.
-    std::vector<std::string> play(const std::string& scriptName, const std::string& now,
-                                  const std::string& extra = "")
+    std::vector<std::string> play(const std::string& scriptName, const std::string& now, const std::string& extra = "")
     {
-        const testsupport::ProgramRun run = runScript(
-            VESTIRO_PROGRAM, fs::path(VESTIRO_DRESSING_SCRIPTS) / scriptName, "--now '" + now + "' --seed 3 " + extra);
+        const testsupport::ProgramRun run = runScript(VESTIRO_PROGRAM, fs::path(VESTIRO_DRESSING_SCRIPTS) / scriptName,
+                                                      "--now '" + now + "' --seed 3 " + extra);
         EXPECT_EQ(run.status, 0) << scriptName << ":\n" << run.err;
         return run.out;
     }
@@ -90,8 +89,7 @@ TEST_F(DressingProgram, TheMusicSwitchSurvivesARestartAndNoEffectPlays)
     play("music-off.txt", "2026-03-10 10:00");
     EXPECT_TRUE(json("settings.json")["closeaudio"].boolean);
 
-    const std::vector<std::string> out =
-        linesAfter(play("music-after-restart.txt", "2026-03-11 10:00"), "entered");
+    const std::vector<std::string> out = linesAfter(play("music-after-restart.txt", "2026-03-11 10:00"), "entered");
     EXPECT_EQ(countStartingWith(out, "audio: effect"), 0u);
     const minijson::Value tree = json("tree.json");
     const minijson::Value* toggle = byType(tree["root"], "Toggle");

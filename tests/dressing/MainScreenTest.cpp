@@ -25,9 +25,8 @@ template <class T>
 std::size_t countChildren(const engine::Node* parent)
 {
     const auto& children = parent->getChildren();
-    return std::size_t(std::count_if(children.begin(), children.end(), [](const auto& child) {
-        return dynamic_cast<T*>(child.get()) != nullptr;
-    }));
+    return std::size_t(std::count_if(children.begin(), children.end(),
+                                     [](const auto& child) { return dynamic_cast<T*>(child.get()) != nullptr; }));
 }
 
 } // namespace
@@ -84,8 +83,7 @@ TEST_F(MainScreen, TheSnapshotShowsTheRoomWithoutButtonsOverTheFullHeight)
     ASSERT_EQ(rgba->w, 640);
     ASSERT_EQ(rgba->h, 960);
     auto isWhite = [&](int x, int yFromTop) {
-        const auto* p =
-            static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(yFromTop) * rgba->pitch + x * 4;
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(yFromTop) * rgba->pitch + x * 4;
         return p[0] > 245 && p[1] > 245 && p[2] > 245;
     };
     // On screen the room ends above the banner band at the bottom (the white layer shows there);
@@ -98,8 +96,7 @@ TEST_F(MainScreen, TheSnapshotShowsTheRoomWithoutButtonsOverTheFullHeight)
     EXPECT_TRUE(main->getButtonLayer()->isVisible());
     const auto& children = main->getChildren();
     const auto at = [&](const engine::Node* node) {
-        return std::find_if(children.begin(), children.end(),
-                            [node](const auto& c) { return c.get() == node; });
+        return std::find_if(children.begin(), children.end(), [node](const auto& c) { return c.get() == node; });
     };
     EXPECT_LT(at(main->getButtonLayer()), at(main->getNewClothesIndicator()))
         << "the new-clothes mark stays drawn over the change-clothes button";
@@ -131,7 +128,7 @@ TEST_F(MainScreen, TheHelpButtonShowsTheHelpAndTheOtherScreensHelpsAgain)
     MainLayer* main = showMainScreen();
     ASSERT_TRUE(main);
     openSettings(main);
-    tapNode(main->getSettingsMenu()->getChildren()[1]);   // help
+    tapNode(main->getSettingsMenu()->getChildren()[1]); // help
     runFrames(1);
     EXPECT_EQ(countChildren<HelperLayer>(main), 1u);
     restart();
@@ -231,7 +228,7 @@ TEST_F(MainScreen, TheCameraPressedTwiceQuicklyFlashesOnceAndSharesOnce)
     EXPECT_TRUE(std::filesystem::exists(screenshotPath()));
     EXPECT_FALSE(main->isCameraBusy());
 
-    tapNode(camera);   // once the flash is over, the camera works again
+    tapNode(camera); // once the flash is over, the camera works again
     runSeconds(1);
     EXPECT_EQ(hostCallCount("shareWithJpg " + screenshotPath()), 2u);
 }
@@ -253,7 +250,7 @@ TEST_F(MainScreen, TheOfferWallButtonFollowsTheHostAndOpensThePanel)
     EXPECT_EQ(countChildren<AppWallLayer>(main), 1u);
     EXPECT_TRUE(log.contains("Show app wall la"));
 
-    hostParams.erase("JFQ");   // a host without the parameter keeps the button
+    hostParams.erase("JFQ"); // a host without the parameter keeps the button
     main = showMainScreen();
     EXPECT_TRUE(main->getOfferWallItem()->isVisible());
 }
@@ -334,13 +331,13 @@ TEST_F(MainScreen, NotificationsLightTheIndicators)
 // The daily T-shirt, one entry a line: the day the main screen is entered, and what shows.
 struct LoginEntry {
     const char* moment;
-    const char* message;     // the status message 2 s after the entry, "" for none
-    int days;                // "t-shirtDays" afterwards
+    const char* message; // the status message 2 s after the entry, "" for none
+    int days;            // "t-shirtDays" afterwards
 };
 struct LoginCase {
     const char* name;
     std::vector<LoginEntry> entries;
-    std::vector<std::string> owned;   // the streak's T-shirts owned at the end
+    std::vector<std::string> owned; // the streak's T-shirts owned at the end
     bool allSeven;
 };
 
@@ -383,10 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
     Days, DailyTshirt,
     ::testing::Values(
         LoginCase{"the first day", {{"2026-03-10 10:00", kGot1, 1}}, {"4201"}, false},
-        LoginCase{"the same day twice",
-                  {{"2026-03-10 10:00", kGot1, 1}, {"2026-03-10 23:59", "", 1}},
-                  {"4201"},
-                  false},
+        LoginCase{"the same day twice", {{"2026-03-10 10:00", kGot1, 1}, {"2026-03-10 23:59", "", 1}}, {"4201"}, false},
         LoginCase{"a first start on January 1st",
                   {{"2026-01-01 09:00", "", 0}, {"2026-01-02 09:00", kGot1, 1}},
                   {"4201"},

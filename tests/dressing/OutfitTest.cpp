@@ -126,7 +126,7 @@ TEST_F(Dressing, ADressAndATopOrBottomExcludeEachOther)
     wear(main(), "5001");
     EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}}));
 
-    wear(main(), "2008");   // three parts
+    wear(main(), "2008"); // three parts
     EXPECT_FALSE(sprite(ClothesTagTop)->isVisible());
     EXPECT_FALSE(sprite(ClothesTagBottom)->isVisible());
     EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"lianyiqun", "2008"}}));
@@ -184,14 +184,14 @@ TEST_F(Dressing, SomeItemsAreDrawnAtDepthsOfTheirOwn)
         int z;
     };
     const Case cases[] = {
-        {"8067", 1},    // the anklet
-        {"8049", 7},  {"8051", 7},  {"8058", 7},  {"8001", 7},  {"8026", 7},   // under the hair
-        {"8023", -10}, {"8027", -10},                                          // behind everything
-        {"8059", 11}, {"8061", 11}, {"8068", 11},                               // in front of everything
-        {"8060", 9},  {"8069", 9},  {"8003", 9},                                // in no list
-        {"5039", 10},                                                           // the high bottom
-        {"5005", 2},  {"5008", 2},                                              // low bottoms
-        {"5001", 4},  {"5004", 4},
+        {"8067", 1},                                                          // the anklet
+        {"8049", 7},   {"8051", 7},   {"8058", 7},  {"8001", 7}, {"8026", 7}, // under the hair
+        {"8023", -10}, {"8027", -10},                                         // behind everything
+        {"8059", 11},  {"8061", 11},  {"8068", 11},                           // in front of everything
+        {"8060", 9},   {"8069", 9},   {"8003", 9},                            // in no list
+        {"5039", 10},                                                         // the high bottom
+        {"5005", 2},   {"5008", 2},                                           // low bottoms
+        {"5001", 4},   {"5004", 4},
     };
     for (const Case& c : cases) {
         engine::RefPtr<MainLayer> fresh = MainLayer::create();
@@ -226,20 +226,15 @@ TEST_F(Dressing, SpecialDepthsPlaceItemsBetweenTheRightLayers)
 TEST_F(Dressing, TheNextItemOfACategoryTakesItsOwnDepthAgain)
 {
     const std::vector<std::pair<std::vector<const char*>, int>> cases = {
-        {{"5039", "5001"}, 4},
-        {{"5039", "5005"}, 2},
-        {{"5005", "5039"}, 10},
-        {{"8067", "8060"}, 9},
-        {{"8059", "8051"}, 7},
-        {{"8023", "8067"}, 1},
+        {{"5039", "5001"}, 4}, {{"5039", "5005"}, 2}, {{"5005", "5039"}, 10},
+        {{"8067", "8060"}, 9}, {{"8059", "8051"}, 7}, {{"8023", "8067"}, 1},
     };
     for (const auto& [ids, z] : cases) {
         engine::RefPtr<MainLayer> fresh = MainLayer::create();
         for (const char* id : ids) {
             wear(fresh, id);
         }
-        EXPECT_EQ(fresh->getMainSprite(ids.back()[0] - '0')->getZOrder(), z)
-            << ids.front() << " then " << ids.back();
+        EXPECT_EQ(fresh->getMainSprite(ids.back()[0] - '0')->getZOrder(), z) << ids.front() << " then " << ids.back();
     }
 }
 
@@ -274,7 +269,7 @@ TEST_F(Dressing, OnlyADressHasAThirdPart)
     EXPECT_EQ(main()->getDressThirdPart()->getZOrder(), -6);
     EXPECT_TRUE(main()->getDressThirdPart()->isVisible());
 
-    wear(main(), "2005");   // two parts: the third of the last dress goes
+    wear(main(), "2005"); // two parts: the third of the last dress goes
     EXPECT_FALSE(main()->getDressThirdPart()->isVisible());
     EXPECT_TRUE(main()->getSecondPart(ClothesTagDress)->isVisible());
 
@@ -294,17 +289,17 @@ TEST_F(Dressing, OnlyADressHasAThirdPart)
 
 TEST_F(Dressing, TheHairNeverComesOff)
 {
-    wear(main(), "1002");   // one picture: the back hair of 1055 goes
+    wear(main(), "1002"); // one picture: the back hair of 1055 goes
     EXPECT_EQ(sprite(ClothesTagHair)->imageName(), "1002-hd.png");
     EXPECT_FALSE(main()->getSecondPart(ClothesTagHair)->isVisible());
 
-    ClothesCell* again = cellFor("1002", false);   // the worn hair tapped again
+    ClothesCell* again = cellFor("1002", false); // the worn hair tapped again
     main()->changeClothes(again);
     EXPECT_TRUE(again->isSelected());
     EXPECT_TRUE(sprite(ClothesTagHair)->isVisible());
     EXPECT_EQ(outfit(), (Outfit{{"toufa", "1002"}}));
 
-    takeOff(main(), "1055");   // even a two-part hair "taken off" goes on, back hair and all
+    takeOff(main(), "1055"); // even a two-part hair "taken off" goes on, back hair and all
     EXPECT_TRUE(sprite(ClothesTagHair)->isVisible());
     EXPECT_TRUE(main()->getSecondPart(ClothesTagHair)->isVisible());
     EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}}));
@@ -313,8 +308,7 @@ TEST_F(Dressing, TheHairNeverComesOff)
 TEST_F(Dressing, TheOutfitListsExactlyWhatIsOnDisplay)
 {
     wear(main(), "6001");
-    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"wazi", "6001"}}))
-        << "the first change adds the default hair";
+    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"wazi", "6001"}})) << "the first change adds the default hair";
     wear(main(), "6002");
     wear(main(), "7001");
     wear(main(), "3004");
@@ -360,9 +354,7 @@ TEST(OutfitEquality, SameItemsInAnyOrderAreEqualAndEmptyEqualsNothing)
         {"the same", make({{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}}), true},
         {"another order", make({{"xiazhuang", "5001"}, {"toufa", "1055"}, {"shangyin", "4001"}}), true},
         {"another item", make({{"toufa", "1055"}, {"shangyin", "4002"}, {"xiazhuang", "5001"}}), false},
-        {"one more",
-         make({{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}, {"wazi", "6001"}}),
-         false},
+        {"one more", make({{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}, {"wazi", "6001"}}), false},
         {"one less", make({{"toufa", "1055"}, {"shangyin", "4001"}}), false},
         {"another category", make({{"toufa", "1055"}, {"shangyin", "4001"}, {"wazi", "5001"}}), false},
         {"empty", make({}), false},
@@ -384,8 +376,7 @@ protected:
     {
         engine::RefPtr<NTask> task = store()->getNTaskByIndex(kTask);
         ASSERT_TRUE(task);
-        engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch,
-                                                              task->revertToDictionary());
+        engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch, task->revertToDictionary());
     }
     std::string level() const
     {
@@ -453,8 +444,7 @@ TEST_F(StoringTheOutfit, ANotificationWithoutATaskStoresNothing)
     wear(main(), "4001");
     engine::LogCapture log;
     engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch);
-    engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch,
-                                                          engine::ValueDict::create());
+    engine::NotificationCenter::shared().postNotification(NotificationNames::kGetMatch, engine::ValueDict::create());
     EXPECT_EQ(stored(), Outfit{});
     EXPECT_EQ(log.count("the outfit is not stored"), 2u);
 }

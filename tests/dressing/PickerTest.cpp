@@ -21,12 +21,9 @@ enum class PickerState { Closed, CategoryMenu, ItemList };
 const char* nameOf(PickerState state)
 {
     switch (state) {
-    case PickerState::Closed:
-        return "closed";
-    case PickerState::CategoryMenu:
-        return "category menu";
-    case PickerState::ItemList:
-        return "item list";
+    case PickerState::Closed: return "closed";
+    case PickerState::CategoryMenu: return "category menu";
+    case PickerState::ItemList: return "item list";
     }
     return "?";
 }
@@ -160,7 +157,7 @@ TEST_F(Picker, ATouchOnTheListItselfDoesNotGoBack)
     pressChangeClothes();
     chooseCategory(ClothesTagSocks);
     const engine::Rect table = list()->tableRectOnScreen();
-    tapAt({table.origin.x + 20, table.origin.y + 20});   // below the last sock, inside the list
+    tapAt({table.origin.x + 20, table.origin.y + 20}); // below the last sock, inside the list
     runSeconds(0.6);
     expectState(PickerState::ItemList);
 }
@@ -168,7 +165,7 @@ TEST_F(Picker, ATouchOnTheListItselfDoesNotGoBack)
 TEST_F(Picker, AnEmptyCategoryGivesAnEmptyListThatStillGoesBack)
 {
     pressChangeClothes();
-    chooseCategory(ClothesTagDress);   // no dress is owned at the start
+    chooseCategory(ClothesTagDress); // no dress is owned at the start
     EXPECT_TRUE(listedIds().empty());
     EXPECT_EQ(list()->getTableView()->numberOfCells(), 0u);
     touchOutside();
@@ -204,7 +201,7 @@ TEST_F(Picker, TappingRowsDressesTheGirlAndMovesTheMark)
     EXPECT_THAT(markedRows(), ::testing::ElementsAre(1u));
     EXPECT_FALSE(main()->getBaseTshirt()->isVisible());
 
-    tapRow(1);   // the marked item comes off
+    tapRow(1); // the marked item comes off
     EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}}));
     EXPECT_TRUE(markedRows().empty());
     EXPECT_TRUE(main()->getBaseTshirt()->isVisible());
@@ -263,11 +260,11 @@ TEST_F(Picker, AnItemTakenOffIsNotMarkedAgainWhenItsRowComesBack)
     pressChangeClothes();
     chooseCategory(ClothesTagTop);
     tapRow(0);
-    tapRow(0);   // off again
+    tapRow(0); // off again
     ASSERT_TRUE(markedRows().empty());
 
     engine::TableView* table = list()->getTableView();
-    table->setContentOffset(table->maxContainerOffset());   // row 0 scrolls out and is recycled
+    table->setContentOffset(table->maxContainerOffset()); // row 0 scrolls out and is recycled
     ASSERT_EQ(table->cellAtIndex(0), nullptr);
     table->setContentOffset(table->minContainerOffset());
     EXPECT_TRUE(markedRows().empty());
@@ -283,8 +280,8 @@ TEST_F(Picker, ATapWhileTheListSlidesBackIsIgnored)
     const engine::Size size = list()->cellSizeForTable(list()->getTableView());
     const engine::Vec2 onRow = first->convertToWorldSpace({size.width / 2, size.height / 2});
 
-    tapAt({40, 500});      // back to the categories: the list starts sliding out
-    tapAt(onRow);          // and the row is tapped in the same instant
+    tapAt({40, 500}); // back to the categories: the list starts sliding out
+    tapAt(onRow);     // and the row is tapped in the same instant
     runSeconds(0.6);
     EXPECT_EQ(main()->getMatchDic(), nullptr);
     expectState(PickerState::CategoryMenu);
@@ -334,8 +331,7 @@ TEST_F(Picker, NewClothesLightTheirCategoryBadgeUntilItIsOpened)
 TEST_F(Picker, NewClothesWithoutAnIdLightNothing)
 {
     engine::LogCapture log;
-    engine::NotificationCenter::shared().postNotification(NotificationNames::kNewClothes,
-                                                          engine::ValueDict::create());
+    engine::NotificationCenter::shared().postNotification(NotificationNames::kNewClothes, engine::ValueDict::create());
     for (int tag = ClothesTagHair; tag <= ClothesTagAccessory; ++tag) {
         EXPECT_FALSE(categories()->getBadge(tag)->isVisible()) << tag;
     }

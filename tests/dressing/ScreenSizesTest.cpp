@@ -18,7 +18,7 @@ struct SizeCase {
     engine::Size window;
     float girlScale;
     float girlOffset;
-    engine::Vec2 table;          // the list's bottom-left corner in its panel
+    engine::Vec2 table; // the list's bottom-left corner in its panel
 };
 
 void PrintTo(const SizeCase& c, std::ostream* out)
@@ -50,8 +50,8 @@ bool overlap(const engine::Rect& a, const engine::Rect& b)
 
 std::string text(const engine::Rect& r)
 {
-    return "(" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " +
-           std::to_string(r.size.width) + " x " + std::to_string(r.size.height) + ")";
+    return "(" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " + std::to_string(r.size.width) +
+           " x " + std::to_string(r.size.height) + ")";
 }
 
 // The items of every shown menu under `root`, with what they show.
@@ -78,7 +78,7 @@ protected:
     MainScreenSize()
     {
         windowSize = GetParam().window;
-        hostParams["moregames"] = "1";   // every button shows
+        hostParams["moregames"] = "1"; // every button shows
     }
 
     // The 640 x 960 design area as it lies in the window.
@@ -97,8 +97,7 @@ protected:
             const engine::Rect box = items[i]->worldBoundingBox();
             EXPECT_GT(box.size.width, 0) << what << ": " << items[i]->imageName() << " has no picture";
             EXPECT_TRUE(inside(box, designArea()))
-                << what << ": " << items[i]->imageName() << " at " << text(box) << " outside "
-                << text(designArea());
+                << what << ": " << items[i]->imageName() << " at " << text(box) << " outside " << text(designArea());
             for (std::size_t j = i + 1; j < items.size(); ++j) {
                 EXPECT_FALSE(overlap(box, items[j]->worldBoundingBox()))
                     << what << ": " << items[i]->imageName() << " and " << items[j]->imageName();
@@ -177,7 +176,7 @@ protected:
 
     using Frame = std::vector<std::uint8_t>;
     struct PixelBox {
-        int left, top, right, bottom;   // window pixels, rows from the top; right and bottom excluded
+        int left, top, right, bottom; // window pixels, rows from the top; right and bottom excluded
     };
 
     Frame frame()
@@ -251,8 +250,8 @@ TEST_P(MainScreenDrawn, TheClockSitsInsideItsPlateClearOfTheDaysMessage)
             marks += !alike(pixel(plate, x, y), paper);
         }
     }
-    EXPECT_EQ(marks, 0) << "the plate's edge runs through the clock's digits at " << digits.left << ", "
-                        << digits.top << " to " << digits.right << ", " << digits.bottom;
+    EXPECT_EQ(marks, 0) << "the plate's edge runs through the clock's digits at " << digits.left << ", " << digits.top
+                        << " to " << digits.right << ", " << digits.bottom;
     int outline = 0;
     for (int y = std::max(0, digits.top - int(6 * scale)); y < digits.top; ++y) {
         for (int x = digits.left; x < digits.right; ++x) {

@@ -12,19 +12,21 @@ TEST(Random, ASeedMakesTheDrawsReproducible)
     const auto draws = [](std::uint64_t seed) {
         seedRandom(seed);
         std::vector<std::uint32_t> values;
-        for (int i = 0; i < 8; ++i) values.push_back(random32());
+        for (int i = 0; i < 8; ++i)
+            values.push_back(random32());
         return values;
     };
     EXPECT_EQ(draws(42), draws(42));
     EXPECT_NE(draws(42), draws(43));
-    EXPECT_NE(draws(0), std::vector<std::uint32_t>(8, 0));   // a zero seed still draws
+    EXPECT_NE(draws(0), std::vector<std::uint32_t>(8, 0)); // a zero seed still draws
 }
 
 TEST(LocalClock, ParsesOnlyRealMoments)
 {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"2024-01-01 00:00", true}, {"2024-02-29 23:59", true}, {"2023-02-29 12:00", false},
-        {"2024-13-01 10:00", false}, {"2024-01-01 24:00", false}, {"2024-01-01", false},
+        {"2024-01-01 00:00", true},   {"2024-02-29 23:59", true},
+        {"2023-02-29 12:00", false},  {"2024-13-01 10:00", false},
+        {"2024-01-01 24:00", false},  {"2024-01-01", false},
         {"2024-01-01 10:00x", false}, {"", false},
     };
     for (const auto& [text, valid] : cases) {
@@ -36,7 +38,7 @@ TEST(LocalClock, AFixedClockRunsOnWithGameTime)
 {
     LocalClock& clock = LocalClock::shared();
     clock.startAt(*LocalClock::parse("2024-03-01 23:59"));
-    EXPECT_EQ(clock.dayOfYear(), 31 + 29);   // 0-based: March 1st of a leap year
+    EXPECT_EQ(clock.dayOfYear(), 31 + 29); // 0-based: March 1st of a leap year
     clock.advance(59.5);
     EXPECT_EQ(clock.now().tm_min, 59);
     clock.advance(1.0);
@@ -50,7 +52,7 @@ TEST(Audio, CallsReachTheInstalledBackEndOnly)
 {
     Audio& audio = Audio::shared();
     auto previous = audio.setBackend(nullptr);
-    audio.playEffect("anjianyin.wav");   // no back end: silent, nothing breaks
+    audio.playEffect("anjianyin.wav"); // no back end: silent, nothing breaks
 
     auto recording = std::make_unique<RecordingAudio>();
     RecordingAudio* calls = recording.get();

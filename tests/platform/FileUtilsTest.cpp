@@ -14,19 +14,19 @@ TEST(FileUtils, AssetsAreFoundInTheFirstFolderOfTheSearchPathThatHasThem)
     TempFolder::write(second / "zh.plist", "second");
     TempFolder::write(second / "tucao.plist", "only second");
     FileUtils& files = FileUtils::shared();
-    files.setSearchPaths({first.path(), second.path().substr(0, second.path().size() - 1)});   // with and without "/"
+    files.setSearchPaths({first.path(), second.path().substr(0, second.path().size() - 1)}); // with and without "/"
 
     EXPECT_EQ(files.fullPathForFilename("zh.plist"), first / "zh.plist");
     EXPECT_EQ(files.fullPathForFilename("tucao.plist"), second / "tucao.plist");
     EXPECT_EQ(files.fullPathForFilename("missing.plist"), "");
     EXPECT_EQ(files.fullPathForFilename(""), "");
-    EXPECT_EQ(files.fullPathForFilename(second / "zh.plist"), second / "zh.plist");   // absolute as it is
+    EXPECT_EQ(files.fullPathForFilename(second / "zh.plist"), second / "zh.plist"); // absolute as it is
     EXPECT_EQ(files.getDataFromFile("tucao.plist"), std::optional<std::string>("only second"));
     EXPECT_EQ(files.getDataFromFile(first / "zh.plist"), std::optional<std::string>("first"));
     EXPECT_EQ(files.getDataFromFile("missing.plist"), std::nullopt);
-    EXPECT_EQ(files.getDataFromFile(first.path()), std::nullopt);   // a folder is not a file
+    EXPECT_EQ(files.getDataFromFile(first.path()), std::nullopt); // a folder is not a file
     TempFolder::write(first / "empty.plist", "");
-    EXPECT_EQ(files.getDataFromFile(first / "empty.plist"), std::optional<std::string>(""));   // there, and empty
+    EXPECT_EQ(files.getDataFromFile(first / "empty.plist"), std::optional<std::string>("")); // there, and empty
     const std::string large(10000, 'x');
     TempFolder::write(first / "large.plist", large);
     EXPECT_EQ(files.getDataFromFile(first / "large.plist"), std::optional<std::string>(large));
@@ -54,8 +54,8 @@ TEST(FileUtils, DirectoriesAreCreatedWithTheirParents)
     TempFolder folder;
     const std::string deep = folder / "a/b/c";
     EXPECT_TRUE(FileUtils::createDirectory(deep));
-    EXPECT_TRUE(FileUtils::createDirectory(deep));   // already there
-    EXPECT_FALSE(FileUtils::isFileExist(deep));      // a folder, not a file
+    EXPECT_TRUE(FileUtils::createDirectory(deep)); // already there
+    EXPECT_FALSE(FileUtils::isFileExist(deep));    // a folder, not a file
     TempFolder::write(deep + "/x", "x");
     EXPECT_TRUE(FileUtils::isFileExist(deep + "/x"));
     EXPECT_TRUE(FileUtils::renameFile(deep + "/x", deep + "/y"));

@@ -21,9 +21,8 @@ TEST(NotificationCenter, PostsToEveryObserverOfTheNameInRegistrationOrder)
     NotificationCenter& center = NotificationCenter::shared();
     std::vector<std::string> heard;
     Observer a{&heard, "a"}, b{&heard, "b"};
-    center.addObserver(&a, "newClothes", [&](Ref* payload) {
-        heard.push_back("a:" + static_cast<ValueString*>(payload)->getString());
-    });
+    center.addObserver(&a, "newClothes",
+                       [&](Ref* payload) { heard.push_back("a:" + static_cast<ValueString*>(payload)->getString()); });
     center.addObserver(&b, "newClothes", [&](Ref*) { heard.push_back("b"); });
     center.addObserver(&b, "receiveTask", [&](Ref*) { heard.push_back("b-task"); });
 
@@ -50,7 +49,7 @@ TEST(NotificationCenter, ObserversAddedOrRemovedDuringAPostDoNotBreakIt)
     int first = 0, second = 0, late = 0;
     center.addObserver(&first, "GetMatch", [&](Ref*) {
         heard.push_back("first");
-        center.removeObserver(&second, "GetMatch");   // removed before its turn: hears nothing
+        center.removeObserver(&second, "GetMatch"); // removed before its turn: hears nothing
         center.addObserver(&late, "GetMatch", [&](Ref*) { heard.push_back("late"); });
     });
     center.addObserver(&second, "GetMatch", [&](Ref*) { heard.push_back("second"); });

@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 std::string quote(const std::string& text)
 {
     std::string out = "\"";
@@ -65,8 +64,8 @@ std::string describe(const Ref* value)
 // A document whose body stands in the root dictionary from line 4 on.
 std::string inDict(const std::string& body)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body
-           + "\n</dict>\n</plist>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body +
+           "\n</dict>\n</plist>\n";
 }
 
 TEST(PlistReader, ReadsWhatAnXmlReaderReads)
@@ -92,7 +91,8 @@ TEST(PlistReader, ReadsWhatAnXmlReaderReads)
          R"({"k":"abc"})"},
         {"a byte order mark", "\xEF\xBB\xBF<plist><dict><key>k</key><string>v</string></dict></plist>", R"({"k":"v"})"},
         {"attributes in either quote",
-         "<plist version='1.0' x = \"a&amp;b'\"><dict id=\"1\"  ><key>k</key><string lang='zh'>v</string></dict></plist>",
+         "<plist version='1.0' x = \"a&amp;b'\"><dict id=\"1\"  ><key>k</key><string "
+         "lang='zh'>v</string></dict></plist>",
          R"({"k":"v"})"},
         {"empty-element tags",
          inDict("<key>s</key><string/><key>t</key><true/><key>f</key><false /><key>d</key><dict/><key>a</key><array/>"
@@ -105,7 +105,8 @@ TEST(PlistReader, ReadsWhatAnXmlReaderReads)
          "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist><dict/></plist>",
          "{}"},
         {"the document type as our writer prints it",
-         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"/>\n\n"
+         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"/>\n\n"
          "<plist><dict/></plist>",
          "{}"},
         {"a document type with an internal subset",
@@ -142,7 +143,7 @@ TEST(PlistReader, RefusesWhatIsNotAWellFormedPropertyList)
         const char* what;
         std::string xml;
         PlistStatus status;
-        int line;   // where the message says it went wrong
+        int line; // where the message says it went wrong
     };
     const PlistStatus damaged = PlistStatus::Damaged;
     std::vector<Case> cases = {
@@ -207,7 +208,8 @@ TEST(PlistReader, RefusesWhatIsNotAWellFormedPropertyList)
         EXPECT_EQ(result.dict->count(), 0u) << c.what;
         EXPECT_FALSE(result.message.empty()) << c.what;
         if (c.line > 0) {
-            EXPECT_TRUE(result.message.ends_with(" line " + std::to_string(c.line))) << c.what << ": " << result.message;
+            EXPECT_TRUE(result.message.ends_with(" line " + std::to_string(c.line)))
+                << c.what << ": " << result.message;
         }
     }
 }
@@ -218,7 +220,8 @@ RefPtr<Ref> referenceValue(const tinyxml2::XMLElement* element)
     const std::string_view name = element->Name();
     if (name == "dict") {
         auto dict = make<ValueDict>();
-        for (const auto* key = element->FirstChildElement(); key; key = key->NextSiblingElement()->NextSiblingElement()) {
+        for (const auto* key = element->FirstChildElement(); key;
+             key = key->NextSiblingElement()->NextSiblingElement()) {
             dict->setObject(referenceValue(key->NextSiblingElement()), key->GetText() ? key->GetText() : "");
         }
         return dict;
@@ -284,7 +287,8 @@ TEST(PlistReader, ReadsEveryShippedFileAsATinyxml2DocumentOfItReads)
         tinyxml2::XMLDocument document;
         ASSERT_EQ(document.Parse(bytes.data(), bytes.size()), tinyxml2::XML_SUCCESS) << file;
         const tinyxml2::XMLElement* plist = document.FirstChildElement("plist");
-        const tinyxml2::XMLElement* root = plist ? plist->FirstChildElement("dict") : document.FirstChildElement("dict");
+        const tinyxml2::XMLElement* root =
+            plist ? plist->FirstChildElement("dict") : document.FirstChildElement("dict");
         ASSERT_NE(root, nullptr) << file;
         const RefPtr<Ref> expected = referenceValue(root);
 
@@ -328,9 +332,12 @@ TEST(PlistReader, TaskTableCutShortOrWithAByteChangedIsRefusedOrReadButNeverOver
     // Cut anywhere in the declaration and document type and in the closing tags, and all
     // through the records: every cut before the end of the root is refused.
     std::vector<std::size_t> cuts;
-    for (std::size_t cut = 1; cut < 300; ++cut) cuts.push_back(cut);
-    for (std::size_t cut = 300; cut < rootEnd - 40; cut += 7) cuts.push_back(cut);
-    for (std::size_t cut = rootEnd - 40; cut <= shipped.size(); ++cut) cuts.push_back(cut);
+    for (std::size_t cut = 1; cut < 300; ++cut)
+        cuts.push_back(cut);
+    for (std::size_t cut = 300; cut < rootEnd - 40; cut += 7)
+        cuts.push_back(cut);
+    for (std::size_t cut = rootEnd - 40; cut <= shipped.size(); ++cut)
+        cuts.push_back(cut);
     for (const std::size_t cut : cuts) {
         const PlistResult result = read(std::string_view(shipped).substr(0, cut));
         EXPECT_EQ(result.status, cut < rootEnd ? PlistStatus::Damaged : PlistStatus::Ok) << "cut at " << cut;

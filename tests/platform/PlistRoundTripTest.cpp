@@ -33,20 +33,21 @@ TEST(PlistWriter, PrintsTheDocumentLayoutReadersExpect)
     dict->setObject(make<ValueDict>(), "empty");
     dict->setObject(make<ValueArray>(), "none");
     // tinyxml2's printer leaves a blank line after a closed top-level element; readers skip it.
-    EXPECT_EQ(PlistWriter::serialize(dict),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"/>\n"
-              "\n"
-              "<plist version=\"1.0\">\n"
-              "    <dict>\n"
-              "        <key>money</key>\n"
-              "        <string>200</string>\n"
-              "        <key>empty</key>\n"
-              "        <dict/>\n"
-              "        <key>none</key>\n"
-              "        <array/>\n"
-              "    </dict>\n"
-              "</plist>\n");
+    EXPECT_EQ(
+        PlistWriter::serialize(dict),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"/>\n"
+        "\n"
+        "<plist version=\"1.0\">\n"
+        "    <dict>\n"
+        "        <key>money</key>\n"
+        "        <string>200</string>\n"
+        "        <key>empty</key>\n"
+        "        <dict/>\n"
+        "        <key>none</key>\n"
+        "        <array/>\n"
+        "    </dict>\n"
+        "</plist>\n");
 }
 
 TEST(PlistWriter, PrintsExactlyWhatTinyxml2PrintsForTheSameTree)
@@ -122,14 +123,21 @@ TEST(PlistWriter, PrintsEveryShippedFileExactlyAsTinyxml2Does)
 TEST(PlistWriter, TextSurvivesASaveAndALoadUnchanged)
 {
     const std::vector<std::string> texts = {
-        "a & b < c > d \"e\" 'f'", "蓝蓝带大喵去了学校。", "line\r\nbreak\rand\nfeed",
-        "bell\x07 tab\t esc\x1b del\x7f", "  leading and trailing  ",
+        "a & b < c > d \"e\" 'f'",
+        "蓝蓝带大喵去了学校。",
+        "line\r\nbreak\rand\nfeed",
+        "bell\x07 tab\t esc\x1b del\x7f",
+        "  leading and trailing  ",
         // Text of blanks alone, which a reader drops as if it were the indentation around it.
-        " ", "\n", "\t", " \n\t ", "\r\n",
+        " ",
+        "\n",
+        "\t",
+        " \n\t ",
+        "\r\n",
     };
     for (const std::string& text : texts) {
         auto dict = make<ValueDict>();
-        dict->setObject(make<ValueString>(text), text);   // keys go through the same escaping
+        dict->setObject(make<ValueString>(text), text); // keys go through the same escaping
         RefPtr<ValueDict> back = roundTrip(dict);
         ASSERT_NE(back->stringForKey(text), nullptr) << text;
         EXPECT_EQ(back->stringForKey(text)->getString(), text);
@@ -147,8 +155,10 @@ TEST(PlistReader, RefusesDocumentsNestedTooDeep)
         EXPECT_FALSE(deep.message.empty()) << depth;
     }
     std::string arrays = "<plist version=\"1.0\"><dict><key>k</key>";
-    for (int i = 0; i < PlistReader::kMaxDepth; ++i) arrays += "<array>";
-    for (int i = 0; i < PlistReader::kMaxDepth; ++i) arrays += "</array>";
+    for (int i = 0; i < PlistReader::kMaxDepth; ++i)
+        arrays += "<array>";
+    for (int i = 0; i < PlistReader::kMaxDepth; ++i)
+        arrays += "</array>";
     EXPECT_EQ(PlistReader::readText(arrays + "</dict></plist>").status, PlistStatus::TooDeep);
 }
 

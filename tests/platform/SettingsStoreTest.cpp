@@ -42,7 +42,7 @@ TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesReadAsTheDefault)
     EXPECT_TRUE(store().getBool("getShareFreeCoins7", true));
     EXPECT_EQ(store().getInt("page"), 0);
     EXPECT_EQ(store().getString("money"), "");
-    EXPECT_EQ(store().getString("tasking", "none"), "none");   // an integer is not a text
+    EXPECT_EQ(store().getString("tasking", "none"), "none"); // an integer is not a text
     EXPECT_FALSE(store().getBool("tasking"));
     EXPECT_EQ(store().getInt("tasking", 9), 3);
 }
@@ -110,7 +110,7 @@ TEST_F(SettingsStoreTest, AFlushWritesOnlyWhatChangedAndRetriesWhatFailed)
     store().setInt("logonDate", 120);
     EXPECT_TRUE(store().flush());
     EXPECT_EQ(writes, 2);
-    store().setInt("logonDate", 120);   // the same value again
+    store().setInt("logonDate", 120); // the same value again
     EXPECT_TRUE(store().flush());
     EXPECT_EQ(writes, 2);
 

@@ -28,10 +28,10 @@ TEST(ValueDict, KeepsInsertionOrderAndMovesAReSetKeyToTheEnd)
     dict->setObject(make<ValueString>("3"), "c");
     EXPECT_EQ(keysOf(*dict), (std::vector<std::string>{"a", "b", "c"}));
 
-    dict->setObject(one, "a");   // the same object: nothing moves
+    dict->setObject(one, "a"); // the same object: nothing moves
     EXPECT_EQ(keysOf(*dict), (std::vector<std::string>{"a", "b", "c"}));
 
-    dict->setObject(make<ValueString>("1"), "a");   // a different object, even with equal text
+    dict->setObject(make<ValueString>("1"), "a"); // a different object, even with equal text
     EXPECT_EQ(keysOf(*dict), (std::vector<std::string>{"b", "c", "a"}));
 
     dict->removeObjectForKey("b");
@@ -46,7 +46,7 @@ TEST(AutoreleasePool, ReleasesWhatWasHandedOverAtTheDrainOnly)
     RefPtr<ValueString> holder(text);
     EXPECT_EQ(text->referenceCount(), 2u);
     drainAutoreleasePool();
-    EXPECT_EQ(text->referenceCount(), 1u);   // only the holder now
+    EXPECT_EQ(text->referenceCount(), 1u); // only the holder now
 }
 
 TEST(ValueDict, ReSettingAKeyByAnEntrysOwnKeyText)
@@ -65,8 +65,14 @@ TEST(ValueDict, ReSettingAKeyByAnEntrysOwnKeyText)
 TEST(ValueString, IntegersAreReadAsTheCLibraryReadsThemWithinRange)
 {
     const std::vector<std::pair<const char*, int>> cases = {
-        {"007", 7}, {"12ab", 12}, {"-50", -50}, {"abc", 0}, {"", 0}, {" 42", 42},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"007", 7},
+        {"12ab", 12},
+        {"-50", -50},
+        {"abc", 0},
+        {"", 0},
+        {" 42", 42},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(ValueString(text).intValue(), value) << text;
@@ -101,7 +107,7 @@ TEST(ValueDict, LargeAndSmallDictionariesBehaveAlikeAgainstAPlainModel)
         }
         case 2:
             if (found != model.end()) {
-                dict->setObject(found->second, key);   // the same object: nothing moves
+                dict->setObject(found->second, key); // the same object: nothing moves
             }
             break;
         default:

@@ -63,10 +63,13 @@ class SheetTest : public HeadlessTest {
 protected:
     void writeSheet(const std::string& name, const std::string& picture, const std::string& frames)
     {
-        writeText(name, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                        "<key>frames</key><dict>" + frames + "</dict>"
-                        "<key>metadata</key><dict><key>textureFileName</key><string>" + picture +
-                        "</string><key>size</key><string>32,16</string></dict></dict></plist>\n");
+        writeText(name,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                  "<key>frames</key><dict>" +
+                      frames +
+                      "</dict>"
+                      "<key>metadata</key><dict><key>textureFileName</key><string>" +
+                      picture + "</string><key>size</key><string>32,16</string></dict></dict></plist>\n");
     }
     static std::string frame(const std::string& name, const std::string& rect)
     {

@@ -50,7 +50,10 @@ TEST_F(HostTest, CoinsReportedFromAnotherThreadReachTheListener)
 {
     std::atomic<int> total = 0;
     std::atomic<int> calls = 0;
-    Host::shared().setCoinListener([&](int coins) { total += coins; ++calls; });
+    Host::shared().setCoinListener([&](int coins) {
+        total += coins;
+        ++calls;
+    });
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i) {
         threads.emplace_back([] {

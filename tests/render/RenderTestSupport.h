@@ -46,9 +46,9 @@ protected:
 
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vestiro-render-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("vestiro-render-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::FileUtils::shared().setSearchPaths({folder_.string()});
@@ -77,10 +77,7 @@ protected:
         ASSERT_TRUE(engine::savePng(path(name), solid(w, h, c), w, h));
     }
 
-    void writeText(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path(name)) << text;
-    }
+    void writeText(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
 
     std::vector<std::uint8_t> frame() const
     {

@@ -72,8 +72,8 @@ TEST_F(RendererTest, OpaquePicturesAreCopiedAndTranslucentOnesBlended)
     renderer_->beginFrame({0, 0, 0, 255});
     draw(*opaque, Affine::translation(0, 0));
     draw(*glass, Affine::translation(20, 0));
-    draw(*opaque, Affine::translation(40, 0), {255, 255, 255, 128});   // the node's opacity blends it
-    draw(*opaque, Affine::translation(40, 20), {255, 0, 255, 255});    // tint multiplies
+    draw(*opaque, Affine::translation(40, 0), {255, 255, 255, 128}); // the node's opacity blends it
+    draw(*opaque, Affine::translation(40, 20), {255, 0, 255, 255});  // tint multiplies
     renderer_->endFrame();
     const auto rgba = frame();
     EXPECT_TRUE(near(at(rgba, 4, 4), 200, 100, 50));
@@ -87,10 +87,10 @@ TEST_F(RendererTest, ScalingFlippingAndSourceRectanglesPickTheRightPixels)
     Texture* texture = halves("halves.png", 8, 4);
     ASSERT_TRUE(texture);
     renderer_->beginFrame({0, 0, 0, 255});
-    draw(*texture, Affine::translation(0, 0) * Affine::scaling(2, 2));            // 16 x 8
-    draw(*texture, Affine::translation(0, 20), {}, true);                         // flipped: blue | red
-    draw(*texture, Affine::translation(40, 0) * Affine::scaling(-1, 1), {});      // mirrored by the transform
-    renderer_->drawTexture(*texture, Rect(4, 0, 4, 4), Affine::translation(50, 20), Size(4, 4));   // blue only
+    draw(*texture, Affine::translation(0, 0) * Affine::scaling(2, 2));       // 16 x 8
+    draw(*texture, Affine::translation(0, 20), {}, true);                    // flipped: blue | red
+    draw(*texture, Affine::translation(40, 0) * Affine::scaling(-1, 1), {}); // mirrored by the transform
+    renderer_->drawTexture(*texture, Rect(4, 0, 4, 4), Affine::translation(50, 20), Size(4, 4)); // blue only
     renderer_->endFrame();
     const auto rgba = frame();
     EXPECT_TRUE(near(at(rgba, 2, 2), 255, 0, 0));
@@ -98,7 +98,7 @@ TEST_F(RendererTest, ScalingFlippingAndSourceRectanglesPickTheRightPixels)
     EXPECT_TRUE(near(at(rgba, 0, 10), 0, 0, 0));
     EXPECT_TRUE(near(at(rgba, 1, 21), 0, 0, 255));
     EXPECT_TRUE(near(at(rgba, 6, 21), 255, 0, 0));
-    EXPECT_TRUE(near(at(rgba, 33, 1), 0, 0, 255));   // x from 32 to 40, left half shows the right one
+    EXPECT_TRUE(near(at(rgba, 33, 1), 0, 0, 255)); // x from 32 to 40, left half shows the right one
     EXPECT_TRUE(near(at(rgba, 38, 1), 255, 0, 0));
     EXPECT_TRUE(near(at(rgba, 51, 21), 0, 0, 255));
     EXPECT_TRUE(near(at(rgba, 54, 21), 0, 0, 0));
@@ -131,13 +131,13 @@ TEST_F(RendererTest, RotatedPicturesCoverTheirTurnedOutline)
     // A corner now points up (half the diagonal is 14.1; the rotated copy loses a pixel at tips).
     EXPECT_TRUE(near(at(rgba, 32, 24 + 11), 0, 255, 0));
     EXPECT_TRUE(near(at(rgba, 32 - 11, 24), 0, 255, 0));
-    EXPECT_TRUE(near(at(rgba, 23, 15), 0, 0, 0));          // where the unturned corner was
+    EXPECT_TRUE(near(at(rgba, 23, 15), 0, 0, 0)); // where the unturned corner was
     EXPECT_TRUE(near(at(rgba, 41, 33), 0, 0, 0));
 }
 
 TEST_F(RendererTest, TurnsMirrorsAndShearsKeepThePictureTheRightWayRound)
 {
-    Texture* texture = halves("halves.png", 16, 8);   // red left half, blue right half
+    Texture* texture = halves("halves.png", 16, 8); // red left half, blue right half
     ASSERT_TRUE(texture);
     const auto about = [](float x, float y, const Affine& m) {
         return Affine::translation(x, y) * m * Affine::translation(-8, -4);
@@ -146,14 +146,20 @@ TEST_F(RendererTest, TurnsMirrorsAndShearsKeepThePictureTheRightWayRound)
         const char* what;
         Affine transform;
         bool flipX;
-        Vec2 red, blue;   // window points that must show each half
+        Vec2 red, blue; // window points that must show each half
     } const cases[] = {
         {"quarter turn clockwise", about(16, 24, Affine::rotationClockwise(90)), false, {16, 29}, {16, 19}},
         {"quarter turn, flipped", about(16, 24, Affine::rotationClockwise(90)), true, {16, 19}, {16, 29}},
-        {"mirrored by a negative scale, turned", about(16, 24, Affine::rotationClockwise(90) * Affine::scaling(-1, 1)),
-         false, {16, 19}, {16, 29}},
-        {"sheared by a squeezed parent", about(16, 24, Affine::scaling(1, 0.5f) * Affine::rotationClockwise(30)), false,
-         {11, 25}, {21, 23}},
+        {"mirrored by a negative scale, turned",
+         about(16, 24, Affine::rotationClockwise(90) * Affine::scaling(-1, 1)),
+         false,
+         {16, 19},
+         {16, 29}},
+        {"sheared by a squeezed parent",
+         about(16, 24, Affine::scaling(1, 0.5f) * Affine::rotationClockwise(30)),
+         false,
+         {11, 25},
+         {21, 23}},
     };
     for (const Case& c : cases) {
         renderer_->beginFrame({0, 0, 0, 255});
@@ -177,12 +183,12 @@ TEST_F(RendererTest, ClipsNestByIntersectionAndComeOffInOrder)
     renderer_->fillRect(Affine::translation(60, 0), Size(4, 4), {0, 0, 255, 255});
     renderer_->endFrame();
     const auto rgba = frame();
-    EXPECT_TRUE(near(at(rgba, 20, 10), 255, 0, 0));   // inside both
-    EXPECT_TRUE(near(at(rgba, 10, 10), 0, 0, 0));     // outside the inner clip
-    EXPECT_TRUE(near(at(rgba, 40, 10), 0, 0, 0));     // outside the outer clip
-    EXPECT_TRUE(near(at(rgba, 10, 44), 0, 255, 0));   // the outer clip alone
+    EXPECT_TRUE(near(at(rgba, 20, 10), 255, 0, 0)); // inside both
+    EXPECT_TRUE(near(at(rgba, 10, 10), 0, 0, 0));   // outside the inner clip
+    EXPECT_TRUE(near(at(rgba, 40, 10), 0, 0, 0));   // outside the outer clip
+    EXPECT_TRUE(near(at(rgba, 10, 44), 0, 255, 0)); // the outer clip alone
     EXPECT_TRUE(near(at(rgba, 40, 44), 0, 0, 0));
-    EXPECT_TRUE(near(at(rgba, 62, 2), 0, 0, 255));    // no clip left
+    EXPECT_TRUE(near(at(rgba, 62, 2), 0, 0, 255)); // no clip left
 }
 
 TEST_F(RendererTest, ClipsThatDoNotOverlapHideEverything)
@@ -207,7 +213,7 @@ TEST_F(RendererTest, RenderTargetsTakeTheDrawingAndReadBackUpright)
     renderer_->beginFrame({0, 0, 0, 255});
     renderer_->pushTarget(*target);
     renderer_->clearTarget({0, 0, 255, 255});
-    renderer_->fillRect(Affine::identity(), Size(8, 4), {255, 0, 0, 255});   // bottom-left corner
+    renderer_->fillRect(Affine::identity(), Size(8, 4), {255, 0, 0, 255}); // bottom-left corner
     renderer_->popTarget();
     renderer_->fillRect(Affine::translation(60, 0), Size(4, 4), {0, 255, 0, 255});
     renderer_->endFrame();
@@ -215,7 +221,7 @@ TEST_F(RendererTest, RenderTargetsTakeTheDrawingAndReadBackUpright)
     std::vector<std::uint8_t> pixels;
     ASSERT_TRUE(renderer_->readPixels(*target, pixels));
     ASSERT_EQ(pixels.size(), 32u * 16u * 4u);
-    EXPECT_TRUE(near(pixelAt(pixels, 32, 1, 15), 255, 0, 0));   // last row is the bottom
+    EXPECT_TRUE(near(pixelAt(pixels, 32, 1, 15), 255, 0, 0)); // last row is the bottom
     EXPECT_TRUE(near(pixelAt(pixels, 32, 1, 0), 0, 0, 255));
     EXPECT_TRUE(near(pixelAt(pixels, 32, 20, 15), 0, 0, 255));
     const auto rgba = frame();

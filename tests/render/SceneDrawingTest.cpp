@@ -108,7 +108,7 @@ TEST_F(SceneDrawingTest, ARenderTexturesSpriteShowsThePictureUpright)
 
     Scene* scene = Scene::create();
     ASSERT_NE(snapshot->getSprite(), nullptr);
-    scene->addChild(snapshot);   // shows its picture through its sprite
+    scene->addChild(snapshot); // shows its picture through its sprite
     Director::shared().runWithScene(scene);
     runFrames(1);
     EXPECT_TRUE(near(frameAt(5, 5), 20, 200, 20)) << "bottom-left is still bottom-left";
@@ -171,7 +171,7 @@ TEST_F(SceneDrawingTest, ALostDrawingContextKeepsTheSceneAndItsTextures)
 {
     Scene* scene = twoColourScene();
     Label* label = Label::create("好", "Constantia", 30);
-    label->setColor({250, 230, 60});   // re-made in its colour, not white
+    label->setColor({250, 230, 60}); // re-made in its colour, not white
     label->setPosition(120, 200);
     scene->addChild(label, 2);
     Director::shared().runWithScene(scene);

@@ -13,8 +13,8 @@ protected:
     void SetUp() override
     {
         HeadlessTest::SetUp();
-        writeText("fonts.txt", std::string("# test fonts\nConstantia = ") + kChineseFont + "\n* = " + kChineseFont +
-                                   "\n");
+        writeText("fonts.txt",
+                  std::string("# test fonts\nConstantia = ") + kChineseFont + "\n* = " + kChineseFont + "\n");
     }
 
     static TextStyle style(float size, Size box = {}, TextAlignment alignment = TextAlignment::Left)
@@ -31,8 +31,8 @@ protected:
     std::pair<int, int> inkColumns(const Texture& text)
     {
         renderer_->beginFrame({0, 0, 0, 255});
-        renderer_->drawTexture(text, Rect(0, 0, float(text.pixelsWide()), float(text.pixelsHigh())),
-                               Affine::identity(), text.contentSize());
+        renderer_->drawTexture(text, Rect(0, 0, float(text.pixelsWide()), float(text.pixelsHigh())), Affine::identity(),
+                               text.contentSize());
         renderer_->endFrame();
         const auto rgba = frame();
         int first = -1, last = -1;
@@ -96,10 +96,10 @@ TEST_F(TextTest, ChineseWrapsBetweenAnyTwoCharactersButNeverBeforeClosingPunctua
         std::vector<std::string> lines;
     } const cases[] = {
         {"一二三四五六七", {"一二三", "四五六", "七"}},
-        {"一二三。四五", {"一二", "三。四", "五"}},          // the full stop takes 三 along
-        {"一二三」。四", {"一二", "三」。", "四"}},            // a run of closing marks moves as one
-        {"一二\n三四五六", {"一二", "三四五", "六"}},          // a line feed breaks
-        {"。。。。", {"。。。。"}},                           // nothing to take along: it overflows
+        {"一二三。四五", {"一二", "三。四", "五"}},   // the full stop takes 三 along
+        {"一二三」。四", {"一二", "三」。", "四"}},   // a run of closing marks moves as one
+        {"一二\n三四五六", {"一二", "三四五", "六"}}, // a line feed breaks
+        {"。。。。", {"。。。。"}},                   // nothing to take along: it overflows
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextRenderer::shared().layoutLines(c.text, style(20, box)), c.lines) << c.text;

@@ -100,7 +100,7 @@ TEST_F(WindowBackend, DrawsLikeTheHeadlessOne)
     }
 
     options.backend = Renderer::Backend::Window;
-    options.zoom = 2;   // the window shows it larger; the game and the frame stay kW x kH
+    options.zoom = 2; // the window shows it larger; the game and the frame stay kW x kH
     std::string error;
     auto window = Renderer::create(options, &error);
     if (!window) {

@@ -32,13 +32,13 @@ using ActionTest = scenetest::NodeOnStageTest;
 TEST_F(ActionTest, AnIntervalActionEndsInTheFrameItsTimeIsReached)
 {
     node->runAction(MoveTo::create(0.5f, Vec2(300, 0)));
-    runFrames(15);   // a quarter second
+    runFrames(15); // a quarter second
     EXPECT_NEAR(node->getPositionX(), 150, 0.01);
     runFrames(14);
     EXPECT_LT(node->getPositionX(), 300);
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
     runFrames(1);
-    EXPECT_EQ(node->getPositionX(), 300);   // exactly the final state
+    EXPECT_EQ(node->getPositionX(), 300); // exactly the final state
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
@@ -101,12 +101,14 @@ TEST_F(ActionTest, CallBacksInASequenceComeInTheFrameTheSequenceReachesThem)
     node->runAction(Sequence::create({
         CallFunc::create([&] { calls.push_back("start@" + std::to_string(frame)); }),
         DelayTime::create(0.5f),
-        CallFuncN::create([&](Node* n) { calls.push_back(std::string(n == node ? "node" : "?") + "@" +
-                                                         std::to_string(frame)); }),
+        CallFuncN::create(
+            [&](Node* n) { calls.push_back(std::string(n == node ? "node" : "?") + "@" + std::to_string(frame)); }),
         DelayTime::create(0.5f),
-        CallFuncND::create([&](Node*, void* d) { calls.push_back(std::string(d == data ? "data" : "?") + "@" +
-                                                                  std::to_string(frame)); },
-                           data),
+        CallFuncND::create(
+            [&](Node*, void* d) {
+                calls.push_back(std::string(d == data ? "data" : "?") + "@" + std::to_string(frame));
+            },
+            data),
     }));
     runFrames(70);
     // The schedule runs before the actions of each frame.
@@ -134,8 +136,8 @@ TEST_F(ActionTest, EaseInOutFollowsItsFormula)
         float eased;
     };
     const std::vector<Case> cases = {
-        {0, 2, 0}, {0.25f, 2, 0.125f}, {0.5f, 2, 0.5f}, {0.75f, 2, 0.875f}, {1, 2, 1}, {0.25f, 3, 0.0625f},
-        {0.75f, 3, 0.9375f},
+        {0, 2, 0}, {0.25f, 2, 0.125f},  {0.5f, 2, 0.5f},     {0.75f, 2, 0.875f},
+        {1, 2, 1}, {0.25f, 3, 0.0625f}, {0.75f, 3, 0.9375f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(EaseInOut::ease(c.t, c.rate), c.eased, 1e-6) << "t " << c.t << " rate " << c.rate;
@@ -182,8 +184,8 @@ TEST_F(ActionTest, BlinkHidesAndShowsThenRestoresTheVisibility)
     node->setVisible(false);
     node->runAction(Blink::create(1.0f, 4));
     runFrames(2, 0.1f);
-    ASSERT_TRUE(node->isVisible());   // in the shown half of the first blink
-    node->stopAllActions();           // stopped mid-way: back as it was
+    ASSERT_TRUE(node->isVisible()); // in the shown half of the first blink
+    node->stopAllActions();         // stopped mid-way: back as it was
     EXPECT_FALSE(node->isVisible());
 }
 
@@ -237,11 +239,11 @@ TEST_F(ActionTest, ACallBackMayRemoveTheNodeItRunsOn)
     bool after = false;
     doomed->runAction(Sequence::create({
         DelayTime::create(0.1f),
-        CallFuncN::create([](Node* n) { n->removeFromParent(); }),   // the scene held the only reference
+        CallFuncN::create([](Node* n) { n->removeFromParent(); }), // the scene held the only reference
         CallFunc::create([&after] { after = true; }),
     }));
     runFrames(10);
-    EXPECT_FALSE(after);   // removal with clean-up stopped the rest
+    EXPECT_FALSE(after); // removal with clean-up stopped the rest
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_EQ(ActionManager::shared().actionCount(), 0u);
 }

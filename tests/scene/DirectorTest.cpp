@@ -42,7 +42,7 @@ TEST_F(DirectorTest, SceneChangesTakeEffectAtTheStartOfTheNextFrame)
     EXPECT_EQ(director().getRunningScene(), a.get());
     EXPECT_THAT(log.lines, ElementsAre("enter A"));
 
-    RefPtr<Scene> b = LoggedScene::create("B", &log);   // kept: frames drain the pool
+    RefPtr<Scene> b = LoggedScene::create("B", &log); // kept: frames drain the pool
     director().replaceScene(b);
     EXPECT_EQ(director().getRunningScene(), a.get());
     runFrames(1);
@@ -59,15 +59,14 @@ TEST_F(DirectorTest, ReplacePushAndPopEnterAndExitInOrder)
         const char* running;
     };
     const std::vector<Case> cases = {
-        {"replace", [](Director& d, Scene* next) { d.replaceScene(next); }, {"exit B", "cleanup B", "enter C"}, 2,
-         "C"},
+        {"replace", [](Director& d, Scene* next) { d.replaceScene(next); }, {"exit B", "cleanup B", "enter C"}, 2, "C"},
         {"push", [](Director& d, Scene* next) { d.pushScene(next); }, {"exit B", "enter C"}, 3, "C"},
         {"pop", [](Director& d, Scene*) { d.popScene(); }, {"exit B", "cleanup B", "enter A"}, 1, "A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         director().reset();
-        std::map<std::string, RefPtr<Scene>> scenes;   // kept: frames drain the pool
+        std::map<std::string, RefPtr<Scene>> scenes; // kept: frames drain the pool
         for (const char* name : {"A", "B", "C"}) {
             scenes[name] = LoggedScene::create(name, &log);
         }
@@ -105,7 +104,7 @@ TEST_F(DirectorTest, ACoveredScenesTimersWaitAndGoOnWhenItIsUncovered)
 TEST_F(DirectorTest, AFadeEntersTheNewSceneAtItsStartAndExitsTheOldAtItsEnd)
 {
     RefPtr<Scene> a = LoggedScene::create("A", &log);
-    RefPtr<Scene> b = LoggedScene::create("B", &log);   // kept: frames drain the pool
+    RefPtr<Scene> b = LoggedScene::create("B", &log); // kept: frames drain the pool
     startWith(a);
 
     director().replaceScene(TransitionFade::create(1.0f, b));
@@ -116,11 +115,11 @@ TEST_F(DirectorTest, AFadeEntersTheNewSceneAtItsStartAndExitsTheOldAtItsEnd)
     EXPECT_TRUE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
 
-    runFrames(30);   // half-way: the curtain is closed and the new scene is behind it
+    runFrames(30); // half-way: the curtain is closed and the new scene is behind it
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
 
-    runFrames(29);   // 1.0 s: the transition ends; the change comes with the next frame
+    runFrames(29); // 1.0 s: the transition ends; the change comes with the next frame
     EXPECT_THAT(log.lines, ElementsAre("enter B"));
     EXPECT_TRUE(director().isInTransition());
     runFrames(1);
@@ -134,11 +133,11 @@ TEST_F(DirectorTest, AFadeEntersTheNewSceneAtItsStartAndExitsTheOldAtItsEnd)
 TEST_F(DirectorTest, APushedCrossFadeLeavesTheCoveredSceneBelowTheNewOne)
 {
     RefPtr<Scene> a = LoggedScene::create("A", &log);
-    RefPtr<Scene> b = LoggedScene::create("B", &log);   // kept: frames drain the pool
+    RefPtr<Scene> b = LoggedScene::create("B", &log); // kept: frames drain the pool
     startWith(a);
 
     director().pushScene(TransitionCrossFade::create(0.3f, b));
-    runFrames(18);   // 0.3 s
+    runFrames(18); // 0.3 s
     EXPECT_THAT(log.lines, ElementsAre("enter B"));
     runFrames(1);
     EXPECT_THAT(log.lines, ElementsAre("enter B", "exit A"));
@@ -156,12 +155,12 @@ TEST_F(DirectorTest, NoTouchIsDispatchedWhileATransitionRuns)
 {
     RefPtr<Scene> a = LoggedScene::create("A", &log);
     a->addChild(scenetest::TouchLayer::create("old", &log, 0, true));
-    RefPtr<Scene> b = LoggedScene::create("B", &log);   // kept: frames drain the pool
+    RefPtr<Scene> b = LoggedScene::create("B", &log); // kept: frames drain the pool
     b->addChild(scenetest::TouchLayer::create("new", &log, 0, true));
     startWith(a);
 
     director().replaceScene(TransitionFade::create(0.5f, b));
-    tap(10, 10);   // asked for, not yet running: still no touch
+    tap(10, 10); // asked for, not yet running: still no touch
     runFrames(1);
     tap(10, 10);
     runFrames(15);
@@ -229,7 +228,7 @@ TEST_F(DirectorTest, PauseStopsTheClockActionsAndSchedulesUntilResumed)
     EXPECT_EQ(LocalClock::shared().now().tm_min, 0);
 
     director().resume();
-    runFrames(3600);   // one minute
+    runFrames(3600); // one minute
     EXPECT_EQ(ticks, before + 3600);
     EXPECT_EQ(LocalClock::shared().now().tm_min, 1);
 }
@@ -242,7 +241,7 @@ TEST_F(DirectorTest, PoppingTheLastSceneEndsItAndLeavesNothingRunning)
     EXPECT_THAT(log.lines, ElementsAre("exit A", "cleanup A"));
     EXPECT_EQ(director().getRunningScene(), nullptr);
     EXPECT_EQ(director().sceneStackDepth(), 0u);
-    runFrames(1);   // and frames go on harmlessly
+    runFrames(1); // and frames go on harmlessly
 }
 
 TEST_F(DirectorTest, ResetEndsEveryScene)

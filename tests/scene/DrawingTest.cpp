@@ -75,10 +75,10 @@ TEST_F(DrawingTest, ChildrenOfNegativeZDrawUnderTheirParent)
     parent->addChild(under, -1);
     parent->addChild(over, 1);
     scene->addChild(parent);
-    EXPECT_EQ(at(5, 5), kBlue);     // over everything
+    EXPECT_EQ(at(5, 5), kBlue); // over everything
     EXPECT_EQ(at(5, 30), kBlue);
-    EXPECT_EQ(at(15, 5), kRed);     // the parent covers the child below it
-    EXPECT_EQ(at(30, 5), kGreen);   // the child below shows where the parent is not
+    EXPECT_EQ(at(15, 5), kRed);   // the parent covers the child below it
+    EXPECT_EQ(at(30, 5), kGreen); // the child below shows where the parent is not
     EXPECT_EQ(at(50, 30), kBlack);
 }
 
@@ -111,8 +111,8 @@ TEST_F(DrawingTest, ATableViewDrawsOnlyInsideItsView)
     table->reloadData();
     scene->addChild(table);
     EXPECT_EQ(at(15, 15), kGreen);
-    EXPECT_EQ(at(15, 35), kBlack);   // the rest of the list is cut off above the view
-    EXPECT_EQ(at(15, 5), kBlack);    // and below it
+    EXPECT_EQ(at(15, 35), kBlack); // the rest of the list is cut off above the view
+    EXPECT_EQ(at(15, 5), kBlack);  // and below it
 }
 
 TEST_F(DrawingTest, ASpriteIsTintedByItsColour)
@@ -141,7 +141,7 @@ TEST_F(DrawingTest, AProgressBarShowsItsShareFromTheMidpoint)
     EXPECT_EQ(at(28, 15), kBlue);
     EXPECT_EQ(at(32, 15), kBlack);
 
-    bar->setMidpoint({1, 0.5f});   // from the right
+    bar->setMidpoint({1, 0.5f}); // from the right
     redraw();
     EXPECT_EQ(at(12, 15), kBlack);
     EXPECT_EQ(at(48, 15), kBlue);

@@ -48,7 +48,7 @@ protected:
         tap(v.x, v.y);
     }
 
-public:   // the cases below spoil these through a MenuTest&
+public: // the cases below spoil these through a MenuTest&
     EventLog log;
     Scene* scene = nullptr;
     Layer* holder = nullptr;
@@ -96,9 +96,9 @@ TEST_F(MenuTest, TheItemShowsItsSelectedImageWhileTheFingerStaysOnIt)
     EXPECT_FALSE(item->isSelected());
     EXPECT_EQ(item->imageName(), "button.png");
     touchUp(off.x, off.y);
-    EXPECT_TRUE(log.lines.empty());   // ended off the item: nothing
+    EXPECT_TRUE(log.lines.empty()); // ended off the item: nothing
     touchDown(on.x, on.y);
-    touchUp(off.x, off.y);            // even without a move before the end
+    touchUp(off.x, off.y); // even without a move before the end
     EXPECT_TRUE(log.lines.empty());
 
     touchDown(on.x, on.y);
@@ -121,11 +121,11 @@ TEST_F(MenuTest, AFingerSlidingOntoAnotherItemActivatesThatOne)
 
 TEST_F(MenuTest, TheHitTestFollowsTheItemsScaleAndTheMenusPlace)
 {
-    item->setScale(2);   // now 80 x 40 about (100, 100)
+    item->setScale(2); // now 80 x 40 about (100, 100)
     tapScene({135, 115});
     EXPECT_THAT(log.lines, ElementsAre("ok"));
     log.clear();
-    menu->setPosition(64, -32);   // the tablet offset
+    menu->setPosition(64, -32); // the tablet offset
     tapScene({100, 100});
     EXPECT_TRUE(log.lines.empty());
     tapScene({164, 68});
@@ -176,7 +176,7 @@ TEST_F(MenuTest, ATouchLostWhenTheMenuIsCoveredDoesNotStallIt)
 {
     const Vec2 on = toView({100, 100});
     touchDown(on.x, on.y);
-    Director::shared().pushScene(Scene::create());   // covers the menu mid-touch
+    Director::shared().pushScene(Scene::create()); // covers the menu mid-touch
     runFrames(1);
     touchUp(on.x, on.y);
     Director::shared().popScene();
@@ -205,7 +205,7 @@ TEST_F(MenuTest, AToggleMovesToItsNextItemBeforeItsCallBack)
     EXPECT_EQ(info.type, "Toggle");
     EXPECT_EQ(info.selected, 1);
 
-    toggle->setSelectedIndex(0);   // set by hand (the stored sound setting): no call-back
+    toggle->setSelectedIndex(0); // set by hand (the stored sound setting): no call-back
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(toggle->getSelectedItem(), toggle->getSubItems()[0].get());
 }
@@ -214,7 +214,7 @@ TEST_F(MenuTest, TheNormalImageCanBeReplaced)
 {
     item->setNormalImage(Sprite::create("other.png"));
     EXPECT_EQ(item->imageName(), "other.png");
-    EXPECT_EQ(item->getChildrenCount(), 2u);   // the new normal image and the selected one
+    EXPECT_EQ(item->getChildrenCount(), 2u); // the new normal image and the selected one
     item->setNormalImage(Sprite::create("button.png"));
     EXPECT_EQ(item->getChildrenCount(), 2u);
     tapScene({100, 100});
@@ -223,9 +223,8 @@ TEST_F(MenuTest, TheNormalImageCanBeReplaced)
 
 TEST_F(MenuTest, AMissingPictureLeavesAnItemThatCannotBeHit)
 {
-    MenuItemImage* broken = MenuItemImage::create("missing.png", "missing_effect.png", [this](Ref*) {
-        log.add("broken");
-    });
+    MenuItemImage* broken =
+        MenuItemImage::create("missing.png", "missing_effect.png", [this](Ref*) { log.add("broken"); });
     ASSERT_NE(broken, nullptr);
     broken->setPosition(300, 300);
     menu->addChild(broken);

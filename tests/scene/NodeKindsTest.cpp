@@ -73,7 +73,7 @@ TEST_F(NodeKindsTest, ASpriteTellsWhichPictureItShows)
     EXPECT_EQ(info.image, "right.png");
 
     Sprite* empty = Sprite::create();
-    empty->setTexture(sprite->getTexture());   // no rectangle yet: the whole picture
+    empty->setTexture(sprite->getTexture()); // no rectangle yet: the whole picture
     EXPECT_EQ(empty->getContentSize(), Size(32, 16));
     EXPECT_EQ(empty->imageName(), "sheet.png");
 }
@@ -121,7 +121,7 @@ TEST_F(NodeKindsTest, TheApplicationLaunchesOnceThroughRun)
     {
         Game game;
         EXPECT_EQ(Application::shared(), &game);
-        EXPECT_EQ(Director::shared().getDrawingView(), nullptr);   // "first surface"
+        EXPECT_EQ(Director::shared().getDrawingView(), nullptr); // "first surface"
         EXPECT_EQ(game.run(), 0);
         EXPECT_EQ(game.launches, 1);
         EXPECT_EQ(Director::shared().getDrawingView(), &DrawingView::shared());

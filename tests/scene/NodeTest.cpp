@@ -147,7 +147,7 @@ TEST_F(NodeTest, TheTransformIsPositionRotationScaleThenAnchor)
     child->setScale(2, 3);
     expectNear(child->convertToWorldSpace(Vec2(0, 0)), Vec2(70, 30));
     child->setScale(1);
-    child->setRotation(90);   // clockwise: the node's +x points down the screen
+    child->setRotation(90); // clockwise: the node's +x points down the screen
     expectNear(child->convertToWorldSpace(Vec2(30, 10)), Vec2(110, 50));
     expectNear(child->convertToNodeSpace(Vec2(110, 50)), Vec2(30, 10));
     const Rect box = child->worldBoundingBox();
@@ -164,7 +164,7 @@ TEST_F(NodeTest, LayersAndScenesIgnoreTheAnchorAndFillTheWindow)
     layer->setAnchorPoint({0.5f, 0.5f});
     layer->setPosition(64, -32);
     expectNear(layer->convertToWorldSpace(Vec2(0, 0)), Vec2(64, -32));
-    layer->setScale(2);   // scales about its bottom-left corner
+    layer->setScale(2); // scales about its bottom-left corner
     expectNear(layer->convertToWorldSpace(Vec2(10, 10)), Vec2(84, -12));
 }
 
@@ -177,7 +177,7 @@ TEST_F(NodeTest, EntryExitAndCleanupReachEveryDescendant)
 
     Node* parent = LoggedNode::create("parent", &log);
     parent->addChild(LoggedNode::create("child", &log));
-    scene->addChild(parent);   // entered at once: the scene runs
+    scene->addChild(parent); // entered at once: the scene runs
     EXPECT_THAT(log.lines, ElementsAre("enter child", "enter parent"));
     // A child added to a running parent is entered at once too.
     parent->addChild(LoggedNode::create("late", &log));
@@ -201,8 +201,8 @@ TEST_F(NodeTest, TheAutoreleaseDrainFreesWhatNobodyKept)
     Node* child = Node::create();
     parent->addChild(child);
     Node* loose = Node::create();
-    EXPECT_EQ(loose->referenceCount(), 1u);   // the pool's
-    EXPECT_EQ(child->referenceCount(), 2u);   // the pool's and the parent's
+    EXPECT_EQ(loose->referenceCount(), 1u); // the pool's
+    EXPECT_EQ(child->referenceCount(), 2u); // the pool's and the parent's
 
     drainAutoreleasePool();
     EXPECT_EQ(child->referenceCount(), 1u);
@@ -224,7 +224,7 @@ TEST_F(NodeTest, ADestroyedParentLeavesItsSurvivingChildrenWithoutAParent)
     }
     EXPECT_EQ(child->getParent(), nullptr);
     Node* other = Node::create();
-    other->addChild(child);   // may be adopted again
+    other->addChild(child); // may be adopted again
     EXPECT_EQ(child->getParent(), other);
 }
 

@@ -87,7 +87,7 @@ public:
     void onTouchEnded(engine::Touch*) override { log_->add(name_ + " ended"); }
     void onTouchCancelled(engine::Touch*) override { log_->add(name_ + " cancelled"); }
 
-    std::function<void()> onBegan;   // runs inside the began handler
+    std::function<void()> onBegan; // runs inside the began handler
 
 private:
     std::string name_;

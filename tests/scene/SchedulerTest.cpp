@@ -123,7 +123,7 @@ TEST_F(SchedulerTest, SchedulingAKeyAgainStartsItAfresh)
     node->schedule([&second](float) { ++second; }, "step", 0.5f);
     runFrames(20);
     EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 0);   // 20 frames since the second schedule: not yet 0.5 s
+    EXPECT_EQ(second, 0); // 20 frames since the second schedule: not yet 0.5 s
     runFrames(10);
     EXPECT_EQ(second, 1);
 }
@@ -134,7 +134,7 @@ TEST_F(SchedulerTest, ANodesSchedulesWaitWhileItIsOffStageAndEndWithItsCleanup)
     RefPtr<Node> detached = Node::create();
     detached->schedule([&calls](float) { ++calls; }, "tick");
     runFrames(5);
-    EXPECT_EQ(calls, 0);   // never entered: paused from the start
+    EXPECT_EQ(calls, 0); // never entered: paused from the start
 
     scene->addChild(detached);
     runFrames(5);
@@ -147,7 +147,7 @@ TEST_F(SchedulerTest, ANodesSchedulesWaitWhileItIsOffStageAndEndWithItsCleanup)
     runFrames(5);
     EXPECT_EQ(calls, 10);
 
-    detached->removeFromParent();   // with clean-up: gone for good
+    detached->removeFromParent(); // with clean-up: gone for good
     EXPECT_FALSE(detached->isScheduled("tick"));
     scene->addChild(detached);
     runFrames(5);
@@ -159,7 +159,7 @@ TEST_F(SchedulerTest, PausingANodeByHandHoldsItsSchedulesUntilResumed)
     int calls = 0;
     node->schedule([&calls](float) { ++calls; }, "tick");
     node->pauseSchedulerAndActions();
-    node->schedule([&calls](float) { calls += 100; }, "late");   // scheduled while paused: waits too
+    node->schedule([&calls](float) { calls += 100; }, "late"); // scheduled while paused: waits too
     runFrames(5);
     EXPECT_EQ(calls, 0);
     node->resumeSchedulerAndActions();
@@ -171,7 +171,8 @@ TEST_F(SchedulerTest, TargetsThatAreNotNodesAreNeverPaused)
 {
     int sweeps = 0;
     const int owner = 0;
-    Scheduler::shared().schedule(&owner, [&sweeps](float) { ++sweeps; }, "sweep", 0, 1, 0.1f);
+    Scheduler::shared().schedule(
+        &owner, [&sweeps](float) { ++sweeps; }, "sweep", 0, 1, 0.1f);
     // The scene that started it is covered and then replaced: the sweep runs on regardless.
     Director::shared().pushScene(Scene::create());
     runFrames(1);
@@ -192,8 +193,8 @@ TEST_F(SchedulerTest, ANodeRemovedByItsOwnCallLivesToTheEndOfTheCall)
     scene->addChild(doomed);
     doomed->schedule(
         [&calls, doomed](float) {
-            doomed->removeFromParent();   // the scene held the only reference
-            doomed->setTag(7);            // still alive here
+            doomed->removeFromParent(); // the scene held the only reference
+            doomed->setTag(7);          // still alive here
             ++calls;
         },
         "once");
@@ -209,11 +210,11 @@ TEST_F(SchedulerTest, ADestroyedNodeTakesItsSchedulesWithIt)
         RefPtr<Node> shortLived = Node::create();
         scene->addChild(shortLived);
         shortLived->schedule([&calls](float) { ++calls; }, "tick");
-        scene->removeChild(shortLived, false);   // no clean-up: the schedule stays...
+        scene->removeChild(shortLived, false); // no clean-up: the schedule stays...
         scene->addChild(shortLived);
         scene->removeChild(shortLived, false);
     }
-    drainAutoreleasePool();   // ...until the node is gone
+    drainAutoreleasePool(); // ...until the node is gone
     runFrames(3);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Scheduler::shared().scheduleCount(), 0u);

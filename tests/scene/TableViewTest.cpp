@@ -47,7 +47,7 @@ protected:
         table = TableView::create(&cells, Size(200, 300));
         table->setDelegate(&cells);
         table->setVerticalFillOrder(TableViewFillOrder::TopDown);
-        table->setPosition(100, 200);   // the view spans x 100..300, y 200..500
+        table->setPosition(100, 200); // the view spans x 100..300, y 200..500
         scene->addChild(table);
         table->reloadData();
         Director::shared().runWithScene(scene);
@@ -107,20 +107,20 @@ TEST_F(TableViewTest, AWobbleIsStillATapButADragNeverIs)
         float moveBy;
         bool tap;
     };
-    for (const Case& c : std::vector<Case>{{"wobble", 3, true}, {"just under the slop", kTableTapSlop - 1, true},
-                                          {"drag", 40, false}}) {
+    for (const Case& c : std::vector<Case>{
+             {"wobble", 3, true}, {"just under the slop", kTableTapSlop - 1, true}, {"drag", 40, false}}) {
         SCOPED_TRACE(c.name);
         cells.touched.clear();
         table->setContentOffset(table->minContainerOffset());
         dragScene({150, 300}, {150, 300 + c.moveBy}, 4);
         EXPECT_EQ(!cells.touched.empty(), c.tap);
-        runFrames(120);   // let any glide settle
+        runFrames(120); // let any glide settle
     }
 }
 
 TEST_F(TableViewTest, DraggingScrollsThenGlidesToRestWithinTheEnds)
 {
-    dragScene({150, 250}, {150, 400});   // the finger moves up: later cells come up
+    dragScene({150, 250}, {150, 400}); // the finger moves up: later cells come up
     EXPECT_NEAR(table->getContentOffset().y, -550, 1e-3);
     EXPECT_TRUE(table->isScrolling());
     runFrames(300);
@@ -137,7 +137,7 @@ TEST_F(TableViewTest, DraggingScrollsThenGlidesToRestWithinTheEnds)
 
 TEST_F(TableViewTest, ReleasedBeyondAnEndItBouncesBack)
 {
-    dragScene({150, 450}, {150, 350});   // pulled down past the top of the list
+    dragScene({150, 450}, {150, 350}); // pulled down past the top of the list
     EXPECT_LT(table->getContentOffset().y, -700);
     runFrames(120);
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -700));
@@ -156,8 +156,8 @@ TEST_F(TableViewTest, ShortContentRestsAgainstTheTop)
 
 TEST_F(TableViewTest, TouchesOutsideTheViewOrOnAHiddenTableLeaveItAlone)
 {
-    dragScene({50, 300}, {50, 450});   // beside the view
-    tapScene({150, 510});               // just above it
+    dragScene({50, 300}, {50, 450}); // beside the view
+    tapScene({150, 510});            // just above it
     EXPECT_EQ(table->getContentOffset(), Vec2(0, -700));
     table->setVisible(false);
     dragScene({150, 300}, {150, 450});

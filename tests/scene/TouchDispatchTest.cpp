@@ -70,10 +70,9 @@ protected:
 
 TEST_F(TouchDispatchTest, LowerPrioritiesComeFirstAndAmongEqualsTheLastRegistered)
 {
-    Targeted a("a", &log, false), b("b", &log, false), c("c", &log, false), d("d", &log, false),
-        e("e", &log, false);
+    Targeted a("a", &log, false), b("b", &log, false), c("c", &log, false), d("d", &log, false), e("e", &log, false);
     Standard early("standard", &log);
-    dispatcher().addStandardDelegate(&early, -1000);   // all-at-once handlers always come after
+    dispatcher().addStandardDelegate(&early, -1000); // all-at-once handlers always come after
     dispatcher().addTargetedDelegate(&a, 0, true);
     dispatcher().addTargetedDelegate(&b, -10, true);
     dispatcher().addTargetedDelegate(&c, 0, true);
@@ -94,12 +93,16 @@ TEST_F(TouchDispatchTest, OnlyAClaimBySwallowingHandlerHidesTheTouchFromThoseAft
     };
     const std::vector<Case> cases = {
         {"claims and swallows", true, true, {"front began", "front moved", "front ended"}},
-        {"declines", false, true,
+        {"declines",
+         false,
+         true,
          {"front began", "back began", "standard began", "back moved", "standard moved", "back ended",
           "standard ended"}},
-        {"claims without swallowing", true, false,
-         {"front began", "back began", "standard began", "front moved", "back moved", "standard moved",
-          "front ended", "back ended", "standard ended"}},
+        {"claims without swallowing",
+         true,
+         false,
+         {"front began", "back began", "standard began", "front moved", "back moved", "standard moved", "front ended",
+          "back ended", "standard ended"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,15 +186,15 @@ TEST_F(TouchDispatchTest, ALayerRegistersWhileItRunsWithTouchesEnabled)
     runFrames(1);
     EXPECT_FALSE(dispatcher().isRegistered(layer));
 
-    layer->setTouchEnabled(true);   // while running: at once
+    layer->setTouchEnabled(true); // while running: at once
     EXPECT_TRUE(dispatcher().isRegistered(layer));
     tap(1, 1);
     EXPECT_THAT(log.lines, ElementsAre("layer began", "layer ended"));
 
     RefPtr<Layer> keep(layer);
-    layer->removeFromParentAndCleanup(false);   // exit unregisters
+    layer->removeFromParentAndCleanup(false); // exit unregisters
     EXPECT_FALSE(dispatcher().isRegistered(layer));
-    scene->addChild(layer);                      // entry registers again
+    scene->addChild(layer); // entry registers again
     EXPECT_TRUE(dispatcher().isRegistered(layer));
     layer->setTouchEnabled(false);
     EXPECT_FALSE(dispatcher().isRegistered(layer));
@@ -216,7 +219,7 @@ TEST_F(TouchDispatchTest, ALayerThatRemovesItselfWhileHandlingATouchLivesThrough
     auto* under = scenetest::TouchLayer::create("under", &log, 0, true);
     overlay->onBegan = [overlay] {
         overlay->removeAllChildren();
-        overlay->removeFromParent();   // the scene held the only reference
+        overlay->removeFromParent(); // the scene held the only reference
     };
     scene->addChild(under);
     scene->addChild(overlay);

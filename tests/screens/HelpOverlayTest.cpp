@@ -33,13 +33,13 @@ TEST(HelpOverlays, NotesPointAtPicturesOfTheirScreen)
         const ScreenLayout& screen = screenLayout(help.screen);
         for (const HelpNote& note : help.notes) {
             if (!note.target.empty()) {
-                EXPECT_TRUE(find(screen, note.target)) << help.picture << ": " << note.target << " is not on "
-                                                       << help.screen;
+                EXPECT_TRUE(find(screen, note.target))
+                    << help.picture << ": " << note.target << " is not on " << help.screen;
             }
             // On the screen, and under the time bar, which the screens draw over the overlay.
             const Box p = note.plate;
-            EXPECT_TRUE(p.x >= 0 && p.y >= 60 && p.right() <= 640 && p.bottom() <= 960) << help.picture << ": "
-                                                                                         << note.text;
+            EXPECT_TRUE(p.x >= 0 && p.y >= 60 && p.right() <= 640 && p.bottom() <= 960)
+                << help.picture << ": " << note.text;
         }
     }
 }

@@ -12,7 +12,7 @@ using namespace content::screens;
 
 namespace {
 
-constexpr double kSlack = 0.5;   // half a point of rounding
+constexpr double kSlack = 0.5; // half a point of rounding
 
 bool inside(const Box& in, const Box& out)
 {
@@ -29,8 +29,8 @@ double overlapArea(const Box& a, const Box& b)
 
 std::string describe(const Box& b)
 {
-    return "(" + std::to_string(int(b.x)) + ", " + std::to_string(int(b.y)) + ", " + std::to_string(int(b.w)) +
-           "x" + std::to_string(int(b.h)) + ")";
+    return "(" + std::to_string(int(b.x)) + ", " + std::to_string(int(b.y)) + ", " + std::to_string(int(b.w)) + "x" +
+           std::to_string(int(b.h)) + ")";
 }
 
 // A mask or a dialog starts a new level: what lies under it cannot be tapped.
@@ -58,8 +58,8 @@ TEST(ScreenLayout, ButtonsOfOneLevelDoNotOverlap)
                 if (a.role != Role::Button || b.role != Role::Button || level[i] != level[j])
                     continue;
                 EXPECT_EQ(overlapArea(placedBox(screen, i), placedBox(screen, j)), 0)
-                    << screen.name << ": " << a.picture << " " << describe(placedBox(screen, i)) << " and "
-                    << b.picture << " " << describe(placedBox(screen, j)) << " overlap";
+                    << screen.name << ": " << a.picture << " " << describe(placedBox(screen, i)) << " and " << b.picture
+                    << " " << describe(placedBox(screen, j)) << " overlap";
             }
     }
 }
@@ -71,7 +71,7 @@ TEST(ScreenLayout, PicturesStayOnTheScreen)
         for (std::size_t i = 0; i < screen.items.size(); ++i) {
             const Placement& p = screen.items[i];
             if (p.role == Role::Figure || p.role == Role::TextBox)
-                continue;   // the clothes program's pictures and the game's labels
+                continue; // the clothes program's pictures and the game's labels
             EXPECT_TRUE(inside(placedBox(screen, i), design))
                 << screen.name << ": " << p.picture << " at " << describe(placedBox(screen, i));
         }
@@ -167,7 +167,7 @@ TEST(ScreenLayout, HangerHitBoxesHoldTheirIconAndPrice)
         // The icon sits 164 - 151 = 13 points right of a 148-wide hanger's start by the game's
         // own numbers; the hit box must cover most of it and all of its price.
         EXPECT_GE(overlapArea(hangers[s], icons[s]), 0.9 * icons[s].w * icons[s].h) << "slot " << s;
-        EXPECT_TRUE(inside(prices[s], hangers[s])) << "slot " << s << ": price " << describe(prices[s])
-                                                   << " outside hanger " << describe(hangers[s]);
+        EXPECT_TRUE(inside(prices[s], hangers[s]))
+            << "slot " << s << ": price " << describe(prices[s]) << " outside hanger " << describe(hangers[s]);
     }
 }

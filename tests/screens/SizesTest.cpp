@@ -22,7 +22,7 @@ std::set<std::string> requiredNames()
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#')
             continue;
-        names.insert(line.substr(0, line.find(' ')));   // "i500.png frame in iphone5Add.plist"
+        names.insert(line.substr(0, line.find(' '))); // "i500.png frame in iphone5Add.plist"
     }
     return names;
 }
@@ -31,9 +31,9 @@ std::set<std::string> requiredNames()
 bool drawnElsewhere(const std::string& name)
 {
     static const std::set<std::string> others = {
-        "D_lanlan-hd.png", "biyan-hd.png", "jichuchangT-hd.png", "1055-1-hd.png", "1055-2-hd.png",
-        "P_dm01-hd.png", "P_dm02-hd.png", "P_dm03-hd.png", "P_dm04-hd.png", "P_dm05-hd.png",
-        "R_xiaolanlan-hd.png", "W_jiejie-hd.png", "大喵2.png", "苏蓝蓝1.png"};
+        "D_lanlan-hd.png",     "biyan-hd.png",    "jichuchangT-hd.png", "1055-1-hd.png", "1055-2-hd.png",
+        "P_dm01-hd.png",       "P_dm02-hd.png",   "P_dm03-hd.png",      "P_dm04-hd.png", "P_dm05-hd.png",
+        "R_xiaolanlan-hd.png", "W_jiejie-hd.png", "大喵2.png",          "苏蓝蓝1.png"};
     if (others.count(name))
         return true;
     return !(name.ends_with(".png") || name.ends_with(".jpg"));

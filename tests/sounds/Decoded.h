@@ -13,7 +13,7 @@ namespace soundtest {
 
 struct Decoded {
     int rate = 0;
-    std::vector<float> samples;   // mono (the mixer's channels averaged), full scale 1
+    std::vector<float> samples; // mono (the mixer's channels averaged), full scale 1
     double seconds() const { return rate ? double(samples.size()) / rate : 0; }
 };
 
@@ -23,7 +23,7 @@ bool openMixer(std::string* why);
 // Loads a sound with Mix_LoadWAV, as the game loads an effect; none when the mixer refuses.
 std::optional<Decoded> decode(const std::string& path, std::string* why);
 
-std::string assetPath(const std::string& name);   // in the generated asset folder
+std::string assetPath(const std::string& name); // in the generated asset folder
 
 float peak(const std::vector<float>& v, std::size_t from = 0, std::size_t to = SIZE_MAX);
 float rms(const std::vector<float>& v, std::size_t from = 0, std::size_t to = SIZE_MAX);

@@ -30,7 +30,7 @@ TEST(Melody, PlacesNotesAndRestsInEighths)
     const double end = score.addMelody(Voice::Lead, 4, "C5:1 r:2 E5:5 | G5:0.5", 0.7f, 12);
     ASSERT_EQ(score.notes().size(), 3u);
     EXPECT_DOUBLE_EQ(score.notes()[0].beat, 4.0);
-    EXPECT_EQ(score.notes()[0].midi, 84);   // transposed an octave
+    EXPECT_EQ(score.notes()[0].midi, 84); // transposed an octave
     EXPECT_DOUBLE_EQ(score.notes()[1].beat, 5.5);
     EXPECT_DOUBLE_EQ(score.notes()[1].beats, 2.5);
     EXPECT_DOUBLE_EQ(score.notes()[2].beat, 8.0);

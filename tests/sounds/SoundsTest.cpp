@@ -20,9 +20,9 @@ struct SoundCase {
 
 // Interface sounds are a fraction of a second; the wardrobe jingles one or two seconds.
 const SoundCase kSounds[] = {
-    {"anjianyin.wav", 0.05, 1.0},   {"huadongyin.wav", 0.05, 1.0},  {"camera_click.wav", 0.05, 1.0},
-    {"jinbi.wav", 0.05, 1.0},       {"yichuanjian.wav", 0.05, 1.0}, {"yichuhuadong.wav", 0.05, 1.0},
-    {"buy1.mp3", 1.0, 2.5},         {"buy2.mp3", 1.0, 2.5},         {"buy3.mp3", 1.0, 2.5},
+    {"anjianyin.wav", 0.05, 1.0}, {"huadongyin.wav", 0.05, 1.0},  {"camera_click.wav", 0.05, 1.0},
+    {"jinbi.wav", 0.05, 1.0},     {"yichuanjian.wav", 0.05, 1.0}, {"yichuhuadong.wav", 0.05, 1.0},
+    {"buy1.mp3", 1.0, 2.5},       {"buy2.mp3", 1.0, 2.5},         {"buy3.mp3", 1.0, 2.5},
     {"buy4.mp3", 1.0, 2.5},
 };
 
@@ -60,12 +60,11 @@ TEST_P(SoundFiles, LoadsWithItsLengthAndNoClickAtEitherEnd)
     EXPECT_LT(std::fabs(d.samples.back()), 0.02f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, SoundFiles, ::testing::ValuesIn(kSounds),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             std::replace(n.begin(), n.end(), '.', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Generated, SoundFiles, ::testing::ValuesIn(kSounds), [](const auto& info) {
+    std::string n = info.param.name;
+    std::replace(n.begin(), n.end(), '.', '_');
+    return n;
+});
 
 TEST(Jingles, AreFourDifferentMotifs)
 {
@@ -128,8 +127,7 @@ TEST_F(TitleMusic, LoopsWithoutASeam)
     // Across a continuous seam the step is one step among the others; a cut-off tail or a
     // missing echo makes it the biggest one around.
     const float seamStep = std::fabs(x.front() - x.back());
-    EXPECT_LE(seamStep, localStep)
-        << "the waveform jumps by " << seamStep << " where the loop starts again";
+    EXPECT_LE(seamStep, localStep) << "the waveform jumps by " << seamStep << " where the loop starts again";
 
     // No gap of silence at either end (a decoder that kept the encoder's delay or padding would
     // leave one): the first and last 20 ms are as alive as the music around them.

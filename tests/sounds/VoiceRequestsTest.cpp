@@ -26,7 +26,12 @@ content::Manifest scriptOf(const std::vector<std::pair<std::string, std::string>
 TEST(VoiceRequests, AskForEachVoiceOnceAndNoneForNarration)
 {
     const auto requests = content::voicesNeeded(scriptOf({
-        {"苏蓝蓝", "1"}, {"学校广播", ""}, {"大喵", "2"}, {"苏蓝蓝", "1"}, {"路人", ""}, {"大喵", "12"},
+        {"苏蓝蓝", "1"},
+        {"学校广播", ""},
+        {"大喵", "2"},
+        {"苏蓝蓝", "1"},
+        {"路人", ""},
+        {"大喵", "12"},
     }));
     ASSERT_EQ(requests.size(), 4u);
     const struct {

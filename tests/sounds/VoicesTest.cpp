@@ -61,10 +61,7 @@ double pitchOf(const Decoded& d)
 
 class ScriptVoices : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        manifest_ = content::loadManifest(VESTIRO_CONTENT_DIR);
-    }
+    static void SetUpTestSuite() { manifest_ = content::loadManifest(VESTIRO_CONTENT_DIR); }
     static content::Manifest manifest_;
 };
 

@@ -74,7 +74,7 @@ inline const minijson::Value* byImage(const minijson::Value& root, const std::st
 
 struct ProgramRun {
     int status = -1;
-    std::vector<std::string> out;   // standard output, a line each
+    std::vector<std::string> out; // standard output, a line each
     std::string err;
 };
 
@@ -82,9 +82,9 @@ class ProgramScriptFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vestiro-script-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("vestiro-script-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "data");
     }
@@ -97,8 +97,7 @@ protected:
     }
 
     // Runs `program` headless on a copy of `script` with the test's data folder and `options`.
-    ProgramRun runScript(const std::string& program, const std::filesystem::path& script,
-                         const std::string& options)
+    ProgramRun runScript(const std::string& program, const std::filesystem::path& script, const std::string& options)
     {
         std::string text = readFile(script);
         for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
@@ -108,9 +107,9 @@ protected:
         std::ofstream(copy) << text;
         const std::filesystem::path out = dir_ / "stdout.txt";
         const std::filesystem::path err = dir_ / "stderr.txt";
-        const std::string command = "'" + program + "' --headless --data-dir '" + (dir_ / "data").string() +
-                                    "' " + options + " --script '" + copy.string() + "' >'" + out.string() +
-                                    "' 2>'" + err.string() + "' </dev/null";
+        const std::string command = "'" + program + "' --headless --data-dir '" + (dir_ / "data").string() + "' " +
+                                    options + " --script '" + copy.string() + "' >'" + out.string() + "' 2>'" +
+                                    err.string() + "' </dev/null";
         const int raw = std::system(command.c_str());
         ProgramRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

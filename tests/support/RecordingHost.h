@@ -15,8 +15,7 @@ class RecordingHost : public engine::HostServices {
 public:
     RecordingHost(const std::map<std::string, std::string>& params, std::vector<std::string>& calls)
         : params_(params), calls_(calls)
-    {
-    }
+    {}
 
     void callMethod(const std::string& command) override { calls_.push_back("callMethod " + command); }
     std::string getParam(const std::string& name) override

@@ -42,8 +42,8 @@ class RuntimeFixture : public ::testing::Test {
 protected:
     // Settings for SetUp; change them in the constructor.
     engine::Size windowSize{640, 960};
-    bool headlessRenderer = true;   // pictures and labels need a renderer to load
-    bool drawFrames = false;        // draw every frame through it too (slower; for pixel checks)
+    bool headlessRenderer = true; // pictures and labels need a renderer to load
+    bool drawFrames = false;      // draw every frame through it too (slower; for pixel checks)
 
     void SetUp() override
     {
@@ -61,8 +61,7 @@ protected:
                 c = '_';
             }
         }
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vestiro-test-" + std::to_string(::getpid()) + "-" + name);
+        folder_ = std::filesystem::temp_directory_path() / ("vestiro-test-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "data");
         std::filesystem::create_directories(folder_ / "assets");
@@ -107,12 +106,24 @@ protected:
             engine::Director::shared().mainLoop(dt);
         }
     }
-    void runSeconds(double seconds) { runFrames(int(std::lround(seconds / engine::kFrameInterval))); }
+    void runSeconds(double seconds)
+    {
+        runFrames(int(std::lround(seconds / engine::kFrameInterval)));
+    }
 
     // Touches, in view coordinates (origin top-left, y down).
-    void touchDown(float x, float y, int id = 1) { engine::Director::shared().touchesBegan(id, x, y); }
-    void touchMove(float x, float y, int id = 1) { engine::Director::shared().touchesMoved(id, x, y); }
-    void touchUp(float x, float y, int id = 1) { engine::Director::shared().touchesEnded(id, x, y); }
+    void touchDown(float x, float y, int id = 1)
+    {
+        engine::Director::shared().touchesBegan(id, x, y);
+    }
+    void touchMove(float x, float y, int id = 1)
+    {
+        engine::Director::shared().touchesMoved(id, x, y);
+    }
+    void touchUp(float x, float y, int id = 1)
+    {
+        engine::Director::shared().touchesEnded(id, x, y);
+    }
     // Began and ended at one point, no frame between.
     void tap(float x, float y, int id = 1)
     {
@@ -137,8 +148,14 @@ protected:
     }
 
     // Files
-    std::string writablePath() const { return engine::FileUtils::shared().getWritablePath(); }
-    std::string assetPath(const std::string& name) const { return (folder_ / "assets" / name).string(); }
+    std::string writablePath() const
+    {
+        return engine::FileUtils::shared().getWritablePath();
+    }
+    std::string assetPath(const std::string& name) const
+    {
+        return (folder_ / "assets" / name).string();
+    }
     void writeAsset(const std::string& name, const std::string& content) const
     {
         std::filesystem::create_directories(std::filesystem::path(assetPath(name)).parent_path());
@@ -150,7 +167,10 @@ protected:
         ASSERT_TRUE(engine::savePng(assetPath(name), solid(width, height, color), width, height)) << name;
     }
 
-    engine::Renderer* renderer() const { return renderer_.get(); }
+    engine::Renderer* renderer() const
+    {
+        return renderer_.get();
+    }
 
 private:
     std::filesystem::path folder_;

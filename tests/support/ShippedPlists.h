@@ -12,7 +12,7 @@ inline std::vector<std::filesystem::path> shippedPlists()
     for (const std::filesystem::path& folder :
          {std::filesystem::path(VESTIRO_ASSET_DIR), std::filesystem::path(VESTIRO_TEST_DATA) / "data"}) {
         if (!std::filesystem::is_directory(folder)) {
-            continue;   // a tree built without content has only the fixtures
+            continue; // a tree built without content has only the fixtures
         }
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() == ".plist") {

@@ -25,7 +25,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& path() const { return path_; }   // ends in "/"
+    const std::string& path() const { return path_; } // ends in "/"
     std::string operator/(const std::string& name) const { return path_ + name; }
 
     std::vector<std::string> names() const

@@ -180,7 +180,8 @@ Pcm rustle()
             grain = std::max(grain, 0.35 + 0.65 * (0.5 + 0.5 * grains.next()));
         }
         grain *= std::exp(-1.0 / (0.004 * kRate));
-        const double swell = rise(t, 0.06) * (t < length - 0.2 ? 1.0 : 0.5 + 0.5 * std::cos(kPi * (t - (length - 0.2)) / 0.2));
+        const double swell =
+            rise(t, 0.06) * (t < length - 0.2 ? 1.0 : 0.5 + 0.5 * std::cos(kPi * (t - (length - 0.2)) / 0.2));
         const float n = noise.next();
         const double cloth = fabric.process(n) * (0.25 + grain);
         const double wheels = 1.6 * rail.process(n) * (0.7 + 0.3 * std::sin(kTwoPi * 22 * t));
@@ -195,19 +196,25 @@ Pcm rustle()
 
 const std::vector<std::string>& effectNames()
 {
-    static const std::vector<std::string> names = {"anjianyin.wav", "huadongyin.wav", "camera_click.wav",
-                                                   "jinbi.wav", "yichuanjian.wav", "yichuhuadong.wav"};
+    static const std::vector<std::string> names = {"anjianyin.wav", "huadongyin.wav",  "camera_click.wav",
+                                                   "jinbi.wav",     "yichuanjian.wav", "yichuhuadong.wav"};
     return names;
 }
 
 Pcm makeEffect(const std::string& name)
 {
-    if (name == "anjianyin.wav") return pop();
-    if (name == "huadongyin.wav") return swish();
-    if (name == "camera_click.wav") return shutter();
-    if (name == "jinbi.wav") return coin();
-    if (name == "yichuanjian.wav") return clack();
-    if (name == "yichuhuadong.wav") return rustle();
+    if (name == "anjianyin.wav")
+        return pop();
+    if (name == "huadongyin.wav")
+        return swish();
+    if (name == "camera_click.wav")
+        return shutter();
+    if (name == "jinbi.wav")
+        return coin();
+    if (name == "yichuanjian.wav")
+        return clack();
+    if (name == "yichuhuadong.wav")
+        return rustle();
     throw std::invalid_argument("no such interface sound: " + name);
 }
 

@@ -17,6 +17,6 @@ namespace content {
 inline constexpr int kEffectRate = 44100;
 
 const std::vector<std::string>& effectNames();
-Pcm makeEffect(const std::string& name);   // throws std::invalid_argument for an unknown name
+Pcm makeEffect(const std::string& name); // throws std::invalid_argument for an unknown name
 
 } // namespace content

@@ -21,7 +21,7 @@ std::string encodeMp3(const Pcm& pcm, int kbps)
     lame_set_brate(lame.get(), kbps);
     lame_set_VBR(lame.get(), vbr_off);
     lame_set_quality(lame.get(), 2);
-    lame_set_bWriteVbrTag(lame.get(), 1);          // the LAME tag with delay and padding
+    lame_set_bWriteVbrTag(lame.get(), 1); // the LAME tag with delay and padding
     lame_set_write_id3tag_automatic(lame.get(), 0);
     if (lame_init_params(lame.get()) < 0) {
         throw std::runtime_error("MP3: lame refused the parameters");
@@ -37,8 +37,8 @@ std::string encodeMp3(const Pcm& pcm, int kbps)
     std::vector<unsigned char> buffer(std::size_t(1.25 * kChunk + 7200));
     for (std::size_t at = 0; at < in.size(); at += kChunk) {
         const int n = int(std::min<std::size_t>(kChunk, in.size() - at));
-        const int bytes = lame_encode_buffer_ieee_float(lame.get(), in.data() + at, in.data() + at, n,
-                                                        buffer.data(), int(buffer.size()));
+        const int bytes = lame_encode_buffer_ieee_float(lame.get(), in.data() + at, in.data() + at, n, buffer.data(),
+                                                        int(buffer.size()));
         if (bytes < 0) {
             throw std::runtime_error("MP3: encoding failed (" + std::to_string(bytes) + ")");
         }

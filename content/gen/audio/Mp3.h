@@ -9,6 +9,6 @@
 
 namespace content {
 
-std::string encodeMp3(const Pcm& pcm, int kbps);   // throws std::runtime_error on failure
+std::string encodeMp3(const Pcm& pcm, int kbps); // throws std::runtime_error on failure
 
 } // namespace content

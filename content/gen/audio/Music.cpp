@@ -169,13 +169,13 @@ Pcm makeTitleMusic()
     score.setLevel(Voice::Hat, 0.6f);
     score.setLevel(Voice::Snap, 1.0f);
     score.setLevel(Voice::Shaker, 0.6f);
-    score.setEcho(0.75, 0.28f);   // a dotted eighth
+    score.setEcho(0.75, 0.28f); // a dotted eighth
 
     constexpr double a = 0, b = 8 * kBeatsPerBar, a2 = 16 * kBeatsPerBar;
     score.addMelody(Voice::Lead, a, kMelodyA, 0.8f);
     score.addMelody(Voice::Lead, b, kMelodyB, 0.8f);
     score.addMelody(Voice::Lead, a2, kMelodyA2, 0.8f);
-    score.addMelody(Voice::Bell, a2, kMelodyA2, 0.3f);   // the celesta joins the last return
+    score.addMelody(Voice::Bell, a2, kMelodyA2, 0.3f); // the celesta joins the last return
 
     addAccompaniment(score, parseChords(kChordsA, a), false);
     addAccompaniment(score, parseChords(kChordsB, b), true);
@@ -189,7 +189,7 @@ Pcm makeTitleMusic()
     score.add(Voice::Snap, 23 * kBeatsPerBar + 3.5, 0.5, 0, 0.35f);
 
     Pcm music = score.renderLoop(kMusicBars * kBeatsPerBar);
-    normalize(music, 0.89f);   // about -1 dB, headroom for the MP3 encoder
+    normalize(music, 0.89f); // about -1 dB, headroom for the MP3 encoder
     return music;
 }
 
@@ -203,7 +203,7 @@ Pcm makeJingle(int which)
     score.setLevel(Voice::Marimba, 0.7f);
     score.setEcho(0.5, 0.2f);
     switch (which) {
-    case 1:   // a bell arpeggio climbing to the octave: ding ding ding DING
+    case 1: // a bell arpeggio climbing to the octave: ding ding ding DING
         score.addMelody(Voice::Bell, 0, "C6:1 E6:1 G6:1 C7:3", 0.9f);
         score.addMelody(Voice::Marimba, 0, "C5:1 E5:1 G5:1 C6:3", 0.6f);
         for (const int m : {60, 64, 67}) {
@@ -211,7 +211,7 @@ Pcm makeJingle(int which)
         }
         score.add(Voice::Bass, 1.5, 1.5, 48, 0.8f);
         break;
-    case 2:   // ta-ta-daa on the lead in G, sparkles over the long note
+    case 2: // ta-ta-daa on the lead in G, sparkles over the long note
         score.addMelody(Voice::Lead, 0, "D5:1 D5:1 r:1 G5:4", 0.85f);
         score.addMelody(Voice::Bell, 1.5, "G5:0.5 B5:0.5 D6:0.5 G6:2.5", 0.5f);
         score.add(Voice::Bass, 1.5, 2, 43, 0.9f);
@@ -219,13 +219,13 @@ Pcm makeJingle(int which)
             score.add(Voice::Keys, 1.5, 2, m, 0.5f);
         }
         break;
-    case 3:   // a bouncing marimba figure in D
+    case 3: // a bouncing marimba figure in D
         score.addMelody(Voice::Marimba, 0, "A4:1 D5:1 F#5:1 A5:1 F#5:1 D6:3", 0.85f);
         score.addMelody(Voice::Bell, 2.5, "D6:3", 0.45f);
         score.add(Voice::Bass, 0, 1, 50, 0.7f);
         score.add(Voice::Bass, 2.5, 1.5, 38, 0.9f);
         break;
-    case 4:   // a sparkle falling, then the lead rising in F
+    case 4: // a sparkle falling, then the lead rising in F
         score.addMelody(Voice::Bell, 0, "C7:0.5 A6:0.5 F6:0.5 C6:0.5", 0.6f);
         score.addMelody(Voice::Lead, 1, "A5:1 C6:1 F6:3", 0.8f);
         for (const int m : {65, 69, 72}) {
@@ -233,8 +233,7 @@ Pcm makeJingle(int which)
         }
         score.add(Voice::Bass, 2, 1.5, 41, 0.85f);
         break;
-    default:
-        throw std::invalid_argument("there are four jingles, not " + std::to_string(which));
+    default: throw std::invalid_argument("there are four jingles, not " + std::to_string(which));
     }
     Pcm jingle = score.renderOpen();
     // Keep the ring short: a jingle should be over in about a second and a half.

@@ -92,7 +92,7 @@ void trimSilence(Pcm& pcm, float threshold, double keepSecs)
         ++first;
     }
     if (first == s.size()) {
-        return;   // all quiet: leave it for the caller to notice
+        return; // all quiet: leave it for the caller to notice
     }
     std::size_t last = s.size() - 1;
     while (last > first && std::fabs(s[last]) < threshold) {
@@ -121,8 +121,8 @@ Pcm resample(const Pcm& pcm, double factor)
         const float t = float(pos - double(k));
         // Catmull-Rom through the four neighbours.
         const float p0 = at(k - 1), p1 = at(k), p2 = at(k + 1), p3 = at(k + 2);
-        out.samples[i] = p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 +
-                                                         t * (3 * (p1 - p2) + p3 - p0)));
+        out.samples[i] =
+            p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
     }
     return out;
 }
@@ -147,13 +147,13 @@ std::string encodeWav(const Pcm& pcm)
     putLe32(out, 36 + dataBytes);
     out += "WAVE";
     out += "fmt ";
-    putLe32(out, 16);                           // size of the format chunk
-    putLe16(out, 1);                            // PCM
-    putLe16(out, 1);                            // mono
+    putLe32(out, 16); // size of the format chunk
+    putLe16(out, 1);  // PCM
+    putLe16(out, 1);  // mono
     putLe32(out, std::uint32_t(pcm.rate));
-    putLe32(out, std::uint32_t(pcm.rate) * 2);  // bytes per second
-    putLe16(out, 2);                            // bytes per frame
-    putLe16(out, 16);                           // bits per sample
+    putLe32(out, std::uint32_t(pcm.rate) * 2); // bytes per second
+    putLe16(out, 2);                           // bytes per frame
+    putLe16(out, 16);                          // bits per sample
     out += "data";
     putLe32(out, dataBytes);
     for (const short v : values) {

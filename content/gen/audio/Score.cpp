@@ -24,7 +24,7 @@ int midiOf(std::string_view name)
     if (name.empty()) {
         return -1;
     }
-    static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};   // A B C D E F G
+    static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     const char letter = name[0];
     if (letter < 'A' || letter > 'G') {
         return -1;
@@ -46,8 +46,7 @@ void Score::add(Voice voice, double beat, double beats, int midi, float velocity
     notes_.push_back({voice, beat, beats, midi, velocity});
 }
 
-double Score::addMelody(Voice voice, double startBeat, std::string_view text, float velocity,
-                        int transpose)
+double Score::addMelody(Voice voice, double startBeat, std::string_view text, float velocity, int transpose)
 {
     double beat = startBeat;
     std::size_t pos = 0;
@@ -148,8 +147,8 @@ Pcm Score::renderOpen() const
     std::vector<float> dry, send;
     render(dry, send, false);
     const std::size_t delay = std::max<std::size_t>(1, sampleAt(echoBeats_));
-    const bool echo = echoFeedback_ > 0 && std::any_of(std::begin(buses_), std::end(buses_),
-                                                       [](const Bus& b) { return b.echoSend > 0; });
+    const bool echo = echoFeedback_ > 0 &&
+                      std::any_of(std::begin(buses_), std::end(buses_), [](const Bus& b) { return b.echoSend > 0; });
     if (echo) {
         // Let the echo ring down to -60 dB.
         const double repeats = std::log(0.001) / std::log(double(echoFeedback_));

@@ -18,9 +18,9 @@ enum class Voice { Lead, Bell, Bass, Keys, Marimba, Kick, Hat, Snap, Shaker };
 
 struct ScoreNote {
     Voice voice = Voice::Lead;
-    double beat = 0;        // start, in beats from the beginning
-    double beats = 1;       // held for
-    int midi = 60;          // pitch (ignored by the drums)
+    double beat = 0;  // start, in beats from the beginning
+    double beats = 1; // held for
+    int midi = 60;    // pitch (ignored by the drums)
     float velocity = 1.0f;
 };
 
@@ -31,12 +31,15 @@ public:
     void add(Voice voice, double beat, double beats, int midi, float velocity);
     // Adds a melody written as text (see above) from `startBeat`; returns the beat after it.
     // Throws std::invalid_argument on a bad token or a bar line off the bar grid.
-    double addMelody(Voice voice, double startBeat, std::string_view text, float velocity,
-                     int transpose = 0);
+    double addMelody(Voice voice, double startBeat, std::string_view text, float velocity, int transpose = 0);
 
     // Loudness of each voice in the mix, and how much of it goes to the echo.
     void setLevel(Voice voice, float level, float echoSend = 0.0f);
-    void setEcho(double delayBeats, float feedback) { echoBeats_ = delayBeats; echoFeedback_ = feedback; }
+    void setEcho(double delayBeats, float feedback)
+    {
+        echoBeats_ = delayBeats;
+        echoFeedback_ = feedback;
+    }
 
     // The mix, not normalised. Open: as long as the last note's ring. Loop: exactly
     // `loopBeats` long, periodic.

@@ -17,7 +17,7 @@ namespace content {
 
 namespace {
 
-using Files = std::vector<std::pair<std::string, std::string>>;   // name, bytes
+using Files = std::vector<std::pair<std::string, std::string>>; // name, bytes
 
 // The title music is the longest job; it gets a thread of its own. 128 kbit/s keeps a mono
 // 44.1 kHz tune clean; the jingles are short and bright, 96 is plenty.
@@ -49,9 +49,9 @@ Files voices(const Manifest& manifest)
 }
 
 struct FontFile {
-    const char* source;         // where the Debian package puts it
-    const char* package;        // for the message when it is missing
-    const char* asset;          // where the game finds it, relative to the asset folder
+    const char* source;  // where the Debian package puts it
+    const char* package; // for the message when it is missing
+    const char* asset;   // where the game finds it, relative to the asset folder
 };
 
 // Both faces cover the whole of GB2312 and more, so any name may carry Chinese text.
@@ -78,8 +78,8 @@ std::string readWhole(const FontFile& font)
 {
     std::ifstream in(font.source, std::ios::binary);
     if (!in) {
-        throw std::runtime_error(std::string("FONTS: ") + font.source + " is missing; install " +
-                                 font.package + " (scripts/setup)");
+        throw std::runtime_error(std::string("FONTS: ") + font.source + " is missing; install " + font.package +
+                                 " (scripts/setup)");
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -109,8 +109,9 @@ void installFonts(Output& out)
     for (const FontFile* font : {&kMicroHei, &kZenHei}) {
         out.writeBytes(font->asset, readWhole(*font));
     }
-    std::string table = "# The game's font names and the font files they stand for (relative to this folder);\n"
-                        "# \"*\" is the face for any other name. Made by the content generator.\n";
+    std::string table =
+        "# The game's font names and the font files they stand for (relative to this folder);\n"
+        "# \"*\" is the face for any other name. Made by the content generator.\n";
     for (const FontName& entry : kFontTable) {
         table += std::string(entry.name) + " = " + entry.file->asset + "\n";
     }

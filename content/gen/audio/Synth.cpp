@@ -128,7 +128,7 @@ void Biquad::setBandPass(double rate, double freq, double q)
 {
     const double w = kTwoPi * freq / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
     const double a0 = 1 + alpha;
-    b0_ = alpha / a0;   // peak gain 1
+    b0_ = alpha / a0; // peak gain 1
     b1_ = 0;
     b2_ = -alpha / a0;
     a1_ = -2 * c / a0;
@@ -218,7 +218,7 @@ std::vector<float> pluckBass(int rate, double freq, double seconds, float veloci
         const double t = double(i) / rate;
         double v = 0;
         for (int k = 1; k <= kPartials; ++k) {
-            const double fk = freq * k * (1.0 + 0.0004 * k * k);   // a little stiffness
+            const double fk = freq * k * (1.0 + 0.0004 * k * k); // a little stiffness
             if (fk > rate * 0.45) {
                 break;
             }

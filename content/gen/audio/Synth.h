@@ -18,7 +18,7 @@ double noteFrequency(double midi);
 class Noise {
 public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
-    float next();                    // uniform in [-1, 1)
+    float next(); // uniform in [-1, 1)
     std::uint32_t nextBits();
 
 private:
@@ -29,7 +29,7 @@ private:
 // note never starts with a step.
 struct Adsr {
     double attack = 0.005, decay = 0.1, sustain = 0.7, release = 0.08;
-    double at(double t, double hold) const;   // level at time t of a note held `hold` seconds
+    double at(double t, double hold) const; // level at time t of a note held `hold` seconds
     double length(double hold) const { return hold + release; }
 };
 
@@ -41,7 +41,7 @@ public:
     static Biquad bandPass(double rate, double freq, double q);
 
     float process(float x);
-    void setBandPass(double rate, double freq, double q);   // retune, keeping the state
+    void setBandPass(double rate, double freq, double q); // retune, keeping the state
 
 private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
@@ -52,6 +52,7 @@ private:
 class SquareOsc {
 public:
     float next(double freq, double rate);
+
 private:
     double phase_ = 0;
 };

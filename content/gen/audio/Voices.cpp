@@ -17,33 +17,33 @@ constexpr const char* kMandarin = "cmn-latn-pinyin";
 // the table wrap round; a line without an expression gets the plain "诶" of someone calling.
 // Only the last mark ends a clause: inside, a comma keeps the synthesiser's pause short.
 constexpr const char* kInterjection[] = {
-    "a1, shen2 me?",        // 0: 啊？什么？
-    "en4, hao3!",           // 1: 嗯，好！
-    "hei1 hei1 hei1",       // 2: 嘿嘿嘿
-    "wa1, wa1 sai1!",       // 3: 哇！哇塞！
-    "heng4, zhen1 shi4.",   // 4: 哼！真是。
-    "wu1 wu1 wu1...",       // 5: 呜呜呜……
-    "ai1 ya1 ya1!",         // 6: 哎呀呀！
-    "ha1 ha1 ha1!",         // 7: 哈哈哈！
-    "o4, shi4 ma1?",        // 8: 哦？是吗？
-    "ye1, tai4 hao3 le!",   // 9: 耶！太好了！
+    "a1, shen2 me?",      // 0: 啊？什么？
+    "en4, hao3!",         // 1: 嗯，好！
+    "hei1 hei1 hei1",     // 2: 嘿嘿嘿
+    "wa1, wa1 sai1!",     // 3: 哇！哇塞！
+    "heng4, zhen1 shi4.", // 4: 哼！真是。
+    "wu1 wu1 wu1...",     // 5: 呜呜呜……
+    "ai1 ya1 ya1!",       // 6: 哎呀呀！
+    "ha1 ha1 ha1!",       // 7: 哈哈哈！
+    "o4, shi4 ma1?",      // 8: 哦？是吗？
+    "ye1, tai4 hao3 le!", // 9: 耶！太好了！
 };
-constexpr const char* kCallOut = "ei1, ni3 hao3!";   // 诶，你好！
+constexpr const char* kCallOut = "ei1, ni3 hao3!"; // 诶，你好！
 
 // The cat answers in miaows.
 constexpr const char* kCatInterjection[] = {
-    "miao1, shen2 me?",     // 0: 喵？什么？
-    "miao1, en4!",          // 1: 喵！嗯！
-    "hei1 hei1, miao1",     // 2: 嘿嘿，喵
-    "miao1 wa1, miao1!",    // 3: 喵哇！喵！
-    "heng4, miao1.",        // 4: 哼，喵。
-    "miao1 wu1 wu1...",     // 5: 喵呜呜……
-    "ai1 ya1, miao1!",      // 6: 哎呀，喵！
-    "miao1 ha1 ha1!",       // 7: 喵哈哈！
-    "o4, miao1?",           // 8: 哦？喵？
-    "miao1 ye1!",           // 9: 喵耶！
+    "miao1, shen2 me?",  // 0: 喵？什么？
+    "miao1, en4!",       // 1: 喵！嗯！
+    "hei1 hei1, miao1",  // 2: 嘿嘿，喵
+    "miao1 wa1, miao1!", // 3: 喵哇！喵！
+    "heng4, miao1.",     // 4: 哼，喵。
+    "miao1 wu1 wu1...",  // 5: 喵呜呜……
+    "ai1 ya1, miao1!",   // 6: 哎呀，喵！
+    "miao1 ha1 ha1!",    // 7: 喵哈哈！
+    "o4, miao1?",        // 8: 哦？喵？
+    "miao1 ye1!",        // 9: 喵耶！
 };
-constexpr const char* kCatCallOut = "miao1 miao1!";   // 喵喵！
+constexpr const char* kCatCallOut = "miao1 miao1!"; // 喵喵！
 
 int synthCallback(short* wav, int count, espeak_EVENT* events);
 
@@ -73,7 +73,7 @@ int synthCallback(short* wav, int count, espeak_EVENT*)
         auto& out = synthesiser().collected;
         out.insert(out.end(), wav, wav + count);
     }
-    return 0;   // go on
+    return 0; // go on
 }
 
 std::size_t expressionIndex(const std::string& expression)
@@ -108,12 +108,18 @@ std::vector<VoiceRequest> voicesNeeded(const Manifest& manifest)
 
 VoiceStyle voiceStyleFor(const std::string& id)
 {
-    if (id == "sulanlan") return {"f2", 72, 75, 165, 1.06};        // bright and lively
-    if (id == "damiao") return {"f5", 92, 95, 190, 1.22};          // high and cheeky
-    if (id == "jiejie") return {"f1", 50, 45, 145, 1.0};           // warm, unhurried
-    if (id == "jiangchuannan") return {"m3", 38, 45, 155, 1.0};    // a young man's low voice
-    if (id == "shaonian") return {"m1", 46, 60, 170, 1.0};         // a boy, lower than the girls
-    if (id == "shejishi") return {"f4", 62, 35, 195, 1.0};         // crisp and quick
+    if (id == "sulanlan")
+        return {"f2", 72, 75, 165, 1.06}; // bright and lively
+    if (id == "damiao")
+        return {"f5", 92, 95, 190, 1.22}; // high and cheeky
+    if (id == "jiejie")
+        return {"f1", 50, 45, 145, 1.0}; // warm, unhurried
+    if (id == "jiangchuannan")
+        return {"m3", 38, 45, 155, 1.0}; // a young man's low voice
+    if (id == "shaonian")
+        return {"m1", 46, 60, 170, 1.0}; // a boy, lower than the girls
+    if (id == "shejishi")
+        return {"f4", 62, 35, 195, 1.0}; // crisp and quick
     // Anyone else: the name usually says who they are (grandma, an uncle, a shop assistant);
     // the first hint found decides, in this order so that 外婆 is taken as 婆, not as 外.
     struct Hint {
@@ -121,12 +127,11 @@ VoiceStyle voiceStyleFor(const std::string& id)
         VoiceStyle style;
     };
     static const Hint kHints[] = {
-        {"奶奶", {"f1", 38, 40, 125, 1.0}}, {"婆", {"f1", 38, 40, 125, 1.0}},
-        {"爷", {"m3", 22, 35, 125, 1.0}},   {"外公", {"m3", 22, 35, 125, 1.0}},
-        {"阿姨", {"f1", 50, 50, 150, 1.0}}, {"妈", {"f1", 50, 50, 150, 1.0}},  {"姨", {"f1", 50, 50, 150, 1.0}},
-        {"女", {"f3", 58, 55, 165, 1.0}},   {"小姐", {"f3", 58, 55, 165, 1.0}},
-        {"叔", {"m2", 32, 45, 155, 1.0}},   {"爸", {"m2", 32, 45, 155, 1.0}},  {"师傅", {"m2", 30, 45, 150, 1.0}},
-        {"伯", {"m2", 28, 40, 145, 1.0}},   {"哥", {"m1", 40, 55, 165, 1.0}},  {"先生", {"m2", 34, 45, 160, 1.0}},
+        {"奶奶", {"f1", 38, 40, 125, 1.0}}, {"婆", {"f1", 38, 40, 125, 1.0}},   {"爷", {"m3", 22, 35, 125, 1.0}},
+        {"外公", {"m3", 22, 35, 125, 1.0}}, {"阿姨", {"f1", 50, 50, 150, 1.0}}, {"妈", {"f1", 50, 50, 150, 1.0}},
+        {"姨", {"f1", 50, 50, 150, 1.0}},   {"女", {"f3", 58, 55, 165, 1.0}},   {"小姐", {"f3", 58, 55, 165, 1.0}},
+        {"叔", {"m2", 32, 45, 155, 1.0}},   {"爸", {"m2", 32, 45, 155, 1.0}},   {"师傅", {"m2", 30, 45, 150, 1.0}},
+        {"伯", {"m2", 28, 40, 145, 1.0}},   {"哥", {"m1", 40, 55, 165, 1.0}},   {"先生", {"m2", 34, 45, 160, 1.0}},
         {"男", {"m1", 40, 50, 165, 1.0}},
     };
     for (const Hint& hint : kHints) {
@@ -168,8 +173,8 @@ Pcm speak(const VoiceRequest& request)
 
     const std::string text = interjectionFor(request.id, request.expression);
     s.collected.clear();
-    const espeak_ERROR said = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                           espeakCHARS_UTF8, nullptr, nullptr);
+    const espeak_ERROR said =
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     espeak_Synchronize();
     if (said != EE_OK || s.collected.empty()) {
         throw std::runtime_error("VOICE: espeak-ng said nothing for " + request.file);

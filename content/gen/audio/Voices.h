@@ -17,24 +17,24 @@
 namespace content {
 
 struct VoiceRequest {
-    std::string file;           // "voicedamiao2.wav"
-    std::string id;             // "damiao"
-    std::string expression;     // "2", or ""
+    std::string file;       // "voicedamiao2.wav"
+    std::string id;         // "damiao"
+    std::string expression; // "2", or ""
 };
 
 struct VoiceStyle {
-    const char* variant;        // espeak-ng voice variant: "f2", "m3", ...
-    int pitch;                  // 0 .. 100
-    int range;                  // 0 .. 100, how much the pitch moves
-    int rate;                   // words a minute
-    double shift;               // resampling after synthesis, > 1 raises (the cat's squeak)
+    const char* variant; // espeak-ng voice variant: "f2", "m3", ...
+    int pitch;           // 0 .. 100
+    int range;           // 0 .. 100, how much the pitch moves
+    int rate;            // words a minute
+    double shift;        // resampling after synthesis, > 1 raises (the cat's squeak)
 };
 
 // Every voice file the scripts ask for, each once, in the order the scripts first need them.
 std::vector<VoiceRequest> voicesNeeded(const Manifest& manifest);
 
 VoiceStyle voiceStyleFor(const std::string& id);
-std::string interjectionFor(const std::string& id, const std::string& expression);   // pinyin
+std::string interjectionFor(const std::string& id, const std::string& expression); // pinyin
 
 // Speaks the request's interjection: trimmed, soft-edged, normalised, at 22050 Hz.
 // Throws std::runtime_error when the synthesiser cannot start or says nothing.

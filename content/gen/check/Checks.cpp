@@ -97,7 +97,8 @@ const SheetRect* SheetInfo::frame(const std::string& name) const
     return nullptr;
 }
 
-AssetFolder::AssetFolder(const std::string& folder) : folder_(std::filesystem::absolute(folder).lexically_normal().string())
+AssetFolder::AssetFolder(const std::string& folder)
+    : folder_(std::filesystem::absolute(folder).lexically_normal().string())
 {
     while (folder_.size() > 1 && folder_.back() == '/') {
         folder_.pop_back();
@@ -106,7 +107,7 @@ AssetFolder::AssetFolder(const std::string& folder) : folder_(std::filesystem::a
 
 bool AssetFolder::exists(const std::string& name) const
 {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -332,7 +333,7 @@ void Checker::checkClothes()
 
 void Checker::checkDialogue()
 {
-    std::set<std::string> frames = {"大喵2.png", "苏蓝蓝1.png"};   // shown before any line
+    std::set<std::string> frames = {"大喵2.png", "苏蓝蓝1.png"}; // shown before any line
     std::set<std::string> voices;
     for (const TaskDef& task : manifest_.tasks) {
         for (const DialogueLine& line : task.lines) {
@@ -365,7 +366,8 @@ void Checker::checkSizes()
 {
     const auto size = [&](const std::string& name) { return assets_.size(name); };
     for (const ExactSize& rule : kExactSizes) {
-        if (const auto actual = size(rule.name); actual && (actual->width != rule.width || actual->height != rule.height)) {
+        if (const auto actual = size(rule.name);
+            actual && (actual->width != rule.width || actual->height != rule.height)) {
             problem(std::string(rule.name) + " is " + sizeText(actual->width, actual->height) + ", not " +
                     sizeText(rule.width, rule.height) + ": " + rule.why);
         }
@@ -419,7 +421,7 @@ void Checker::checkSizes()
 
     // Task icons fit their slots, and the badges fit on the icons.
     const auto lock = size("R_renwu_locked-hd.png");
-    std::vector<std::pair<std::string, std::pair<int, int>>> badges;   // name, its top-left in the icon
+    std::vector<std::pair<std::string, std::pair<int, int>>> badges; // name, its top-left in the icon
     for (const char* rank : {"R_rank01-hd.png", "R_rank02-hd.png", "R_rank03-hd.png", "R_rank04-hd.png"}) {
         badges.push_back({rank, {19, 33}});
     }
@@ -438,7 +440,8 @@ void Checker::checkSizes()
         }
         if (index == 1) {
             for (const auto& [badge, at] : badges) {
-                if (const auto b = size(badge); b && (at.first + b->width > icon->width || at.second + b->height > icon->height)) {
+                if (const auto b = size(badge);
+                    b && (at.first + b->width > icon->width || at.second + b->height > icon->height)) {
                     problem(badge + " (" + sizeText(b->width, b->height) + ") at " + std::to_string(at.first) + "," +
                             std::to_string(at.second) + " does not fit on the task icon (" +
                             sizeText(icon->width, icon->height) + ")");
@@ -460,8 +463,8 @@ void Checker::checkSizes()
         }
         if (hanger->width > kHangerPitchX || hanger->height > kHangerPitchY) {
             problem(std::string(name) + " is " + sizeText(hanger->width, hanger->height) +
-                    ": neighbouring hangers' hit boxes would overlap (at most " + sizeText(kHangerPitchX, kHangerPitchY) +
-                    ")");
+                    ": neighbouring hangers' hit boxes would overlap (at most " +
+                    sizeText(kHangerPitchX, kHangerPitchY) + ")");
         }
         if (middle && (hanger->width != middle->width || hanger->height != middle->height)) {
             problem(std::string(name) + " differs in size from W_yijiayuan_zhong-hd.png: the hit box is measured once");
@@ -469,8 +472,10 @@ void Checker::checkSizes()
     }
 
     // The description card hangs from (622, 254) and stays on the screen.
-    if (const auto card = size("W_yifushuoming-hd.png"); card && (card->width > kCardRight || kCardTop + card->height > 960)) {
-        problem("W_yifushuoming-hd.png (" + sizeText(card->width, card->height) + ") hung at 622,254 runs off the screen");
+    if (const auto card = size("W_yifushuoming-hd.png");
+        card && (card->width > kCardRight || kCardTop + card->height > 960)) {
+        problem("W_yifushuoming-hd.png (" + sizeText(card->width, card->height) +
+                ") hung at 622,254 runs off the screen");
     }
 
     // Icons fit the picker's cells (240x120) and the shop's slots (149 apart).
@@ -504,7 +509,8 @@ void Checker::checkSheets(const std::vector<std::string>& sheets)
         }
         for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
             const auto& [frame, r] = sheet.frames[i];
-            if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > picture->width || r.y + r.h > picture->height) {
+            if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > picture->width ||
+                r.y + r.h > picture->height) {
                 problem("sheet " + name + ": frame " + frame + " (" + std::to_string(r.x) + "," + std::to_string(r.y) +
                         "," + std::to_string(r.w) + "," + std::to_string(r.h) + ") is not inside " + sheet.picture +
                         " (" + sizeText(picture->width, picture->height) + ")");

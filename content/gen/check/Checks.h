@@ -22,10 +22,10 @@
 namespace content {
 
 struct SheetInfo {
-    std::string picture;                        // metadata textureFileName
-    std::string declaredSize;                   // metadata size, "w,h"
-    std::vector<std::pair<std::string, SheetRect>> frames;   // in file order
-    std::string problem;                        // why the sheet cannot be used, or ""
+    std::string picture;                                   // metadata textureFileName
+    std::string declaredSize;                              // metadata size, "w,h"
+    std::vector<std::pair<std::string, SheetRect>> frames; // in file order
+    std::string problem;                                   // why the sheet cannot be used, or ""
     const SheetRect* frame(const std::string& name) const;
 };
 
@@ -39,7 +39,7 @@ public:
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
     bool exists(const std::string& name) const;
     std::optional<PictureSize> size(const std::string& name) const;
-    const SheetInfo& sheet(const std::string& name) const;   // problem set when unreadable
+    const SheetInfo& sheet(const std::string& name) const; // problem set when unreadable
 
 private:
     std::string folder_;
@@ -50,16 +50,16 @@ private:
 // A name of required-assets.txt: a file, or a frame in a sheet ("大喵2.png frame in X.plist").
 struct RequiredName {
     std::string name;
-    std::string sheet;      // "" for a file
+    std::string sheet; // "" for a file
     int line = 0;
 };
-std::vector<RequiredName> readRequiredNames(const std::string& path);   // throws when unreadable
+std::vector<RequiredName> readRequiredNames(const std::string& path); // throws when unreadable
 
 // The pictures an item needs, by the game's naming rules.
-std::vector<std::string> wornPictures(const ClothesItem& item);   // "ID-hd.png" or "ID-1-hd.png", ...
-std::string cardPicture(const ClothesItem& item);                 // "DID-hd.png", "IDquan-hd.png" or worn
-std::string iconFrame(const ClothesItem& item);                   // "iconID.png"
-std::string iconSheet(const ClothesItem& item);                   // "iconT-hd.plist"
+std::vector<std::string> wornPictures(const ClothesItem& item); // "ID-hd.png" or "ID-1-hd.png", ...
+std::string cardPicture(const ClothesItem& item);               // "DID-hd.png", "IDquan-hd.png" or worn
+std::string iconFrame(const ClothesItem& item);                 // "iconID.png"
+std::string iconSheet(const ClothesItem& item);                 // "iconT-hd.plist"
 
 class Checker {
 public:

@@ -13,15 +13,15 @@ namespace content {
 
 namespace {
 
-constexpr int kCell = 200;          // picture area of a cell
-constexpr int kCaption = 28;        // caption below it
+constexpr int kCell = 200;   // picture area of a cell
+constexpr int kCaption = 28; // caption below it
 constexpr int kColumns = 12;
 constexpr int kRows = 10;
 
 struct Entry {
     std::string caption;
-    std::string file;               // the picture
-    SheetRect frame{0, 0, -1, -1};  // the part of it, or the whole picture when w < 0
+    std::string file;              // the picture
+    SheetRect frame{0, 0, -1, -1}; // the part of it, or the whole picture when w < 0
 };
 
 bool endsWith(const std::string& text, const std::string& tail)
@@ -121,18 +121,18 @@ int writeContactSheets(const AssetFolder& assets, const std::string& folder)
     for (const std::string& name : listFolder(assets.folder())) {
         if (endsWith(name, ".png") || endsWith(name, ".jpg")) {
             const auto size = assets.size(name);
-            const std::string caption = name + (size ? " " + std::to_string(size->width) + "x" +
-                                                           std::to_string(size->height) : "");
+            const std::string caption =
+                name + (size ? " " + std::to_string(size->width) + "x" + std::to_string(size->height) : "");
             kinds[kindOf(name)].push_back({caption, name});
         } else if (endsWith(name, ".plist")) {
             const SheetInfo& sheet = assets.sheet(name);
             if (!sheet.problem.empty() || sheet.picture.empty() || name == "icon8.plist") {
-                continue;   // not a sheet, or the same frames as icon8-hd.plist
+                continue; // not a sheet, or the same frames as icon8-hd.plist
             }
             const std::string kind = name.rfind("icon", 0) == 0 ? "icons" : "frames";
             for (const auto& [frame, rect] : sheet.frames) {
-                kinds[kind].push_back({frame + " " + std::to_string(rect.w) + "x" + std::to_string(rect.h),
-                                       sheet.picture, rect});
+                kinds[kind].push_back(
+                    {frame + " " + std::to_string(rect.w) + "x" + std::to_string(rect.h), sheet.picture, rect});
             }
         }
     }

@@ -109,8 +109,8 @@ cairo_surface_t* decodeJpeg(const std::vector<unsigned char>& bytes)
         jpeg_read_scanlines(&info, rows, 1);
         auto* out = reinterpret_cast<std::uint32_t*>(data + y * stride);
         for (int x = 0; x < width; ++x) {
-            out[x] = 0xff000000u | (std::uint32_t(row[x * 3]) << 16) | (std::uint32_t(row[x * 3 + 1]) << 8) |
-                     row[x * 3 + 2];
+            out[x] =
+                0xff000000u | (std::uint32_t(row[x * 3]) << 16) | (std::uint32_t(row[x * 3 + 1]) << 8) | row[x * 3 + 2];
         }
     }
     jpeg_finish_decompress(&info);

@@ -45,8 +45,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "content_check: %zu problems\n", problems.size());
             return 1;
         }
-        std::printf("content_check: %zu required names, %zu items, %zu tasks: all present and in place\n",
-                    names.size(), manifest.clothes.size(), manifest.tasks.size());
+        std::printf("content_check: %zu required names, %zu items, %zu tasks: all present and in place\n", names.size(),
+                    manifest.clothes.size(), manifest.tasks.size());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "content_check: %s\n", error.what());

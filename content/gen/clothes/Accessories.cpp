@@ -83,16 +83,39 @@ enum class WingsKind { Angel, Butterfly, Fairy, Bat };
 
 const std::map<std::string, std::vector<std::vector<const char*>>> kDrawingWords = {
     {"acc.hat",
-     {{"尖帽", "派对帽", "生日帽"}, {"学士帽"}, {"贝雷"}, {"草帽", "遮阳", "太阳帽"}, {"棒球", "鸭舌"},
-      {"毛线", "针织", "绒线"}, {"礼帽", "高帽", "绅士"}, {"女巫", "巫师", "魔法"}, {"圣诞"},
+     {{"尖帽", "派对帽", "生日帽"},
+      {"学士帽"},
+      {"贝雷"},
+      {"草帽", "遮阳", "太阳帽"},
+      {"棒球", "鸭舌"},
+      {"毛线", "针织", "绒线"},
+      {"礼帽", "高帽", "绅士"},
+      {"女巫", "巫师", "魔法"},
+      {"圣诞"},
       {"渔夫", "小黄帽", "盆帽"}}},
     {"acc.crown", {{"桂冠"}, {"发冠", "头冠"}, {"皇冠", "王冠"}}},
     {"acc.headband",
-     {{"蝴蝶结"}, {"猫耳", "猫咪"}, {"兔耳", "兔"}, {"花环", "花冠"}, {"角"}, {"簪", "发钗"},
-      {"头花", "雏菊", "花朵"}, {"爱心", "心"}, {"珍珠"}, {"发箍", "发带", "头箍"}}},
+     {{"蝴蝶结"},
+      {"猫耳", "猫咪"},
+      {"兔耳", "兔"},
+      {"花环", "花冠"},
+      {"角"},
+      {"簪", "发钗"},
+      {"头花", "雏菊", "花朵"},
+      {"爱心", "心"},
+      {"珍珠"},
+      {"发箍", "发带", "头箍"}}},
     {"acc.wand",
-     {{"魔杖", "仙女棒", "魔法棒", "星星棒"}, {"权杖"}, {"花束", "捧花"}, {"气球"}, {"伞"}, {"麦克风", "话筒"},
-      {"荧光棒"}, {"灯笼"}, {"扇"}, {"棒棒糖", "糖"}}},
+     {{"魔杖", "仙女棒", "魔法棒", "星星棒"},
+      {"权杖"},
+      {"花束", "捧花"},
+      {"气球"},
+      {"伞"},
+      {"麦克风", "话筒"},
+      {"荧光棒"},
+      {"灯笼"},
+      {"扇"},
+      {"棒棒糖", "糖"}}},
     {"acc.wings", {{"天使", "羽"}, {"蝴蝶"}, {"精灵", "仙子", "妖精"}, {"恶魔", "蝙蝠"}}},
 };
 
@@ -133,8 +156,8 @@ void accNecklace(const Look& look, const Layers& layers)
     const Colour metal = metalOf(look);
     if (look.named({"项圈", "颈链"}) || look.pick(4, 1) == 0) {
         // A choker at the base of the neck.
-        const Path band = {sharp(sx(-1, 13), 246), {kCx, 250}, sharp(sx(1, 13), 246), sharp(sx(1, 13), 254), {kCx, 258},
-                           sharp(sx(-1, 13), 254)};
+        const Path band = {sharp(sx(-1, 13), 246), {kCx, 250}, sharp(sx(1, 13), 246),
+                           sharp(sx(1, 13), 254),  {kCx, 258}, sharp(sx(-1, 13), 254)};
         fabric(cr, band, look, {.print = false, .shade = 0.6});
         if (look.named({"铃"})) {
             cairo_new_path(cr);
@@ -175,10 +198,10 @@ void accScarf(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     // Round the neck, one end hanging down the front.
-    const Path wrap = {{sx(-1, 30), 250}, {sx(-1, 18), 240}, {kCx, 246}, {sx(1, 18), 240}, {sx(1, 32), 250},
-                       {sx(1, 30), 276}, {kCx, 284}, {sx(-1, 30), 276}};
-    const Path end = {sharp(sx(1, 6), 266), sharp(sx(1, 28), 264), {sx(1, 32), 330}, sharp(sx(1, 34), 392),
-                      sharp(sx(1, 10), 392), {sx(1, 10), 330}};
+    const Path wrap = {{sx(-1, 30), 250}, {sx(-1, 18), 240}, {kCx, 246}, {sx(1, 18), 240},
+                       {sx(1, 32), 250},  {sx(1, 30), 276},  {kCx, 284}, {sx(-1, 30), 276}};
+    const Path end = {sharp(sx(1, 6), 266),  sharp(sx(1, 28), 264), {sx(1, 32), 330},
+                      sharp(sx(1, 34), 392), sharp(sx(1, 10), 392), {sx(1, 10), 330}};
     fabric(cr, end, look);
     fabric(cr, wrap, look);
     for (int i = 0; i < 5; ++i) {
@@ -186,8 +209,8 @@ void accScarf(const Look& look, const Layers& layers)
     }
     fold(cr, {{sx(-1, 24), 258}, {kCx, 266}, {sx(1, 24), 258}}, 0.4);
     // The other end, thrown back over the shoulder, hangs behind.
-    const Path tail = {sharp(sx(-1, 18), 252), sharp(sx(-1, 40), 252), {sx(-1, 62), 330}, sharp(sx(-1, 66), 420),
-                       sharp(sx(-1, 42), 420), {sx(-1, 38), 330}};
+    const Path tail = {sharp(sx(-1, 18), 252), sharp(sx(-1, 40), 252), {sx(-1, 62), 330},
+                       sharp(sx(-1, 66), 420), sharp(sx(-1, 42), 420), {sx(-1, 38), 330}};
     fabric(layers.back(), tail, look);
 }
 
@@ -226,8 +249,8 @@ void accHat(const Look& look, const Layers& layers)
         line(cr, {{sx(-1, 40), 124}, {sx(-1, 62), 176}}, 1.4, withAlpha(colours::kInk, 0.6));
         const Path cone = {sharp(sx(-1, 44), 128), sharp(sx(1, 18), 30), sharp(sx(1, 50), 118), {sx(1, 4), 130}};
         fabric(cr, cone, look);
-        const Path rim = {sharp(sx(-1, 48), 122), {sx(1, 2), 126}, sharp(sx(1, 54), 112), sharp(sx(1, 56), 124),
-                          {sx(1, 4), 138}, sharp(sx(-1, 46), 134)};
+        const Path rim = {sharp(sx(-1, 48), 122), {sx(1, 2), 126}, sharp(sx(1, 54), 112),
+                          sharp(sx(1, 56), 124),  {sx(1, 4), 138}, sharp(sx(-1, 46), 134)};
         fabric(cr, rim, look, {.print = false, .colour = &band});
         cairo_new_path(cr);
         ellipse(cr, sx(1, 18), 28, 12, 12);
@@ -238,8 +261,8 @@ void accHat(const Look& look, const Layers& layers)
     }
     case Mortarboard: {
         // The cap round the head and the flat square board on it, its tassel hanging at the side.
-        const Path cap = {sharp(sx(-1, 62), 142), {sx(-1, 60), 112}, {kCx, 104}, {sx(1, 60), 112}, sharp(sx(1, 62), 142),
-                          {kCx, 148}};
+        const Path cap = {sharp(sx(-1, 62), 142), {sx(-1, 60), 112},     {kCx, 104},
+                          {sx(1, 60), 112},       sharp(sx(1, 62), 142), {kCx, 148}};
         fabric(cr, cap, look);
         const Path board = {sharp(sx(-1, 100), 104), sharp(kCx, 76), sharp(sx(1, 100), 104), sharp(kCx, 128)};
         fabric(cr, board, look, {.print = false, .shade = 0.6, .smooth = false});
@@ -254,8 +277,8 @@ void accHat(const Look& look, const Layers& layers)
         break;
     }
     case Beret: {
-        const Path b = {{sx(-1, 74), 142}, {sx(-1, 70), 112}, {sx(-1, 24), 92}, {sx(1, 34), 96}, {sx(1, 72), 118},
-                        {sx(1, 72), 140}, {sx(1, 30), 146}, {sx(-1, 30), 150}};
+        const Path b = {{sx(-1, 74), 142}, {sx(-1, 70), 112}, {sx(-1, 24), 92}, {sx(1, 34), 96},
+                        {sx(1, 72), 118},  {sx(1, 72), 140},  {sx(1, 30), 146}, {sx(-1, 30), 150}};
         fabric(cr, b, look);
         line(cr, {{sx(-1, 4), 93}, {sx(-1, 2), 84}}, 4, colours::kInk, false);
         fold(cr, {{sx(-1, 50), 130}, {kCx, 138}, {sx(1, 50), 130}}, 0.4);
@@ -268,11 +291,11 @@ void accHat(const Look& look, const Layers& layers)
         fillColourPreserve(cr, straw);
         shade(cr, straw, 0.8);
         strokeInk(cr);
-        const Path dome = {sharp(sx(-1, 62), 146), {sx(-1, 60), 110}, {kCx, 90}, {sx(1, 60), 110}, sharp(sx(1, 62), 146),
-                           {kCx, 150}};
+        const Path dome = {sharp(sx(-1, 62), 146), {sx(-1, 60), 110},     {kCx, 90},
+                           {sx(1, 60), 110},       sharp(sx(1, 62), 146), {kCx, 150}};
         fabric(cr, dome, look, {.colour = &straw});
-        const Path ribbon = {sharp(sx(-1, 61), 128), {kCx, 132}, sharp(sx(1, 61), 128), sharp(sx(1, 62), 144), {kCx, 148},
-                             sharp(sx(-1, 62), 144)};
+        const Path ribbon = {sharp(sx(-1, 61), 128), {kCx, 132}, sharp(sx(1, 61), 128),
+                             sharp(sx(1, 62), 144),  {kCx, 148}, sharp(sx(-1, 62), 144)};
         fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
         if (look.named({"花"}) || look.pick(2, 2) == 0) {
             flower(cr, sx(1, 50), 134, 11, colours::kRose, colours::kButter);
@@ -280,11 +303,11 @@ void accHat(const Look& look, const Layers& layers)
         break;
     }
     case Cap: {
-        const Path dome = {sharp(sx(-1, 68), 150), {sx(-1, 64), 112}, {kCx, 94}, {sx(1, 64), 112}, sharp(sx(1, 68), 150),
-                           {kCx, 142}};
+        const Path dome = {sharp(sx(-1, 68), 150), {sx(-1, 64), 112},     {kCx, 94},
+                           {sx(1, 64), 112},       sharp(sx(1, 68), 150), {kCx, 142}};
         fabric(cr, dome, look);
-        const Path visor = {sharp(sx(-1, 56), 146), {kCx, 140}, sharp(sx(1, 56), 146), {sx(1, 50), 160}, {kCx, 166},
-                            {sx(-1, 50), 160}};
+        const Path visor = {sharp(sx(-1, 56), 146), {kCx, 140}, sharp(sx(1, 56), 146),
+                            {sx(1, 50), 160},       {kCx, 166}, {sx(-1, 50), 160}};
         fabric(cr, visor, look, {.print = false, .colour = &band});
         line(cr, {{kCx, 96}, {kCx, 140}}, 1.3, withAlpha(colours::kInk, 0.5));
         cairo_new_path(cr);
@@ -294,10 +317,11 @@ void accHat(const Look& look, const Layers& layers)
         break;
     }
     case Beanie: {
-        const Path dome = {sharp(sx(-1, 70), 150), {sx(-1, 66), 110}, {kCx, 90}, {sx(1, 66), 110}, sharp(sx(1, 70), 150)};
+        const Path dome = {
+            sharp(sx(-1, 70), 150), {sx(-1, 66), 110}, {kCx, 90}, {sx(1, 66), 110}, sharp(sx(1, 70), 150)};
         fabric(cr, dome, look);
-        const Path rib = {sharp(sx(-1, 71), 134), {kCx, 128}, sharp(sx(1, 71), 134), sharp(sx(1, 72), 156), {kCx, 152},
-                          sharp(sx(-1, 72), 156)};
+        const Path rib = {sharp(sx(-1, 71), 134), {kCx, 128}, sharp(sx(1, 71), 134),
+                          sharp(sx(1, 72), 156),  {kCx, 152}, sharp(sx(-1, 72), 156)};
         fabric(cr, rib, look, {.print = false, .colour = &band});
         for (int i = -6; i <= 6; ++i) {
             line(cr, {{kCx + i * 10, 131 + std::abs(i) * 0.5}, {kCx + i * 10, 153 + std::abs(i) * 0.3}}, 1.0,
@@ -318,7 +342,8 @@ void accHat(const Look& look, const Layers& layers)
         strokeInk(cr);
         const Path body = {sharp(sx(-1, 30), 124), sharp(sx(-1, 24), 56), sharp(sx(1, 40), 56), sharp(sx(1, 46), 124)};
         fabric(cr, body, look, {.smooth = false});
-        const Path ribbon = {sharp(sx(-1, 29), 106), sharp(sx(1, 45), 106), sharp(sx(1, 45), 120), sharp(sx(-1, 30), 120)};
+        const Path ribbon = {sharp(sx(-1, 29), 106), sharp(sx(1, 45), 106), sharp(sx(1, 45), 120),
+                             sharp(sx(-1, 30), 120)};
         fabric(cr, ribbon, look, {.print = false, .smooth = false, .colour = &band});
         break;
     }
@@ -328,11 +353,11 @@ void accHat(const Look& look, const Layers& layers)
         fillColourPreserve(cr, look.main);
         shade(cr, look.main, 0.7);
         strokeInk(cr);
-        const Path cone = {sharp(sx(-1, 58), 140), {sx(-1, 30), 80}, sharp(sx(1, 40), 24), {sx(1, 26), 70},
-                           sharp(sx(1, 58), 140), {kCx, 146}};
+        const Path cone = {sharp(sx(-1, 58), 140), {sx(-1, 30), 80},      sharp(sx(1, 40), 24),
+                           {sx(1, 26), 70},        sharp(sx(1, 58), 140), {kCx, 146}};
         fabric(cr, cone, look);
-        const Path ribbon = {sharp(sx(-1, 56), 124), {kCx, 128}, sharp(sx(1, 56), 124), sharp(sx(1, 58), 140), {kCx, 144},
-                             sharp(sx(-1, 58), 140)};
+        const Path ribbon = {sharp(sx(-1, 56), 124), {kCx, 128}, sharp(sx(1, 56), 124),
+                             sharp(sx(1, 58), 140),  {kCx, 144}, sharp(sx(-1, 58), 140)};
         fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
         cairo_new_path(cr);
         star(cr, sx(1, 14), 96, 9, 4);
@@ -342,11 +367,11 @@ void accHat(const Look& look, const Layers& layers)
     }
     case Santa: {
         const Colour red = look.twoColours ? look.main : hex(0xd8404f);
-        const Path cone = {sharp(sx(-1, 66), 142), {sx(-1, 50), 92}, {sx(1, 30), 70}, sharp(sx(1, 86), 116),
-                           {sx(1, 54), 100}, sharp(sx(1, 66), 142)};
+        const Path cone = {sharp(sx(-1, 66), 142), {sx(-1, 50), 92}, {sx(1, 30), 70},
+                           sharp(sx(1, 86), 116),  {sx(1, 54), 100}, sharp(sx(1, 66), 142)};
         fabric(cr, cone, look, {.colour = &red});
-        const Path fur = {sharp(sx(-1, 70), 130), {kCx, 124}, sharp(sx(1, 70), 130), {sx(1, 72), 152}, {kCx, 148},
-                          {sx(-1, 72), 152}};
+        const Path fur = {sharp(sx(-1, 70), 130), {kCx, 124}, sharp(sx(1, 70), 130),
+                          {sx(1, 72), 152},       {kCx, 148}, {sx(-1, 72), 152}};
         fabric(cr, fur, look, {.print = false, .colour = &colours::kPaper});
         cairo_new_path(cr);
         ellipse(cr, sx(1, 88), 120, 12, 12);
@@ -355,11 +380,11 @@ void accHat(const Look& look, const Layers& layers)
         break;
     }
     case Bucket: {
-        const Path brim = {sharp(sx(-1, 92), 160), {sx(-1, 74), 128}, {kCx, 122}, {sx(1, 74), 128}, sharp(sx(1, 92), 160),
-                           {kCx, 156}};
+        const Path brim = {sharp(sx(-1, 92), 160), {sx(-1, 74), 128},     {kCx, 122},
+                           {sx(1, 74), 128},       sharp(sx(1, 92), 160), {kCx, 156}};
         fabric(cr, brim, look);
-        const Path dome = {sharp(sx(-1, 60), 134), {sx(-1, 56), 102}, {kCx, 90}, {sx(1, 56), 102}, sharp(sx(1, 60), 134),
-                           {kCx, 138}};
+        const Path dome = {sharp(sx(-1, 60), 134), {sx(-1, 56), 102},     {kCx, 90},
+                           {sx(1, 56), 102},       sharp(sx(1, 60), 134), {kCx, 138}};
         fabric(cr, dome, look);
         stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, darker(look.main, 0.4));
         break;
@@ -412,8 +437,8 @@ void accCrown(const Look& look, const Layers& layers)
         cairo_save(cr);
         cairo_translate(cr, sx(1, 12), 100);
         cairo_rotate(cr, 0.15);
-        const Path c = {sharp(-32, 16), sharp(-36, -18), sharp(-18, -2), sharp(0, -26), sharp(18, -2), sharp(36, -18),
-                        sharp(32, 16)};
+        const Path c = {sharp(-32, 16), sharp(-36, -18), sharp(-18, -2), sharp(0, -26),
+                        sharp(18, -2),  sharp(36, -18),  sharp(32, 16)};
         fabric(cr, c, look, {.print = false, .smooth = false, .colour = &metal});
         line(cr, {{-33, 8}, {33, 8}}, 1.4, colours::kInk, false);
         for (int i = -1; i <= 1; ++i) {
@@ -463,8 +488,9 @@ void accHeadband(const Look& look, const Layers& layers)
         const Colour horns = mix(look.trim(), hex(0xd8404f), 0.6);
         for (int side : {-1, 1}) {
             const P r = headTop(side * 0.5, 0);
-            const Path horn = {sharp(r.x - side * 11, r.y + 3), {r.x - side * 10, r.y - 14}, {r.x - side * 1, r.y - 30},
-                               sharp(r.x + side * 20, r.y - 40), {r.x + side * 9, r.y - 22}, {r.x + side * 11, r.y - 8},
+            const Path horn = {sharp(r.x - side * 11, r.y + 3), {r.x - side * 10, r.y - 14},
+                               {r.x - side * 1, r.y - 30},      sharp(r.x + side * 20, r.y - 40),
+                               {r.x + side * 9, r.y - 22},      {r.x + side * 11, r.y - 8},
                                sharp(r.x + side * 11, r.y + 3)};
             fabric(cr, horn, look, {.print = false, .colour = &horns});
         }
@@ -492,9 +518,7 @@ void accHeadband(const Look& look, const Layers& layers)
     }
     fabric(cr, band, look, {.print = false, .shade = 0.7});
     switch (kind) {
-    case Bow:
-        bow(cr, sx(1, 40), 124, 48, look.trim());
-        break;
+    case Bow: bow(cr, sx(1, 40), 124, 48, look.trim()); break;
     case Wreath:
         for (int i = 0; i <= 8; ++i) {
             const P q = headTop(-1.2 + i * 0.3, -3);
@@ -527,8 +551,7 @@ void accHeadband(const Look& look, const Layers& layers)
             pearl(cr, q.x, q.y, 3.5, colours::kPaper);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -574,11 +597,11 @@ void accBag(const Look& look, const Layers& layers)
         // The strap over the left shoulder to the bag at the right hip.
         line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 7.5, colours::kInk);
         line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 4.5, strap);
-        const Path bag = {sharp(sx(1, 56), 458), sharp(sx(1, 108), 458), {sx(1, 110), 500}, {sx(1, 96), 514},
-                          {sx(1, 68), 514}, {sx(1, 54), 500}};
+        const Path bag = {sharp(sx(1, 56), 458), sharp(sx(1, 108), 458), {sx(1, 110), 500},
+                          {sx(1, 96), 514},      {sx(1, 68), 514},       {sx(1, 54), 500}};
         fabric(cr, bag, look);
-        const Path flap = {sharp(sx(1, 55), 458), sharp(sx(1, 109), 458), {sx(1, 104), 484}, {sx(1, 82), 490},
-                           {sx(1, 60), 484}};
+        const Path flap = {
+            sharp(sx(1, 55), 458), sharp(sx(1, 109), 458), {sx(1, 104), 484}, {sx(1, 82), 490}, {sx(1, 60), 484}};
         fabric(cr, flap, look, {.print = false, .shade = 0.5});
         cairo_new_path(cr);
         roundedRect(cr, sx(1, 78), 482, 8, 10, 2);
@@ -594,7 +617,7 @@ void accBag(const Look& look, const Layers& layers)
         cairo_arc_negative(cr, hand.x, hand.y + 28, 20, 0.1, M_PI - 0.1);
         strokeColour(cr, strap, 3.5);
         const Path bag = {sharp(hand.x - 30, hand.y + 26), sharp(hand.x + 30, hand.y + 26), {hand.x + 34, hand.y + 66},
-                          {hand.x + 24, hand.y + 76}, {hand.x - 24, hand.y + 76}, {hand.x - 34, hand.y + 66}};
+                          {hand.x + 24, hand.y + 76},      {hand.x - 24, hand.y + 76},      {hand.x - 34, hand.y + 66}};
         fabric(cr, bag, look);
         if (look.named({"蝴蝶结"}) || look.pick(2, 2) == 0) {
             bow(cr, hand.x, hand.y + 40, 24, look.trim());
@@ -624,8 +647,8 @@ void accBracelet(const Look& look, const Layers& layers)
                       i % 2 ? look.main : look.trim());
             }
         } else {
-            const Path b = {sharp(c.x - w, c.y - 3), {c.x, c.y - 1}, sharp(c.x + w, c.y - 3), sharp(c.x + w, c.y + 4),
-                            {c.x, c.y + 6}, sharp(c.x - w, c.y + 4)};
+            const Path b = {sharp(c.x - w, c.y - 3), {c.x, c.y - 1}, sharp(c.x + w, c.y - 3),
+                            sharp(c.x + w, c.y + 4), {c.x, c.y + 6}, sharp(c.x - w, c.y + 4)};
             fabric(cr, b, look, {.print = false, .shade = 0.7});
             gem(cr, c.x, c.y + 2, 3.5, look.trim());
         }
@@ -659,11 +682,11 @@ void accWand(const Look& look, const Layers& layers)
     }
     case Microphone: {
         // A hand-held microphone: the handle from the fist up to a round mesh head.
-        const Path handle = {sharp(hand.x - 9, hand.y + 26), sharp(hand.x - 2, hand.y - 60), sharp(hand.x + 18, hand.y - 58),
-                             sharp(hand.x + 9, hand.y + 28)};
+        const Path handle = {sharp(hand.x - 9, hand.y + 26), sharp(hand.x - 2, hand.y - 60),
+                             sharp(hand.x + 18, hand.y - 58), sharp(hand.x + 9, hand.y + 28)};
         fabric(cr, handle, look, {.print = false, .smooth = false});
-        const Path ring = {sharp(hand.x - 4, hand.y - 56), sharp(hand.x - 3, hand.y - 68), sharp(hand.x + 21, hand.y - 66),
-                           sharp(hand.x + 19, hand.y - 54)};
+        const Path ring = {sharp(hand.x - 4, hand.y - 56), sharp(hand.x - 3, hand.y - 68),
+                           sharp(hand.x + 21, hand.y - 66), sharp(hand.x + 19, hand.y - 54)};
         const Colour trim = look.trim();
         fabric(cr, ring, look, {.print = false, .smooth = false, .colour = &trim});
         const double cx = hand.x + 9, cy = hand.y - 86;
@@ -677,8 +700,10 @@ void accWand(const Look& look, const Layers& layers)
         ellipse(cr, cx, cy, 20, 20);
         cairo_clip(cr);
         for (int i = -3; i <= 3; ++i) {
-            line(cr, {{cx + i * 7 - 24, cy - 24}, {cx + i * 7 + 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4), false);
-            line(cr, {{cx + i * 7 + 24, cy - 24}, {cx + i * 7 - 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4), false);
+            line(cr, {{cx + i * 7 - 24, cy - 24}, {cx + i * 7 + 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4),
+                 false);
+            line(cr, {{cx + i * 7 + 24, cy - 24}, {cx + i * 7 - 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4),
+                 false);
         }
         cairo_restore(cr);
         break;
@@ -758,8 +783,8 @@ void accWand(const Look& look, const Layers& layers)
         break;
     }
     case Bouquet: {
-        const Path wrap = {sharp(hand.x - 30, hand.y - 40), sharp(hand.x + 30, hand.y - 40), sharp(hand.x + 4, hand.y + 30),
-                           sharp(hand.x - 4, hand.y + 30)};
+        const Path wrap = {sharp(hand.x - 30, hand.y - 40), sharp(hand.x + 30, hand.y - 40),
+                           sharp(hand.x + 4, hand.y + 30), sharp(hand.x - 4, hand.y + 30)};
         fabric(cr, wrap, look, {.smooth = false, .colour = &colours::kPaper});
         const Colour petals[] = {look.main, look.trim(), colours::kRose, look.main, colours::kButter};
         for (int i = 0; i < 5; ++i) {
@@ -835,8 +860,8 @@ void accBackpack(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     // The straps over the shoulders, in front.
     for (int side : {-1, 1}) {
-        const Path strap = {sharp(sx(side, 26), 250), sharp(sx(side, 42), 252), {sx(side, 54), 300}, sharp(sx(side, 52), 376),
-                            sharp(sx(side, 40), 376), {sx(side, 40), 300}};
+        const Path strap = {sharp(sx(side, 26), 250), sharp(sx(side, 42), 252), {sx(side, 54), 300},
+                            sharp(sx(side, 52), 376), sharp(sx(side, 40), 376), {sx(side, 40), 300}};
         fabric(cr, strap, look, {.print = false});
         cairo_new_path(cr);
         roundedRect(cr, sx(side, 46) - 7, 340, 14, 10, 3);
@@ -851,8 +876,8 @@ void accBackpack(const Look& look, const Layers& layers)
     cairo_new_path(back);
     cairo_arc(back, kCx, 262, 16, M_PI, 2 * M_PI);
     strokeColour(back, darker(look.main, 0.2), 4.5);
-    const Path bag = {{sx(-1, 70), 276}, {kCx, 266}, {sx(1, 70), 276}, {sx(1, 78), 400}, {sx(1, 70), 452}, {kCx, 458},
-                      {sx(-1, 70), 452}, {sx(-1, 78), 400}};
+    const Path bag = {{sx(-1, 70), 276}, {kCx, 266}, {sx(1, 70), 276},  {sx(1, 78), 400},
+                      {sx(1, 70), 452},  {kCx, 458}, {sx(-1, 70), 452}, {sx(-1, 78), 400}};
     fabric(back, bag, look);
 }
 
@@ -867,7 +892,9 @@ void accWings(const Look& look, const Layers& layers)
             // Three rows of feathers, longest at the bottom.
             for (double row = 2; row >= 0; --row) {
                 const double len = 150 + row * 18;
-                Path feathers = {{sx(side, 30), 300 - row * 10}, {sx(side, 60), 230 - row * 8}, {sx(side, 110), 190 - row * 6},
+                Path feathers = {{sx(side, 30), 300 - row * 10},
+                                 {sx(side, 60), 230 - row * 8},
+                                 {sx(side, 110), 190 - row * 6},
                                  {sx(side, 30 + len), 200 + row * 6}};
                 const int n = 5;
                 for (int i = 0; i < n; ++i) {
@@ -876,15 +903,19 @@ void accWings(const Look& look, const Layers& layers)
                     feathers.push_back({sx(side, 30 + len * (1 - t) - 26), 222 + row * 45 + t * (80 + row * 30)});
                 }
                 feathers.push_back({sx(side, 36), 360});
-                const Colour c = row < 0.5 ? look.main : (row < 1.5 ? lighter(look.main, 0.2) : lighter(look.main, 0.4));
+                const Colour c =
+                    row < 0.5 ? look.main : (row < 1.5 ? lighter(look.main, 0.2) : lighter(look.main, 0.4));
                 fabric(cr, feathers, look, {.print = false, .colour = &c});
             }
             break;
         }
         case Butterfly: {
-            const Path upper = {{sx(side, 24), 320}, {sx(side, 70), 200}, {sx(side, 150), 150}, {sx(side, 176), 190},
-                                {sx(side, 150), 300}, {sx(side, 60), 340}};
-            const Path lower = {{sx(side, 26), 330}, {sx(side, 110), 350}, {sx(side, 140), 430}, {sx(side, 100), 480},
+            const Path upper = {{sx(side, 24), 320},  {sx(side, 70), 200},  {sx(side, 150), 150},
+                                {sx(side, 176), 190}, {sx(side, 150), 300}, {sx(side, 60), 340}};
+            const Path lower = {{sx(side, 26), 330},
+                                {sx(side, 110), 350},
+                                {sx(side, 140), 430},
+                                {sx(side, 100), 480},
                                 {sx(side, 50), 430}};
             fabric(cr, lower, look, {.colour = &look.second});
             fabric(cr, upper, look);
@@ -898,9 +929,13 @@ void accWings(const Look& look, const Layers& layers)
         }
         case Fairy: {
             for (int k = 0; k < 2; ++k) {
-                const Path w = k == 0 ? Path{{sx(side, 24), 310}, {sx(side, 90), 200}, {sx(side, 160), 170}, {sx(side, 150), 240},
-                                             {sx(side, 60), 320}}
-                                      : Path{{sx(side, 24), 330}, {sx(side, 120), 360}, {sx(side, 130), 430}, {sx(side, 60), 400}};
+                const Path w =
+                    k == 0 ? Path{{sx(side, 24), 310},
+                                  {sx(side, 90), 200},
+                                  {sx(side, 160), 170},
+                                  {sx(side, 150), 240},
+                                  {sx(side, 60), 320}}
+                           : Path{{sx(side, 24), 330}, {sx(side, 120), 360}, {sx(side, 130), 430}, {sx(side, 60), 400}};
                 cairo_push_group(cr);
                 fabric(cr, w, look, {.print = false});
                 line(cr, {w[0], w[2]}, 1.3, withAlpha(colours::kInk, 0.5));
@@ -910,9 +945,10 @@ void accWings(const Look& look, const Layers& layers)
             break;
         }
         case Bat: {
-            const Path w = {{sx(side, 24), 300}, {sx(side, 80), 210}, sharp(sx(side, 160), 180), {sx(side, 150), 250},
-                            sharp(sx(side, 156), 300), {sx(side, 124), 296}, sharp(sx(side, 118), 340), {sx(side, 92), 326},
-                            sharp(sx(side, 80), 362), {sx(side, 50), 330}};
+            const Path w = {{sx(side, 24), 300},       {sx(side, 80), 210},       sharp(sx(side, 160), 180),
+                            {sx(side, 150), 250},      sharp(sx(side, 156), 300), {sx(side, 124), 296},
+                            sharp(sx(side, 118), 340), {sx(side, 92), 326},       sharp(sx(side, 80), 362),
+                            {sx(side, 50), 330}};
             fabric(cr, w, look);
             break;
         }

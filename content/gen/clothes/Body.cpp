@@ -22,11 +22,13 @@ double lineLength(const std::vector<P>& l, size_t upTo)
 
 std::vector<P> armLine(int side)
 {
-    return {{sx(side, 59), 282}, {sx(side, 71), 392}, {sx(side, 77), 478}, {sx(side, 79), 506},
-            {sx(side, 79), 530}};
+    return {{sx(side, 59), 282}, {sx(side, 71), 392}, {sx(side, 77), 478}, {sx(side, 79), 506}, {sx(side, 79), 530}};
 }
 
-std::vector<double> armWidths() { return {14, 10.5, 8, 11, 5.5}; }
+std::vector<double> armWidths()
+{
+    return {14, 10.5, 8, 11, 5.5};
+}
 
 double armElbowT()
 {
@@ -42,11 +44,17 @@ double armWristT()
 
 std::vector<P> legLine(int side)
 {
-    return {{sx(side, 27), 530}, {sx(side, 25), 620}, {sx(side, 22), kKneeY}, {sx(side, 22.5), 775},
+    return {{sx(side, 27), 530},
+            {sx(side, 25), 620},
+            {sx(side, 22), kKneeY},
+            {sx(side, 22.5), 775},
             {sx(side, 21), kAnkleY}};
 }
 
-std::vector<double> legWidths() { return {28.5, 23, 15.5, 17.5, 9.5}; }
+std::vector<double> legWidths()
+{
+    return {28.5, 23, 15.5, 17.5, 9.5};
+}
 
 double legKneeT()
 {
@@ -119,9 +127,8 @@ double torsoHalfAt(double y)
     struct Row {
         double y, half;
     };
-    static const Row rows[] = {{222, 11.5}, {244, 12}, {255, 26}, {261, 46}, {268, 63}, {283, 71},
-                               {302, 66}, {318, 51}, {345, 49}, {385, 42}, {420, 36}, {458, 43},
-                               {492, 55}, {525, 55}, {548, 50}};
+    static const Row rows[] = {{222, 11.5}, {244, 12}, {255, 26}, {261, 46}, {268, 63}, {283, 71}, {302, 66}, {318, 51},
+                               {345, 49},   {385, 42}, {420, 36}, {458, 43}, {492, 55}, {525, 55}, {548, 50}};
     if (y <= rows[0].y) {
         return rows[0].half;
     }
@@ -185,24 +192,35 @@ void underwear(cairo_t* cr)
 {
     const Colour cream = colours::kCream;
     // A plain band over the chest and bloomers over the hips: every top and bottom covers them.
-    const Path band = mirrored({{kCx, 298}, {sx(1, 30), 296}, {sx(1, 50), 300}, sharp(sx(1, 50), 300),
-                                {sx(1, 49), 344}, sharp(sx(1, 49), 344), {sx(1, 25), 346}, {kCx, 345}},
+    const Path band = mirrored({{kCx, 298},
+                                {sx(1, 30), 296},
+                                {sx(1, 50), 300},
+                                sharp(sx(1, 50), 300),
+                                {sx(1, 49), 344},
+                                sharp(sx(1, 49), 344),
+                                {sx(1, 25), 346},
+                                {kCx, 345}},
                                kCx);
     shape(cr, band, cream, true, 0.6);
-    const Path bloomers = mirrored({{kCx, 468}, sharp(sx(1, 48), 468), {sx(1, 53), 488},
-                                    {sx(1, 56), 520}, sharp(sx(1, 55), 546), {sx(1, 38), 552},
-                                    {sx(1, 16), 558}, {kCx, 564}},
+    const Path bloomers = mirrored({{kCx, 468},
+                                    sharp(sx(1, 48), 468),
+                                    {sx(1, 53), 488},
+                                    {sx(1, 56), 520},
+                                    sharp(sx(1, 55), 546),
+                                    {sx(1, 38), 552},
+                                    {sx(1, 16), 558},
+                                    {kCx, 564}},
                                    kCx);
     shape(cr, bloomers, cream, true, 0.6);
     line(cr, {{sx(-1, 6), 470}, {kCx, 474}, {sx(1, 6), 470}}, 1.2, colours::kRose);
 }
 
 struct EyeLook {
-    double open = 1.0;      // 1 open, 0 a closed line
-    double lookX = 0;       // iris offset, in design points
-    bool happy = false;     // closed in a smile: an arc bowed upwards
+    double open = 1.0;  // 1 open, 0 a closed line
+    double lookX = 0;   // iris offset, in design points
+    bool happy = false; // closed in a smile: an arc bowed upwards
     bool tears = false;
-    bool small = false;     // pupils shrunk (surprise)
+    bool small = false; // pupils shrunk (surprise)
 };
 
 void eye(cairo_t* cr, const Face& f, int side, const EyeLook& look)
@@ -223,8 +241,12 @@ void eye(cairo_t* cr, const Face& f, int side, const EyeLook& look)
     }
     const double top = ey - 13 * k * (0.35 + 0.65 * look.open) + (1 - look.open) * 4;
     const double bottom = ey + 12.5 * k;
-    const Path sclera = {{inner, ey + 2}, {ex - side * 6 * k, top + 2}, {ex + side * 4 * k, top},
-                         {outer, ey - 2}, {ex + side * 9 * k, ey + 9 * k}, {ex, bottom},
+    const Path sclera = {{inner, ey + 2},
+                         {ex - side * 6 * k, top + 2},
+                         {ex + side * 4 * k, top},
+                         {outer, ey - 2},
+                         {ex + side * 9 * k, ey + 9 * k},
+                         {ex, bottom},
                          {ex - side * 8 * k, ey + 9 * k}};
     cairo_new_path(cr);
     curve(cr, sclera);
@@ -255,8 +277,7 @@ void eye(cairo_t* cr, const Face& f, int side, const EyeLook& look)
     cairo_restore(cr);
     cairo_new_path(cr);
     // Upper lid with its lash line; the girls' flicks out at the outer corner.
-    line(cr, {{inner - side * 1, ey + 3}, {ex - side * 6 * k, top + 2}, {ex + side * 4 * k, top},
-              {outer, ey - 2}},
+    line(cr, {{inner - side * 1, ey + 3}, {ex - side * 6 * k, top + 2}, {ex + side * 4 * k, top}, {outer, ey - 2}},
          f.lashes ? 3.6 : 2.8);
     if (f.lashes) {
         line(cr, {{outer - side * 1, ey - 2}, {outer + side * 3, ey - 5}}, 2.2);
@@ -269,8 +290,8 @@ void brow(cairo_t* cr, const Face& f, int side, double lift, double tilt)
 {
     // tilt > 0 raises the inner end (worry), < 0 lowers it (cross).
     const double ex = sx(side, kEyeDx), y = kEyeY - 24 - lift;
-    line(cr, {{ex - side * 10, y + 2 - tilt * 5}, {ex + side * 1, y - 1 - tilt * 1.5}, {ex + side * 12, y + 2}},
-         2.0, f.brow);
+    line(cr, {{ex - side * 10, y + 2 - tilt * 5}, {ex + side * 1, y - 1 - tilt * 1.5}, {ex + side * 12, y + 2}}, 2.0,
+         f.brow);
 }
 
 void mouth(cairo_t* cr, int expression)
@@ -394,8 +415,7 @@ void drawHead(cairo_t* cr, const Face& f)
     EyeLook left, right;
     double browLift = 0, browTilt = 0;
     switch (f.expression) {
-    case 1:
-        break;
+    case 1: break;
     case 2:
         left.small = right.small = true;
         browLift = 5;
@@ -424,11 +444,8 @@ void drawHead(cairo_t* cr, const Face& f)
         left.happy = true;
         browLift = 2;
         break;
-    case 9:
-        browTilt = 1.0;
-        break;
-    default:
-        break;
+    case 9: browTilt = 1.0; break;
+    default: break;
     }
     eye(cr, f, -1, left);
     eye(cr, f, 1, right);
@@ -467,8 +484,8 @@ void drawHead(cairo_t* cr, const Face& f)
         const double vx = sx(1, 40), vy = 150;
         for (int i = 0; i < 4; ++i) {
             const double a = i * M_PI / 2 + M_PI / 4;
-            line(cr, {{vx + std::cos(a) * 2, vy + std::sin(a) * 2}, {vx + std::cos(a) * 7, vy + std::sin(a) * 7}},
-                 2.0, hex(0xe0506a));
+            line(cr, {{vx + std::cos(a) * 2, vy + std::sin(a) * 2}, {vx + std::cos(a) * 7, vy + std::sin(a) * 7}}, 2.0,
+                 hex(0xe0506a));
         }
     }
     if (f.freckles) {
@@ -481,7 +498,10 @@ void drawHead(cairo_t* cr, const Face& f)
     }
 }
 
-void drawBody(cairo_t* cr) { drawBody(cr, Face{}); }
+void drawBody(cairo_t* cr)
+{
+    drawBody(cr, Face{});
+}
 
 void drawBody(cairo_t* cr, const Face& face)
 {

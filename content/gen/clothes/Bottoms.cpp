@@ -16,7 +16,10 @@ namespace {
 
 constexpr double kWaistTop = 413, kBand = 15;
 
-bool tuckedIn(const Look& look) { return look.item.id == "5005" || look.item.id == "5008"; }
+bool tuckedIn(const Look& look)
+{
+    return look.item.id == "5005" || look.item.id == "5008";
+}
 
 void waistband(cairo_t* cr, const Colour& c, double extra = 0)
 {
@@ -40,8 +43,8 @@ void tulleVeil(cairo_t* cr, const Look& look, double hemY, double hemHalf)
     strokeColour(cr, withAlpha(colours::kInk, 0.45), 1.3);
     for (int i = 0; i < 7; ++i) {
         cairo_new_path(cr);
-        star(cr, kCx - hemHalf * 0.6 + ((i * 53) % int(hemHalf * 1.2)), kWaistTop + 40 + ((i * 37) % int(hemY - kWaistTop - 50)),
-             3.5, 1.3, 4);
+        star(cr, kCx - hemHalf * 0.6 + ((i * 53) % int(hemHalf * 1.2)),
+             kWaistTop + 40 + ((i * 37) % int(hemY - kWaistTop - 50)), 3.5, 1.3, 4);
         fillColour(cr, withAlpha(colours::kWhite, 0.9));
     }
 }
@@ -56,7 +59,9 @@ Path skirtOutline(double hemY, double hemHalf, double wave, int folds)
 Path trouserOutline(double hemY, double extra, double flare)
 {
     const double waistHalf = body::torsoHalfAt(kWaistTop) + 2;
-    Path right = {{kCx, kWaistTop}, sharp(sx(1, waistHalf), kWaistTop), {sx(1, body::kHipHalf + 3), body::kHipY},
+    Path right = {{kCx, kWaistTop},
+                  sharp(sx(1, waistHalf), kWaistTop),
+                  {sx(1, body::kHipHalf + 3), body::kHipY},
                   {sx(1, body::kHipHalf + 3), 530}};
     const int steps = 6;
     for (int i = 0; i <= steps; ++i) {
@@ -92,8 +97,12 @@ void bottomSkirt(const Look& look, const Layers& layers)
     fabric(cr, skirtOutline(hemY, hemHalf, 7, 6), look, {.vertical = true});
     if (style == 2 || look.named({"蛋糕", "层"})) {
         // A tiered skirt: a second flounce over the first.
-        const Path tier = mirrored({{kCx, 492}, sharp(sx(1, 66), 492), sharp(sx(1, 100), hemY + 20), {sx(1, 60), hemY + 26},
-                                    {sx(1, 30), hemY + 20}, {kCx, hemY + 26}},
+        const Path tier = mirrored({{kCx, 492},
+                                    sharp(sx(1, 66), 492),
+                                    sharp(sx(1, 100), hemY + 20),
+                                    {sx(1, 60), hemY + 26},
+                                    {sx(1, 30), hemY + 20},
+                                    {kCx, hemY + 26}},
                                    kCx);
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
@@ -190,8 +199,9 @@ void bottomJeans(const Look& look, const Layers& layers)
         seam(cr, {{sx(side, 18), kWaistTop + kBand}, {sx(side, 32), 468}, {sx(side, 55), 476}}, 1.3);
         // The side seam down the leg.
         const double y0 = 600, y1 = hemY - 4;
-        line(cr, {{body::legCentreAt(side, y0) + side * (body::legHalfAt(y0) + 1), y0},
-                  {body::legCentreAt(side, y1) + side * (body::legHalfAt(y1) + 3), y1}},
+        line(cr,
+             {{body::legCentreAt(side, y0) + side * (body::legHalfAt(y0) + 1), y0},
+              {body::legCentreAt(side, y1) + side * (body::legHalfAt(y1) + 3), y1}},
              1.1, withAlpha(colours::kInk, 0.45));
         const double c = body::legCentreAt(side, hemY - 10);
         const double w = body::legHalfAt(hemY - 10) + (tucked ? 3 : 7);
@@ -234,8 +244,8 @@ void bottomOverall(const Look& look, const Layers& layers)
                             sharp(sx(side, 33), 254)};
         fabric(cr, strap, look, {.print = false, .smooth = false});
     }
-    const Path bib = mirrored({{kCx, 330}, sharp(sx(1, 36), 330), sharp(sx(1, 37), kWaistTop + 4), {kCx, kWaistTop + 4}},
-                              kCx);
+    const Path bib =
+        mirrored({{kCx, 330}, sharp(sx(1, 36), 330), sharp(sx(1, 37), kWaistTop + 4), {kCx, kWaistTop + 4}}, kCx);
     fabric(cr, bib, look, {.smooth = false});
     const double hemY = 586;
     fabric(cr, skirtOutline(hemY, 90, 6, 6), look, {.vertical = true});

@@ -21,7 +21,10 @@ int idNumber(const std::string& id)
     return n;
 }
 
-Box grown(const Box& b, int margin) { return {b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin}; }
+Box grown(const Box& b, int margin)
+{
+    return {b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
+}
 
 // The box of the head a hair item is shown on.
 const Box kHeadBox{int(kCx) - 66, 118, int(kCx) + 66, 250};
@@ -78,9 +81,9 @@ void hanger(cairo_t* cr)
     strokeColour(cr, hex(0xc8ccd4), 3.5);
     line(cr, {{kCx - 12, 214}, {kCx, 240}}, 6.5, colours::kInk, false);
     line(cr, {{kCx - 12, 214}, {kCx, 240}}, 3.5, hex(0xc8ccd4), false);
-    const Path bar = {sharp(sx(-1, 70), 276), {sx(-1, 40), 254}, sharp(kCx, 238), {sx(1, 40), 254},
-                      sharp(sx(1, 70), 276), sharp(sx(1, 66), 284), {sx(1, 38), 264}, sharp(kCx, 250),
-                      {sx(-1, 38), 264}, sharp(sx(-1, 66), 284)};
+    const Path bar = {sharp(sx(-1, 70), 276), {sx(-1, 40), 254},     sharp(kCx, 238),  {sx(1, 40), 254},
+                      sharp(sx(1, 70), 276),  sharp(sx(1, 66), 284), {sx(1, 38), 264}, sharp(kCx, 250),
+                      {sx(-1, 38), 264},      sharp(sx(-1, 66), 284)};
     shape(cr, bar, wood, true, 0.8);
 }
 
@@ -101,9 +104,15 @@ void wigStand(cairo_t* cr)
 
 } // namespace
 
-bool hasOwnCardPicture(const std::string& id) { return tables::contains(tables::kCardPictureIds, idNumber(id)); }
+bool hasOwnCardPicture(const std::string& id)
+{
+    return tables::contains(tables::kCardPictureIds, idNumber(id));
+}
 
-bool hangsFromBottom(const std::string& id) { return tables::contains(tables::kBottomAnchorIds, idNumber(id)); }
+bool hangsFromBottom(const std::string& id)
+{
+    return tables::contains(tables::kBottomAnchorIds, idNumber(id));
+}
 
 Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
 {
@@ -244,7 +253,8 @@ void placeOnCard(const std::string& id, int w, int h, double maxScale, ItemPlace
     const double sw = w * s, sh = h * s;
     placement.cardScale = static_cast<float>(s);
     placement.cardX = static_cast<int>(std::lround(kCardCentreX + sw / 2));
-    placement.cardY = static_cast<int>(std::lround(hangsFromBottom(id) ? kCardCentreY + sh / 2 : kCardCentreY - sh / 2));
+    placement.cardY =
+        static_cast<int>(std::lround(hangsFromBottom(id) ? kCardCentreY + sh / 2 : kCardCentreY - sh / 2));
 }
 
 } // namespace content::cards

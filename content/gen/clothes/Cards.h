@@ -22,8 +22,8 @@ inline constexpr double kCardCentreY = (kCardTop + kCardBottom) / 2;
 inline constexpr double kMaxDrawnScale = 2.0;
 inline constexpr double kMaxWornScale = 1.6;
 
-bool hasOwnCardPicture(const std::string& id);   // the card's picture list
-bool hangsFromBottom(const std::string& id);      // placed by the bottom-right corner
+bool hasOwnCardPicture(const std::string& id); // the card's picture list
+bool hangsFromBottom(const std::string& id);   // placed by the bottom-right corner
 
 ink::Surface drawIcon(const ClothesItem& item, const render::WornArt& worn);
 

@@ -182,15 +182,9 @@ void eyes(cairo_t* cr, const CatFace& f)
     for (int side : {-1, 1}) {
         const double x = kHeadX + side * 30, y = kHeadY + 2;
         switch (f.eyes) {
-        case CatFace::Happy:
-            line(cr, {{x - 11, y + 4}, {x, y - 8}, {x + 11, y + 4}}, 4.0);
-            break;
-        case CatFace::Content:
-            line(cr, {{x - 11, y}, {x, y + 6}, {x + 11, y}}, 4.0);
-            break;
-        case CatFace::Wide:
-            roundEye(cr, x, y, 15, 17, 0.35, 0);
-            break;
+        case CatFace::Happy: line(cr, {{x - 11, y + 4}, {x, y - 8}, {x + 11, y + 4}}, 4.0); break;
+        case CatFace::Content: line(cr, {{x - 11, y}, {x, y + 6}, {x + 11, y}}, 4.0); break;
+        case CatFace::Wide: roundEye(cr, x, y, 15, 17, 0.35, 0); break;
         case CatFace::Flat: {
             // Half-closed and looking away: not impressed.
             roundEye(cr, x, y + 3, 12, 10, 0.9, 5);
@@ -210,9 +204,7 @@ void eyes(cairo_t* cr, const CatFace& f)
             roundEye(cr, x, y + 2, 11, 11, 0.8, 0);
             line(cr, {{x - side * 16.0, y - 16}, {x + side * 12.0, y - 6}}, 4.0, colours::kInk, false);
             break;
-        case CatFace::Side:
-            roundEye(cr, x, y, 12, 14, 1.0, 5);
-            break;
+        case CatFace::Side: roundEye(cr, x, y, 12, 14, 1.0, 5); break;
         case CatFace::WinkEye:
             if (side < 0) {
                 line(cr, {{x - 11, y + 4}, {x, y - 6}, {x + 11, y + 4}}, 4.0);
@@ -221,9 +213,7 @@ void eyes(cairo_t* cr, const CatFace& f)
             }
             break;
         case CatFace::Round:
-        default:
-            roundEye(cr, x, y, 12, 14, 1.0, 0);
-            break;
+        default: roundEye(cr, x, y, 12, 14, 1.0, 0); break;
         }
     }
 }
@@ -260,12 +250,8 @@ void mouth(cairo_t* cr, const CatFace& f)
         fillColourPreserve(cr, inside);
         strokeInk(cr, 2.2);
         break;
-    case CatFace::Line:
-        line(cr, {{x - 10, y + 9}, {x + 10, y + 8}}, 2.6, colours::kInk, false);
-        break;
-    case CatFace::Frown:
-        line(cr, {{x - 10, y + 12}, {x, y + 6}, {x + 10, y + 12}}, 2.6);
-        break;
+    case CatFace::Line: line(cr, {{x - 10, y + 9}, {x + 10, y + 8}}, 2.6, colours::kInk, false); break;
+    case CatFace::Frown: line(cr, {{x - 10, y + 12}, {x, y + 6}, {x + 10, y + 12}}, 2.6); break;
     case CatFace::Fangs:
         line(cr, {{x - 12, y + 10}, {x, y + 5}, {x + 12, y + 10}}, 2.6);
         for (int side : {-1, 1}) {
@@ -276,9 +262,7 @@ void mouth(cairo_t* cr, const CatFace& f)
         }
         break;
     case CatFace::Omega:
-    default:
-        line(cr, {{x - 12, y + 4}, {x - 6, y + 9}, {x, y + 3}, {x + 6, y + 9}, {x + 12, y + 4}}, 2.4);
-        break;
+    default: line(cr, {{x - 12, y + 4}, {x - 6, y + 9}, {x, y + 3}, {x + 6, y + 9}, {x + 12, y + 4}}, 2.4); break;
     }
     for (int side : {-1, 1}) {
         for (int i = -1; i <= 1; ++i) {
@@ -329,8 +313,10 @@ void extras(cairo_t* cr, const CatFace& f)
     }
     if (f.tears) {
         for (int side : {-1, 1}) {
-            const Path tear = {{kHeadX + side * 30.0, kHeadY + 14}, {kHeadX + side * 36.0, kHeadY + 32},
-                               {kHeadX + side * 30.0, kHeadY + 40}, {kHeadX + side * 24.0, kHeadY + 32}};
+            const Path tear = {{kHeadX + side * 30.0, kHeadY + 14},
+                               {kHeadX + side * 36.0, kHeadY + 32},
+                               {kHeadX + side * 30.0, kHeadY + 40},
+                               {kHeadX + side * 24.0, kHeadY + 32}};
             cairo_new_path(cr);
             curve(cr, tear);
             fillColourPreserve(cr, hex(0xbfe3f7));
@@ -341,8 +327,8 @@ void extras(cairo_t* cr, const CatFace& f)
         const double vx = 170, vy = 52;
         for (int i = 0; i < 4; ++i) {
             const double a = i * M_PI / 2 + M_PI / 4;
-            line(cr, {{vx + std::cos(a) * 3, vy + std::sin(a) * 3}, {vx + std::cos(a) * 11, vy + std::sin(a) * 11}}, 3.0,
-                 hex(0xe0506a));
+            line(cr, {{vx + std::cos(a) * 3, vy + std::sin(a) * 3}, {vx + std::cos(a) * 11, vy + std::sin(a) * 11}},
+                 3.0, hex(0xe0506a));
         }
     }
 }

@@ -7,11 +7,11 @@
 namespace content::cat {
 
 enum class Mood {
-    Neutral,      // P_dm01
-    Delighted,    // P_dm02, for rank S
-    Pleased,      // P_dm03, for rank A
-    Appalled,     // P_dm04, for rank F
-    Unimpressed,  // P_dm05, for rank B
+    Neutral,     // P_dm01
+    Delighted,   // P_dm02, for rank S
+    Pleased,     // P_dm03, for rank A
+    Appalled,    // P_dm04, for rank F
+    Unimpressed, // P_dm05, for rank B
     Surprised,
     Crying,
     Cross,

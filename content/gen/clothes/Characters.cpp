@@ -25,7 +25,7 @@ enum class Speaker { Heroine, Cat, Sister, Jiang, Designer, Youth };
 
 // The speaker table's portrait names, in the order the dialogue matches them.
 const std::pair<const char*, Speaker> kSpeakers[] = {
-    {"大喵", Speaker::Cat},      {"姐姐", Speaker::Sister}, {"江川南", Speaker::Jiang},
+    {"大喵", Speaker::Cat},        {"姐姐", Speaker::Sister}, {"江川南", Speaker::Jiang},
     {"设计师", Speaker::Designer}, {"少年", Speaker::Youth},  {"苏蓝蓝", Speaker::Heroine},
 };
 
@@ -97,8 +97,7 @@ figure::Figure character(Speaker who, const Manifest& manifest, int expression)
         f.clothes = {figure::makeItem("1993", "hair.short", 1, "#c08a58", "#8a5a38"),
                      figure::makeItem("3993", "coat.hoodie", 2, "#bfe6d0", "#fff8f0", "", "卫衣")};
         break;
-    case Speaker::Cat:
-        break;
+    case Speaker::Cat: break;
     }
     return f;
 }
@@ -159,8 +158,8 @@ void drawPortraits(const Manifest& manifest, Output& out)
 void drawCatMoods(Output& out)
 {
     const std::pair<const char*, cat::Mood> moods[] = {
-        {"P_dm01-hd.png", cat::Mood::Neutral},   {"P_dm02-hd.png", cat::Mood::Delighted},
-        {"P_dm03-hd.png", cat::Mood::Pleased},   {"P_dm04-hd.png", cat::Mood::Appalled},
+        {"P_dm01-hd.png", cat::Mood::Neutral},     {"P_dm02-hd.png", cat::Mood::Delighted},
+        {"P_dm03-hd.png", cat::Mood::Pleased},     {"P_dm04-hd.png", cat::Mood::Appalled},
         {"P_dm05-hd.png", cat::Mood::Unimpressed},
     };
     for (const auto& [name, mood] : moods) {

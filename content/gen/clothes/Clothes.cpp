@@ -25,7 +25,7 @@ namespace {
 struct FixedPicture {
     const char* name;
     void (*draw)(cairo_t*);
-    bool topLeft;      // the corner is the top-left one (else the top-right)
+    bool topLeft; // the corner is the top-left one (else the top-right)
     int x, y;
 };
 
@@ -78,8 +78,8 @@ void drawItem(const ClothesItem& item, Output& out, ItemResult& result)
     if (cards::hasOwnCardPicture(item.id)) {
         const Surface card = cards::drawOwnCardPicture(item, worn);
         out.writePng("D" + item.id + "-hd.png", card.get());
-        cards::placeOnCard(item.id, cairo_image_surface_get_width(card.get()), cairo_image_surface_get_height(card.get()),
-                           1.0, p);
+        cards::placeOnCard(item.id, cairo_image_surface_get_width(card.get()),
+                           cairo_image_surface_get_height(card.get()), 1.0, p);
     }
     if (item.parts > 1) {
         // Written for every item of several parts (the card falls back on it), even when the

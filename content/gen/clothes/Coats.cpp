@@ -16,8 +16,7 @@ namespace {
 
 // One front panel of an open coat (the viewer's right for side +1): from the neck round the
 // shoulder, down the side to the hem and back up along the opening.
-Path frontPanel(int side, double hemY, double loose, double hemFlare, double gapTop, double gapTopY,
-                double gapBottom)
+Path frontPanel(int side, double hemY, double loose, double hemFlare, double gapTop, double gapTopY, double gapBottom)
 {
     const double hemHalf = body::torsoHalfAt(std::min(hemY, 548.0)) + 4 + loose + hemFlare;
     Path right = {sharp(sx(1, gapTop), gapTopY),
@@ -66,9 +65,11 @@ void coatCardigan(const Look& look, const Layers& layers)
     const bool open = look.named({"开衫"}) ? look.pick(2, 1) == 0 : look.pick(3, 1) == 0;
     const double hemY = 502, loose = 6;
     if (open) {
-        fabricUnion(cr, withSleeves({frontPanel(1, hemY, loose, 2, 16, 262, 22), frontPanel(-1, hemY, loose, 2, 16, 262, 22)},
-                                    6, 6),
-                    look);
+        fabricUnion(
+            cr,
+            withSleeves({frontPanel(1, hemY, loose, 2, 16, 262, 22), frontPanel(-1, hemY, loose, 2, 16, 262, 22)}, 6,
+                        6),
+            look);
     } else {
         TorsoCut cut;
         cut.vNeck = true;
@@ -94,7 +95,9 @@ void coatCardigan(const Look& look, const Layers& layers)
     sleeveCuffs(cr, look, 6);
     if (look.pick(2, 2) == 0 || look.named({"口袋"})) {
         for (int side : {-1, 1}) {
-            line(cr, {sharp(sx(side, 30), 440), sharp(sx(side, 30), 468), sharp(sx(side, 52), 468), sharp(sx(side, 52), 440)},
+            line(cr,
+                 {sharp(sx(side, 30), 440), sharp(sx(side, 30), 468), sharp(sx(side, 52), 468),
+                  sharp(sx(side, 52), 440)},
                  1.5, colours::kInk, false);
         }
     }
@@ -114,8 +117,8 @@ void coatBlazer(const Look& look, const Layers& layers)
     // Lapels folded back on both sides, in a deeper shade.
     const Colour lapel = darker(look.main, 0.14);
     for (int side : {-1, 1}) {
-        const Path l = {sharp(sx(side, 1), 384), sharp(sx(side, 16), 247), sharp(sx(side, 26), 250), sharp(sx(side, 25), 266),
-                        sharp(sx(side, 36), 274), sharp(sx(side, 14), 376)};
+        const Path l = {sharp(sx(side, 1), 384),  sharp(sx(side, 16), 247), sharp(sx(side, 26), 250),
+                        sharp(sx(side, 25), 266), sharp(sx(side, 36), 274), sharp(sx(side, 14), 376)};
         fabric(cr, l, look, {.print = false, .shade = 0.6, .smooth = false, .colour = &lapel});
     }
     seam(cr, {{kCx, 386}, {kCx + 1, 470}, {sx(1, 12), 508}}, 1.4);
@@ -145,8 +148,8 @@ void coatPuffer(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const double hemY = 482;
     // Puffy outline: each quilted band bulges out a little.
-    Path right = {{kCx, 252}, sharp(sx(1, 20), 236), {sx(1, 40), 252}, {sx(1, 66), 264}, {sx(1, 80), 286},
-                  {sx(1, 72), 312}, {sx(1, 62), 326}};
+    Path right = {{kCx, 252},       sharp(sx(1, 20), 236), {sx(1, 40), 252}, {sx(1, 66), 264},
+                  {sx(1, 80), 286}, {sx(1, 72), 312},      {sx(1, 62), 326}};
     for (double y = 350; y < hemY; y += 32) {
         right.push_back({sx(1, body::torsoHalfAt(y) + 14), y});
         right.push_back({sx(1, body::torsoHalfAt(y + 16) + 10), y + 16});
@@ -196,9 +199,10 @@ void coatJacket(const Look& look, const Layers& layers)
     back.loose = loose;
     fabric(layers.back(), torsoPiece(back), look, {.print = false, .colour = &lining});
 
-    fabricUnion(cr, withSleeves({frontPanel(1, hemY, loose, 1, 12, 256, 18), frontPanel(-1, hemY, loose, 1, 12, 256, 18)},
-                                5, 5),
-                look);
+    fabricUnion(
+        cr,
+        withSleeves({frontPanel(1, hemY, loose, 1, 12, 256, 18), frontPanel(-1, hemY, loose, 1, 12, 256, 18)}, 5, 5),
+        look);
     hemBand(cr, hemY, 14, loose + 1, darker(look.main, 0.08));
     sleeveCuffs(cr, look, 5);
     // Spread collar, chest pockets with flaps and buttons, the seams.
@@ -220,15 +224,25 @@ void coatTrench(const Look& look, const Layers& layers)
     const double hemY = 770;
     // Behind the legs: the coat's back panel, seen where the front skirt opens.
     const Colour backColour = darker(look.main, 0.2);
-    const Path backPanel = mirrored({{kCx, 440}, sharp(sx(1, 50), 440), {sx(1, 70), 600}, sharp(sx(1, 84), hemY + 4),
-                                     {kCx, hemY + 6}},
-                                    kCx);
+    const Path backPanel = mirrored(
+        {{kCx, 440}, sharp(sx(1, 50), 440), {sx(1, 70), 600}, sharp(sx(1, 84), hemY + 4), {kCx, hemY + 6}}, kCx);
     fabric(layers.back(), backPanel, look, {.print = false, .colour = &backColour});
 
     // The front: closed to the belt, then the two skirts part.
-    Path right = {{kCx, 330}, sharp(sx(1, 16), 246), {sx(1, 40), 255}, {sx(1, 66), 265}, {sx(1, 77), 285},
-                  {sx(1, 71), 308}, {sx(1, 57), 322}, {sx(1, 54), 360}, {sx(1, 47), 420}, {sx(1, 62), body::kHipY},
-                  {sx(1, 72), 620}, sharp(sx(1, 84), hemY), sharp(sx(1, 40), hemY + 3), sharp(sx(1, 3), 440)};
+    Path right = {{kCx, 330},
+                  sharp(sx(1, 16), 246),
+                  {sx(1, 40), 255},
+                  {sx(1, 66), 265},
+                  {sx(1, 77), 285},
+                  {sx(1, 71), 308},
+                  {sx(1, 57), 322},
+                  {sx(1, 54), 360},
+                  {sx(1, 47), 420},
+                  {sx(1, 62), body::kHipY},
+                  {sx(1, 72), 620},
+                  sharp(sx(1, 84), hemY),
+                  sharp(sx(1, 40), hemY + 3),
+                  sharp(sx(1, 3), 440)};
     Path left = mirrorX(right, kCx);
     left.back() = sharp(sx(-1, 12), 440);
     left.push_back(sharp(sx(-1, 12), 330));
@@ -236,13 +250,14 @@ void coatTrench(const Look& look, const Layers& layers)
     // Lapels, double row of buttons, belt with buckle, epaulettes.
     const Colour lapel = darker(look.main, 0.12);
     for (int side : {-1, 1}) {
-        const Path l = {sharp(sx(side, 1), 330), sharp(sx(side, 16), 247), sharp(sx(side, 28), 250), sharp(sx(side, 28), 266),
-                        sharp(sx(side, 42), 276), sharp(sx(side, 16), 326)};
+        const Path l = {sharp(sx(side, 1), 330),  sharp(sx(side, 16), 247), sharp(sx(side, 28), 250),
+                        sharp(sx(side, 28), 266), sharp(sx(side, 42), 276), sharp(sx(side, 16), 326)};
         fabric(cr, l, look, {.print = false, .shade = 0.6, .smooth = false, .colour = &lapel});
         for (double y : {346.0, 380.0}) {
             button(cr, sx(side, 18), y, 3.6, darker(look.main, 0.35));
         }
-        const Path ep = {sharp(sx(side, 36), 254), sharp(sx(side, 62), 262), sharp(sx(side, 62), 270), sharp(sx(side, 36), 262)};
+        const Path ep = {sharp(sx(side, 36), 254), sharp(sx(side, 62), 262), sharp(sx(side, 62), 270),
+                         sharp(sx(side, 36), 262)};
         fabric(cr, ep, look, {.print = false, .shade = 0.5, .smooth = false, .colour = &lapel});
         cuffBand(cr, side, 0.74, 7, lapel, 10);
     }
@@ -265,9 +280,8 @@ void coatHoodie(const Look& look, const Layers& layers)
     const double hemY = 492;
     // The hood lies behind the head and shows round the neck.
     const Colour inside = darker(look.main, 0.22);
-    const Path hood = mirrored({{kCx, 214}, {sx(1, 44), 220}, {sx(1, 66), 246}, {sx(1, 66), 292}, {sx(1, 30), 300},
-                                {kCx, 300}},
-                               kCx);
+    const Path hood =
+        mirrored({{kCx, 214}, {sx(1, 44), 220}, {sx(1, 66), 246}, {sx(1, 66), 292}, {sx(1, 30), 300}, {kCx, 300}}, kCx);
     fabric(layers.back(), hood, look);
     cairo_new_path(layers.back());
     curve(layers.back(), mirrored({{kCx, 226}, {sx(1, 36), 230}, {sx(1, 54), 252}, {sx(1, 46), 282}, {kCx, 286}}, kCx));
@@ -291,9 +305,8 @@ void coatHoodie(const Look& look, const Layers& layers)
         fillColourPreserve(cr, colours::kPaper);
         strokeInk(cr, 1.0);
     }
-    const Path pouch = mirrored({{kCx, 408}, sharp(sx(1, 28), 408), sharp(sx(1, 46), 466), sharp(sx(1, 44), 476),
-                                 {kCx, 476}},
-                                kCx);
+    const Path pouch =
+        mirrored({{kCx, 408}, sharp(sx(1, 28), 408), sharp(sx(1, 46), 466), sharp(sx(1, 44), 476), {kCx, 476}}, kCx);
     cairo_new_path(cr);
     curve(cr, pouch);
     strokeInk(cr, 1.6);
@@ -314,19 +327,18 @@ void coatCape(const Look& look, const Layers& layers)
     const double hemY = look.pick(2, 1) ? 470 : 520;
     const Colour lining = look.twoColours ? look.second : darker(look.main, 0.25);
     // Behind: the cape's back and lining, seen through its opening and below its hem.
-    const Path back = mirrored({{kCx, 240}, {sx(1, 50), 256}, {sx(1, 98), 320}, {sx(1, 110), hemY - 10},
-                                sharp(sx(1, 108), hemY + 20), {kCx, hemY + 22}},
+    const Path back = mirrored({{kCx, 240},
+                                {sx(1, 50), 256},
+                                {sx(1, 98), 320},
+                                {sx(1, 110), hemY - 10},
+                                sharp(sx(1, 108), hemY + 20),
+                                {kCx, hemY + 22}},
                                kCx);
     fabric(layers.back(), back, look, {.print = false, .colour = &lining});
     for (int side : {-1, 1}) {
-        const Path panel = {sharp(sx(side, 4), 266),
-                            sharp(sx(side, 16), 246),
-                            {sx(side, 44), 254},
-                            {sx(side, 82), 282},
-                            {sx(side, 98), 360},
-                            sharp(sx(side, 104), hemY),
-                            {sx(side, 60), hemY + 6},
-                            sharp(sx(side, 20), hemY + 2)};
+        const Path panel = {sharp(sx(side, 4), 266),  sharp(sx(side, 16), 246),     {sx(side, 44), 254},
+                            {sx(side, 82), 282},      {sx(side, 98), 360},          sharp(sx(side, 104), hemY),
+                            {sx(side, 60), hemY + 6}, sharp(sx(side, 20), hemY + 2)};
         fabric(cr, panel, look);
     }
     // A round collar and the clasp at the throat.

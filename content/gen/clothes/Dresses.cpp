@@ -30,8 +30,9 @@ void dressFront(cairo_t* cr, const Look& look, const DressCut& d, const Path* bo
 {
     TorsoCut bodice = d.bodice;
     bodice.hemY = 446;
-    std::vector<Path> pieces = {bodiceOverride ? *bodiceOverride : torsoPiece(bodice),
-                                skirtOverride ? *skirtOverride : skirtPiece(kWaist, d.hemY, d.hemHalf, d.wave, d.folds)};
+    std::vector<Path> pieces = {
+        bodiceOverride ? *bodiceOverride : torsoPiece(bodice),
+        skirtOverride ? *skirtOverride : skirtPiece(kWaist, d.hemY, d.hemHalf, d.wave, d.folds)};
     if (d.sleeves.length > 0) {
         for (int side : {-1, 1}) {
             pieces.push_back(sleeve(side, 0.0, d.sleeves.length, d.sleeves.extra, d.sleeves.flare));
@@ -44,7 +45,8 @@ void skirtFolds(cairo_t* cr, double hemY, double hemHalf, int n)
 {
     for (int i = 0; i < n; ++i) {
         const double f = (i + 0.5) / n * 2 - 1;
-        fold(cr, {{kCx + f * 24, 450}, {kCx + f * hemHalf * 0.55, (450 + hemY) / 2}, {kCx + f * hemHalf * 0.85, hemY - 5}});
+        fold(cr,
+             {{kCx + f * 24, 450}, {kCx + f * hemHalf * 0.55, (450 + hemY) / 2}, {kCx + f * hemHalf * 0.85, hemY - 5}});
     }
 }
 
@@ -69,15 +71,26 @@ void waist(cairo_t* cr, const Look& look, bool sash)
 
 Path strapless()
 {
-    return mirrored({{kCx, 296}, {sx(1, 28), 290}, sharp(sx(1, 53), 294), {sx(1, 51), 330}, {sx(1, 45), 385},
-                     sharp(sx(1, 41), 446), {kCx, 446}},
+    return mirrored({{kCx, 296},
+                     {sx(1, 28), 290},
+                     sharp(sx(1, 53), 294),
+                     {sx(1, 51), 330},
+                     {sx(1, 45), 385},
+                     sharp(sx(1, 41), 446),
+                     {kCx, 446}},
                     kCx);
 }
 
 Path sweetheart()
 {
-    return mirrored({sharp(kCx, 300), {sx(1, 16), 290}, {sx(1, 38), 292}, sharp(sx(1, 53), 300), {sx(1, 51), 332},
-                     {sx(1, 45), 385}, sharp(sx(1, 41), 446), {kCx, 446}},
+    return mirrored({sharp(kCx, 300),
+                     {sx(1, 16), 290},
+                     {sx(1, 38), 292},
+                     sharp(sx(1, 53), 300),
+                     {sx(1, 51), 332},
+                     {sx(1, 45), 385},
+                     sharp(sx(1, 41), 446),
+                     {kCx, 446}},
                     kCx);
 }
 
@@ -123,7 +136,10 @@ void dressAline(const Look& look, const Layers& layers)
     if (look.pick(3, 5) == 0 || look.named({"领"})) {
         const Colour collar = colours::kPaper;
         for (int side : {-1, 1}) {
-            const Path c = {{kCx, d.bodice.neckDepth}, {sx(side, 17), 249}, {sx(side, 30), 256}, {sx(side, 29), 272},
+            const Path c = {{kCx, d.bodice.neckDepth},
+                            {sx(side, 17), 249},
+                            {sx(side, 30), 256},
+                            {sx(side, 29), 272},
                             {sx(side, 12), d.bodice.neckDepth + 8}};
             fabric(cr, c, look, {.print = false, .shade = 0.5, .colour = &collar});
         }
@@ -150,7 +166,8 @@ void dressSundress(const Look& look, const Layers& layers)
     skirtFolds(cr, d.hemY, d.hemHalf, 6);
     if (look.pick(2, 1) == 0 || look.named({"荷叶"})) {
         // A ruffle along the neckline.
-        lace(cr, {{sx(-1, 50), 302}, {sx(-1, 30), 294}, {kCx, 302}, {sx(1, 30), 294}, {sx(1, 50), 302}}, look.trim(), 5);
+        lace(cr, {{sx(-1, 50), 302}, {sx(-1, 30), 294}, {kCx, 302}, {sx(1, 30), 294}, {sx(1, 50), 302}}, look.trim(),
+             5);
     }
     waist(cr, look, look.pick(3, 2) == 0);
     if (look.named({"花"}) && look.print.empty()) {
@@ -166,8 +183,12 @@ void dressQipao(const Look& look, const Layers& layers)
     d.bodice.neckDepth = 250;
     d.bodice.loose = 1;
     d.sleeves = look.named({"长袖"}) ? SleeveCut{0.77, 3, 4} : SleeveCut{0.13, 3, 4};
-    const Path skirt = mirrored({{kCx, kWaist}, sharp(sx(1, 38), kWaist), {sx(1, 58), body::kHipY}, {sx(1, 57), 600},
-                                 sharp(sx(1, 55), 772), {kCx, 772}},
+    const Path skirt = mirrored({{kCx, kWaist},
+                                 sharp(sx(1, 38), kWaist),
+                                 {sx(1, 58), body::kHipY},
+                                 {sx(1, 57), 600},
+                                 sharp(sx(1, 55), 772),
+                                 {kCx, 772}},
                                 kCx);
     dressFront(cr, look, d, nullptr, &skirt);
     const Colour edge = look.trim();
@@ -251,9 +272,18 @@ void dressKimono(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const Colour band = look.twoColours ? look.second : hex(0xe0506a);
     // The robe, straight down to the ankles, with wide sleeves to the elbows.
-    const Path robe = mirrored({{kCx, 320}, sharp(sx(1, 15), 247), {sx(1, 40), 257}, {sx(1, 65), 266},
-                                {sx(1, 74), 286}, {sx(1, 68), 310}, {sx(1, 56), 325}, {sx(1, 53), 380},
-                                {sx(1, 50), 430}, {sx(1, 60), body::kHipY}, {sx(1, 62), 620}, sharp(sx(1, 64), 886),
+    const Path robe = mirrored({{kCx, 320},
+                                sharp(sx(1, 15), 247),
+                                {sx(1, 40), 257},
+                                {sx(1, 65), 266},
+                                {sx(1, 74), 286},
+                                {sx(1, 68), 310},
+                                {sx(1, 56), 325},
+                                {sx(1, 53), 380},
+                                {sx(1, 50), 430},
+                                {sx(1, 60), body::kHipY},
+                                {sx(1, 62), 620},
+                                sharp(sx(1, 64), 886),
                                 {kCx, 888}},
                                kCx);
     std::vector<Path> pieces = {robe};
@@ -287,8 +317,11 @@ void dressKimono(const Look& look, const Layers& layers)
     // Behind: the long sleeves hanging from the arms and the obi's bow peeking out at the sides.
     cairo_t* back = layers.back();
     for (int side : {-1, 1}) {
-        const Path pouch = {sharp(sx(side, 58), 300), sharp(sx(side, 98), 318), {sx(side, 102), 470},
-                            {sx(side, 86), 492}, {sx(side, 60), 480}};
+        const Path pouch = {sharp(sx(side, 58), 300),
+                            sharp(sx(side, 98), 318),
+                            {sx(side, 102), 470},
+                            {sx(side, 86), 492},
+                            {sx(side, 60), 480}};
         fabric(back, pouch, look);
     }
     const Path obiBow = mirrored({{kCx, 385}, {sx(1, 60), 372}, {sx(1, 86), 400}, {sx(1, 70), 450}, {kCx, 440}}, kCx);
@@ -300,9 +333,16 @@ void dressGown(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const bool halter = look.pick(3, 1) == 0;
     // A fitted skirt that flares below the knee.
-    const Path skirt = mirrored({{kCx, kWaist}, sharp(sx(1, 39), kWaist), {sx(1, 58), body::kHipY}, {sx(1, 54), 620},
-                                 {sx(1, 58), 720}, {sx(1, 86), 850}, sharp(sx(1, 110), 902), {sx(1, 70), 908},
-                                 {sx(1, 34), 902}, {kCx, 908}},
+    const Path skirt = mirrored({{kCx, kWaist},
+                                 sharp(sx(1, 39), kWaist),
+                                 {sx(1, 58), body::kHipY},
+                                 {sx(1, 54), 620},
+                                 {sx(1, 58), 720},
+                                 {sx(1, 86), 850},
+                                 sharp(sx(1, 110), 902),
+                                 {sx(1, 70), 908},
+                                 {sx(1, 34), 902},
+                                 {kCx, 908}},
                                 kCx);
     const Path bodice = strapless();
     if (halter) {
@@ -327,8 +367,13 @@ void dressGown(const Look& look, const Layers& layers)
     }
     // Behind: the train spreads on the floor; the bow at the back of the waist shows at the sides.
     const Colour trainColour = darker(look.main, 0.15);
-    const Path train = mirrored({{kCx, 450}, sharp(sx(1, 46), 450), {sx(1, 80), 700}, {sx(1, 140), 880},
-                                 sharp(sx(1, 168), 944), {sx(1, 90), 948}, {kCx, 946}},
+    const Path train = mirrored({{kCx, 450},
+                                 sharp(sx(1, 46), 450),
+                                 {sx(1, 80), 700},
+                                 {sx(1, 140), 880},
+                                 sharp(sx(1, 168), 944),
+                                 {sx(1, 90), 948},
+                                 {kCx, 946}},
                                 kCx);
     fabric(layers.back(), train, look, {.vertical = true, .colour = &trainColour});
     const Colour bowColour = look.twoColours ? look.second : lighter(look.main, 0.3);
@@ -337,8 +382,8 @@ void dressGown(const Look& look, const Layers& layers)
         const Path tail = {sharp(sx(side, 8), 430), sharp(sx(side, 30), 432), sharp(sx(side, 70), 760),
                            sharp(sx(side, 52), 790), sharp(sx(side, 40), 760)};
         fabric(third, tail, look, {.print = false, .colour = &bowColour});
-        const Path loop = {{kCx, 425}, {sx(side, 40), 380}, {sx(side, 100), 384}, {sx(side, 104), 440},
-                           {sx(side, 50), 448}};
+        const Path loop = {
+            {kCx, 425}, {sx(side, 40), 380}, {sx(side, 100), 384}, {sx(side, 104), 440}, {sx(side, 50), 448}};
         fabric(third, loop, look, {.print = false, .colour = &bowColour});
     }
 }
@@ -352,8 +397,8 @@ void dressPrincess(const Look& look, const Layers& layers)
     d.bodice.loose = 0.5;
     d.sleeves = {0.19, 11, 6};
     // A bell of a skirt down to the shoes.
-    Path right = {{kCx, kWaist}, sharp(sx(1, 39), kWaist), {sx(1, 84), 476}, {sx(1, 140), 650}, {sx(1, 166), 840},
-                  sharp(sx(1, 172), 900)};
+    Path right = {{kCx, kWaist},     sharp(sx(1, 39), kWaist), {sx(1, 84), 476},
+                  {sx(1, 140), 650}, {sx(1, 166), 840},        sharp(sx(1, 172), 900)};
     for (int i = 1; i <= 8; ++i) {
         right.push_back({sx(1, 172 - i * 172 / 8.5), 900.0 + ((i % 2) ? 12 : 0)});
     }
@@ -396,8 +441,13 @@ void dressPrincess(const Look& look, const Layers& layers)
     const Colour petticoat = lighter(look.main, 0.55);
     fabric(layers.back(), mirrored(under, kCx), look, {.print = false, .colour = &petticoat});
     const Colour capeColour = look.twoColours ? look.second : lighter(look.main, 0.35);
-    const Path cape = mirrored({{kCx, 236}, {sx(1, 40), 244}, {sx(1, 88), 270}, {sx(1, 104), 340}, {sx(1, 98), 420},
-                                {sx(1, 50), 436}, {kCx, 440}},
+    const Path cape = mirrored({{kCx, 236},
+                                {sx(1, 40), 244},
+                                {sx(1, 88), 270},
+                                {sx(1, 104), 340},
+                                {sx(1, 98), 420},
+                                {sx(1, 50), 436},
+                                {kCx, 440}},
                                kCx);
     fabric(layers.third(), cape, look, {.print = false, .colour = &capeColour});
 }

@@ -62,7 +62,8 @@ Surface drawFigure(const Figure& f, const Box& box, double scale, double weight)
         std::vector<Surface> parts = render::drawParts(item, box, scale, weight);
         for (size_t i = 0; i < parts.size(); ++i) {
             const int part = static_cast<int>(i) + 1;
-            layers.push_back({preview::depthOf(item.id, item.category, part), item.category * 10 + part, std::move(parts[i])});
+            layers.push_back(
+                {preview::depthOf(item.id, item.category, part), item.category * 10 + part, std::move(parts[i])});
         }
     }
     if (f.baseTee && !covered) {

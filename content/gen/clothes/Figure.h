@@ -12,8 +12,8 @@ namespace content::figure {
 
 struct Figure {
     body::Face face;
-    std::vector<ClothesItem> clothes;   // at most one a category; ids decide the depths
-    bool baseTee = false;               // the plain T-shirt when nothing covers the body
+    std::vector<ClothesItem> clothes; // at most one a category; ids decide the depths
+    bool baseTee = false;             // the plain T-shirt when nothing covers the body
 };
 
 // The figure's design box `box` drawn at `scale`, lines `weight` times as bold.

@@ -58,36 +58,66 @@ Colour Look::trim() const
 Drawer drawerFor(const std::string& shape)
 {
     static const std::map<std::string, Drawer> drawers = {
-        {"hair.long", hairLong},           {"hair.wavy", hairWavy},
-        {"hair.twintails", hairTwintails}, {"hair.ponytail", hairPonytail},
-        {"hair.braid", hairBraid},         {"hair.bob", hairBob},
-        {"hair.short", hairShort},         {"hair.bun", hairBun},
-        {"dress.aline", dressAline},       {"dress.sundress", dressSundress},
-        {"dress.qipao", dressQipao},       {"dress.mini", dressMini},
-        {"dress.maxi", dressMaxi},         {"dress.kimono", dressKimono},
-        {"dress.gown", dressGown},         {"dress.princess", dressPrincess},
-        {"coat.cardigan", coatCardigan},   {"coat.blazer", coatBlazer},
-        {"coat.puffer", coatPuffer},       {"coat.jacket", coatJacket},
-        {"coat.trench", coatTrench},       {"coat.hoodie", coatHoodie},
-        {"coat.cape", coatCape},           {"top.tshirt", topTshirt},
-        {"top.blouse", topBlouse},         {"top.shirt", topShirt},
-        {"top.sweater", topSweater},       {"top.tank", topTank},
-        {"top.sailor", topSailor},         {"top.crop", topCrop},
-        {"bottom.skirt", bottomSkirt},     {"bottom.pleated", bottomPleated},
-        {"bottom.longskirt", bottomLongskirt}, {"bottom.shorts", bottomShorts},
-        {"bottom.jeans", bottomJeans},     {"bottom.trousers", bottomTrousers},
-        {"bottom.overall", bottomOverall}, {"socks.ankle", socksAnkle},
-        {"socks.knee", socksKnee},         {"socks.thigh", socksThigh},
-        {"socks.tights", socksTights},     {"shoes.sneakers", shoesSneakers},
-        {"shoes.flats", shoesFlats},       {"shoes.sandals", shoesSandals},
-        {"shoes.boots", shoesBoots},       {"shoes.heels", shoesHeels},
-        {"shoes.tallboots", shoesTallboots}, {"acc.necklace", accNecklace},
-        {"acc.scarf", accScarf},           {"acc.earrings", accEarrings},
-        {"acc.hat", accHat},               {"acc.crown", accCrown},
-        {"acc.headband", accHeadband},     {"acc.glasses", accGlasses},
-        {"acc.bag", accBag},               {"acc.bracelet", accBracelet},
-        {"acc.wand", accWand},             {"acc.backpack", accBackpack},
-        {"acc.wings", accWings},           {"acc.anklet", accAnklet},
+        {"hair.long", hairLong},
+        {"hair.wavy", hairWavy},
+        {"hair.twintails", hairTwintails},
+        {"hair.ponytail", hairPonytail},
+        {"hair.braid", hairBraid},
+        {"hair.bob", hairBob},
+        {"hair.short", hairShort},
+        {"hair.bun", hairBun},
+        {"dress.aline", dressAline},
+        {"dress.sundress", dressSundress},
+        {"dress.qipao", dressQipao},
+        {"dress.mini", dressMini},
+        {"dress.maxi", dressMaxi},
+        {"dress.kimono", dressKimono},
+        {"dress.gown", dressGown},
+        {"dress.princess", dressPrincess},
+        {"coat.cardigan", coatCardigan},
+        {"coat.blazer", coatBlazer},
+        {"coat.puffer", coatPuffer},
+        {"coat.jacket", coatJacket},
+        {"coat.trench", coatTrench},
+        {"coat.hoodie", coatHoodie},
+        {"coat.cape", coatCape},
+        {"top.tshirt", topTshirt},
+        {"top.blouse", topBlouse},
+        {"top.shirt", topShirt},
+        {"top.sweater", topSweater},
+        {"top.tank", topTank},
+        {"top.sailor", topSailor},
+        {"top.crop", topCrop},
+        {"bottom.skirt", bottomSkirt},
+        {"bottom.pleated", bottomPleated},
+        {"bottom.longskirt", bottomLongskirt},
+        {"bottom.shorts", bottomShorts},
+        {"bottom.jeans", bottomJeans},
+        {"bottom.trousers", bottomTrousers},
+        {"bottom.overall", bottomOverall},
+        {"socks.ankle", socksAnkle},
+        {"socks.knee", socksKnee},
+        {"socks.thigh", socksThigh},
+        {"socks.tights", socksTights},
+        {"shoes.sneakers", shoesSneakers},
+        {"shoes.flats", shoesFlats},
+        {"shoes.sandals", shoesSandals},
+        {"shoes.boots", shoesBoots},
+        {"shoes.heels", shoesHeels},
+        {"shoes.tallboots", shoesTallboots},
+        {"acc.necklace", accNecklace},
+        {"acc.scarf", accScarf},
+        {"acc.earrings", accEarrings},
+        {"acc.hat", accHat},
+        {"acc.crown", accCrown},
+        {"acc.headband", accHeadband},
+        {"acc.glasses", accGlasses},
+        {"acc.bag", accBag},
+        {"acc.bracelet", accBracelet},
+        {"acc.wand", accWand},
+        {"acc.backpack", accBackpack},
+        {"acc.wings", accWings},
+        {"acc.anklet", accAnklet},
     };
     const auto it = drawers.find(shape);
     return it == drawers.end() ? nullptr : it->second;
@@ -191,9 +221,15 @@ void fabricUnion(cairo_t* cr, const std::vector<Path>& outlines, const Look& loo
     cairo_new_path(cr);
 }
 
-void fold(cairo_t* cr, const Path& pts, double alpha) { line(cr, pts, 1.3, withAlpha(colours::kInk, alpha)); }
+void fold(cairo_t* cr, const Path& pts, double alpha)
+{
+    line(cr, pts, 1.3, withAlpha(colours::kInk, alpha));
+}
 
-void seam(cairo_t* cr, const Path& pts, double width) { line(cr, pts, width); }
+void seam(cairo_t* cr, const Path& pts, double width)
+{
+    line(cr, pts, width);
+}
 
 void stitches(cairo_t* cr, const Path& pts, const Colour& c)
 {
@@ -221,9 +257,15 @@ void lace(cairo_t* cr, const std::vector<P>& pts, const Colour& c, double size)
     strokeInk(cr, 1.4);
 }
 
-P armAt(int side, double t) { return along(body::armLine(side), t); }
+P armAt(int side, double t)
+{
+    return along(body::armLine(side), t);
+}
 
-double armHalfAt(double t) { return widthAlong(body::armLine(1), body::armWidths(), t); }
+double armHalfAt(double t)
+{
+    return widthAlong(body::armLine(1), body::armWidths(), t);
+}
 
 Path sleeve(int side, double t0, double t1, double extra, double flare, bool roundEnd)
 {

@@ -22,8 +22,8 @@ struct Look {
     explicit Look(const ClothesItem& item);
 
     const ClothesItem& item;
-    Colour main;            // the fabric
-    Colour second;          // trims, prints, the hair's shade
+    Colour main;   // the fabric
+    Colour second; // trims, prints, the hair's shade
     bool twoColours = false;
     std::string print;      // "dots", "stripes", ... or "" (a motif is not a print)
     std::string motif;      // "robot", ... for "motif:NAME"
@@ -44,12 +44,12 @@ struct Layers {
     cairo_t* part[3] = {nullptr, nullptr, nullptr};
     int count = 1;
     cairo_t* front() const { return part[0]; }
-    cairo_t* back() const { return part[count > 1 ? 1 : 0]; }     // the second part (or the front)
+    cairo_t* back() const { return part[count > 1 ? 1 : 0]; } // the second part (or the front)
     cairo_t* third() const { return part[count > 2 ? 2 : (count > 1 ? 1 : 0)]; }
 };
 
 using Drawer = void (*)(const Look&, const Layers&);
-Drawer drawerFor(const std::string& shape);   // null for a shape nobody draws
+Drawer drawerFor(const std::string& shape); // null for a shape nobody draws
 
 // Some accessory shapes draw different things by the item's name ("麦克风" a microphone, "雨伞"
 // an umbrella): for such a shape, the words of each of its drawings, in the order they are
@@ -62,11 +62,11 @@ int namedDrawing(const Look& look);
 // Fills a closed outline with the look's fabric: its colour, its print, the soft shading and the
 // ink outline.
 struct Fabric {
-    bool print = true;          // lay the print
-    bool vertical = false;      // stripes run downwards
+    bool print = true;     // lay the print
+    bool vertical = false; // stripes run downwards
     double shade = 1.0;
-    bool smooth = true;         // curves through the points, else straight lines
-    const Colour* colour = nullptr;   // another colour than the look's main one
+    bool smooth = true;             // curves through the points, else straight lines
+    const Colour* colour = nullptr; // another colour than the look's main one
 };
 void fabric(cairo_t* cr, const Path& outline, const Look& look, const Fabric& f = {});
 // The same for several outlines that make one piece (no lines where they overlap).

@@ -131,7 +131,10 @@ void shine(cairo_t* cr, const Path& clip, const HairColours& c, double y)
     cairo_restore(cr);
 }
 
-void strand(cairo_t* cr, const Path& pts, const HairColours& c) { line(cr, pts, 1.5, withAlpha(c.deep, 0.75)); }
+void strand(cairo_t* cr, const Path& pts, const HairColours& c)
+{
+    line(cr, pts, 1.5, withAlpha(c.deep, 0.75));
+}
 
 void crownStrands(cairo_t* cr, Fringe fringe, double top, const HairColours& c)
 {
@@ -201,7 +204,10 @@ void backStrands(cairo_t* cr, double bottom, double half, const HairColours& c)
     for (int side : {-1, 1}) {
         for (int i = 0; i < 2; ++i) {
             const double x0 = 70 + i * 8, x1 = half - 18 - i * 16;
-            strand(cr, {{sx(side, x0), 220}, {sx(side, (x0 + x1) / 2 + 6), (220 + bottom) / 2}, {sx(side, x1), bottom - 30}}, c);
+            strand(
+                cr,
+                {{sx(side, x0), 220}, {sx(side, (x0 + x1) / 2 + 6), (220 + bottom) / 2}, {sx(side, x1), bottom - 30}},
+                c);
         }
     }
 }
@@ -209,7 +215,10 @@ void backStrands(cairo_t* cr, double bottom, double half, const HairColours& c)
 void ahoge(cairo_t* cr, const HairColours& c, double top)
 {
     // The one stubborn strand on top.
-    const Path s = {{sx(1, 2), top + 6}, {sx(1, 10), top - 8}, sharp(sx(1, 26), top - 12), {sx(1, 14), top - 2},
+    const Path s = {{sx(1, 2), top + 6},
+                    {sx(1, 10), top - 8},
+                    sharp(sx(1, 26), top - 12),
+                    {sx(1, 14), top - 2},
                     {sx(1, 10), top + 8}};
     cairo_new_path(cr);
     curve(cr, s);
@@ -236,12 +245,15 @@ void longHair(const Look& look, const Layers& layers, const LongStyle& st)
     // In front: the two locks, then the crown over them.
     cairo_t* cr = layers.front();
     const Path cap = crown(fringe, top, 68, 196);
-    hairFill(cr, {sideLock(-1, st.lockBottom, st.lockWidth, st.wavy), sideLock(1, st.lockBottom, st.lockWidth, st.wavy),
-                  cap},
-             c);
+    hairFill(
+        cr,
+        {sideLock(-1, st.lockBottom, st.lockWidth, st.wavy), sideLock(1, st.lockBottom, st.lockWidth, st.wavy), cap},
+        c);
     for (int side : {-1, 1}) {
-        strand(cr, {{sx(side, 60), 210}, {sx(side, 62 + (st.wavy ? 6 : 2)), (210 + st.lockBottom) / 2},
-                    {sx(side, 64), st.lockBottom - 20}},
+        strand(cr,
+               {{sx(side, 60), 210},
+                {sx(side, 62 + (st.wavy ? 6 : 2)), (210 + st.lockBottom) / 2},
+                {sx(side, 64), st.lockBottom - 20}},
                c);
     }
     shine(cr, cap, c, 132);
@@ -267,7 +279,10 @@ void tie(cairo_t* cr, double x, double y, const Look& look)
 
 } // namespace
 
-void hairLong(const Look& look, const Layers& layers) { longHair(look, layers, {}); }
+void hairLong(const Look& look, const Layers& layers)
+{
+    longHair(look, layers, {});
+}
 
 void hairWavy(const Look& look, const Layers& layers)
 {
@@ -307,7 +322,8 @@ void hairTwintails(const Look& look, const Layers& layers)
     tails.push_back(backHair(262, 76, false));
     hairFill(back, tails, backColours);
     for (int side : {-1, 1}) {
-        strand(back, {{sx(side, 82), 180}, {sx(side, 92), (180 + bottom) / 2}, {sx(side, 76), bottom - 20}}, backColours);
+        strand(back, {{sx(side, 82), 180}, {sx(side, 92), (180 + bottom) / 2}, {sx(side, 76), bottom - 20}},
+               backColours);
     }
     cairo_t* cr = layers.front();
     const Fringe fringe = fringeOf(look);
@@ -326,9 +342,9 @@ void hairPonytail(const Look& look, const Layers& layers)
     const HairColours backColours{c.shade, c.deep, darker(c.deep, 0.2), c.main};
     const int side = look.pick(2, 1) ? 1 : -1;
     // The tail swings out from the back of the crown to one side and falls behind the shoulder.
-    const Path tail = {{sx(side, 20), 112}, {sx(side, 60), 104}, {sx(side, 96), 132}, {sx(side, 104), 200},
-                       {sx(side, 98), 290}, sharp(sx(side, 82), 392), {sx(side, 76), 300}, {sx(side, 70), 220},
-                       {sx(side, 40), 150}};
+    const Path tail = {{sx(side, 20), 112},  {sx(side, 60), 104}, {sx(side, 96), 132},
+                       {sx(side, 104), 200}, {sx(side, 98), 290}, sharp(sx(side, 82), 392),
+                       {sx(side, 76), 300},  {sx(side, 70), 220}, {sx(side, 40), 150}};
     cairo_t* back = layers.back();
     hairFill(back, {tail, backHair(250, 74, false)}, backColours);
     strand(back, {{sx(side, 80), 150}, {sx(side, 94), 240}, {sx(side, 86), 350}}, backColours);
@@ -374,8 +390,8 @@ void hairBraid(const Look& look, const Layers& layers)
     }
     const double endY = 214 + 224 + 10;
     const double endX = sx(1, 58 + std::sin(2.6) * 14);
-    const Path tuft = {{endX - 6, endY}, {endX + 6, endY}, {endX + 9, endY + 22}, sharp(endX, endY + 34),
-                       {endX - 9, endY + 22}};
+    const Path tuft = {
+        {endX - 6, endY}, {endX + 6, endY}, {endX + 9, endY + 22}, sharp(endX, endY + 34), {endX - 9, endY + 22}};
     cairo_new_path(cr);
     curve(cr, tuft);
     fillColourPreserve(cr, c.main);
@@ -392,8 +408,14 @@ void hairBob(const Look& look, const Layers& layers)
     // The bob's sides, curving in under the jaw.
     std::vector<Path> parts;
     for (int side : {-1, 1}) {
-        parts.push_back({{sx(side, 52), 166}, {sx(side, 54), 214}, {sx(side, 52), bottom - 14}, sharp(sx(side, 50), bottom),
-                         {sx(side, 66), bottom + 4}, {sx(side, 80), bottom - 12}, {sx(side, 78), 190}, {sx(side, 66), 150}});
+        parts.push_back({{sx(side, 52), 166},
+                         {sx(side, 54), 214},
+                         {sx(side, 52), bottom - 14},
+                         sharp(sx(side, 50), bottom),
+                         {sx(side, 66), bottom + 4},
+                         {sx(side, 80), bottom - 12},
+                         {sx(side, 78), 190},
+                         {sx(side, 66), 150}});
     }
     const Path cap = crown(fringe, 112, 70, 198);
     parts.push_back(cap);
@@ -418,8 +440,13 @@ void hairShort(const Look& look, const Layers& layers)
     // Short and a little messy: tufts over the ears and a light fringe.
     std::vector<Path> parts;
     for (int side : {-1, 1}) {
-        parts.push_back({{sx(side, 54), 160}, {sx(side, 58), 196}, sharp(sx(side, 56), 212), {sx(side, 63), 206},
-                         sharp(sx(side, 68), 216), {sx(side, 70), 192}, {sx(side, 66), 150}});
+        parts.push_back({{sx(side, 54), 160},
+                         {sx(side, 58), 196},
+                         sharp(sx(side, 56), 212),
+                         {sx(side, 63), 206},
+                         sharp(sx(side, 68), 216),
+                         {sx(side, 70), 192},
+                         {sx(side, 66), 150}});
     }
     const Path cap = crown(Fringe::Wispy, 114, 66, 196);
     parts.push_back(cap);
@@ -442,8 +469,13 @@ void hairBun(const Look& look, const Layers& layers)
     std::vector<Path> parts;
     for (int side : {-1, 1}) {
         // Loose strands by the ears.
-        parts.push_back({{sx(side, 55), 170}, {sx(side, 62), 205}, {sx(side, 66), 236}, sharp(sx(side, 68), 258),
-                         {sx(side, 72), 232}, {sx(side, 70), 196}, {sx(side, 62), 164}});
+        parts.push_back({{sx(side, 55), 170},
+                         {sx(side, 62), 205},
+                         {sx(side, 66), 236},
+                         sharp(sx(side, 68), 258),
+                         {sx(side, 72), 232},
+                         {sx(side, 70), 196},
+                         {sx(side, 62), 164}});
     }
     const Fringe fringe = fringeOf(look);
     const Path cap = crown(fringe, 114, 66, 196);

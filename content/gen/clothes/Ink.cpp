@@ -11,21 +11,39 @@ namespace {
 thread_local double gLineWeight = 1.0;
 } // namespace
 
-void setLineWeight(double weight) { gLineWeight = weight; }
-double lineWeight() { return gLineWeight; }
+void setLineWeight(double weight)
+{
+    gLineWeight = weight;
+}
+double lineWeight()
+{
+    return gLineWeight;
+}
 
-Colour fromRgb(const Rgb& c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1.0}; }
+Colour fromRgb(const Rgb& c)
+{
+    return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1.0};
+}
 
 Colour mix(const Colour& a, const Colour& b, double t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Colour withAlpha(const Colour& c, double a) { return {c.r, c.g, c.b, a}; }
+Colour withAlpha(const Colour& c, double a)
+{
+    return {c.r, c.g, c.b, a};
+}
 
-void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColour(cairo_t* cr, const Colour& c)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
-Colour lighter(const Colour& c, double t) { return withAlpha(mix(c, colours::kPaper, t), c.a); }
+Colour lighter(const Colour& c, double t)
+{
+    return withAlpha(mix(c, colours::kPaper, t), c.a);
+}
 
 Colour darker(const Colour& c, double t)
 {
@@ -34,7 +52,10 @@ Colour darker(const Colour& c, double t)
     return withAlpha(mix(c, deep, t), c.a);
 }
 
-double luminance(const Colour& c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+double luminance(const Colour& c)
+{
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
 
 void curve(cairo_t* cr, const Path& pts, bool closed)
 {
@@ -249,8 +270,8 @@ double widthAlong(const std::vector<P>& line, const std::vector<double>& w, doub
     return a + (b - a) * f;
 }
 
-void slice(const std::vector<P>& line, const std::vector<double>& w, double t0, double t1,
-           std::vector<P>& outLine, std::vector<double>& outW, int steps)
+void slice(const std::vector<P>& line, const std::vector<double>& w, double t0, double t1, std::vector<P>& outLine,
+           std::vector<double>& outW, int steps)
 {
     outLine.clear();
     outW.clear();
@@ -317,8 +338,8 @@ void shade(cairo_t* cr, const Colour& base, double strength, bool rim)
     cairo_clip_preserve(cr);
 
     // Light from the upper left: a soft glow that fades towards the lower right.
-    cairo_pattern_t* light = cairo_pattern_create_radial(x0 + w * 0.3, y0 + h * 0.2, 0,
-                                                         x0 + w * 0.3, y0 + h * 0.2, std::max(w, h) * 0.9);
+    cairo_pattern_t* light =
+        cairo_pattern_create_radial(x0 + w * 0.3, y0 + h * 0.2, 0, x0 + w * 0.3, y0 + h * 0.2, std::max(w, h) * 0.9);
     const Colour hi = lighter(base, 0.7);
     cairo_pattern_add_color_stop_rgba(light, 0, hi.r, hi.g, hi.b, 0.30 * strength);
     cairo_pattern_add_color_stop_rgba(light, 1, hi.r, hi.g, hi.b, 0.0);
@@ -432,7 +453,10 @@ void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int p
     draw::star(cr, cx, cy, rOuter, rInner, points, rotation * 180 / M_PI);
 }
 
-void heart(cairo_t* cr, double cx, double cy, double size) { draw::heart(cr, cx, cy, size); }
+void heart(cairo_t* cr, double cx, double cy, double size)
+{
+    draw::heart(cr, cx, cy, size);
+}
 
 void bow(cairo_t* cr, double cx, double cy, double w, const Colour& c)
 {
@@ -444,8 +468,10 @@ void bow(cairo_t* cr, double cx, double cy, double w, const Colour& c)
                      {cx + side * w * 0.5, cy + h * 0.35},
                      {cx + side * w * 0.2, cy + h * 0.3}};
         shape(cr, loop, c);
-        Path tail = {sharp(cx + side * w * 0.04, cy + h * 0.1), {cx + side * w * 0.2, cy + h * 0.8},
-                     sharp(cx + side * w * 0.3, cy + h * 1.05), sharp(cx + side * w * 0.2, cy + h * 0.95),
+        Path tail = {sharp(cx + side * w * 0.04, cy + h * 0.1),
+                     {cx + side * w * 0.2, cy + h * 0.8},
+                     sharp(cx + side * w * 0.3, cy + h * 1.05),
+                     sharp(cx + side * w * 0.2, cy + h * 0.95),
                      {cx + side * w * 0.1, cy + h * 0.85}};
         shape(cr, tail, darker(c, 0.08));
     }

@@ -28,12 +28,15 @@ constexpr Colour hex(std::uint32_t rgb, double alpha = 1.0)
     return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
 }
 Colour fromRgb(const Rgb& c);
-Colour mix(const Colour& a, const Colour& b, double t);   // t = 0 gives a, 1 gives b
+Colour mix(const Colour& a, const Colour& b, double t); // t = 0 gives a, 1 gives b
 Colour withAlpha(const Colour& c, double a);
 void setColour(cairo_t* cr, const Colour& c);
-constexpr Colour fromPalette(const PaletteColour& c) { return {c.red(), c.green(), c.blue(), c.alpha}; }
-Colour lighter(const Colour& c, double t);                 // towards paper white
-Colour darker(const Colour& c, double t);                  // towards a warm shadow, not black
+constexpr Colour fromPalette(const PaletteColour& c)
+{
+    return {c.red(), c.green(), c.blue(), c.alpha};
+}
+Colour lighter(const Colour& c, double t); // towards paper white
+Colour darker(const Colour& c, double t);  // towards a warm shadow, not black
 double luminance(const Colour& c);
 
 // The shared palette (content/gen/common/Palette.h) as colours, and the skin.
@@ -57,8 +60,8 @@ inline constexpr Colour kSkinShade = fromPalette(content::palette::skinShade);
 inline constexpr Colour kWhite{1, 1, 1, 1};
 } // namespace colours
 
-inline constexpr double kOutline = content::palette::kOutlineWidth;   // ink line width
-inline constexpr double kFineLine = 1.6;     // seams, folds, inner details
+inline constexpr double kOutline = content::palette::kOutlineWidth; // ink line width
+inline constexpr double kFineLine = 1.6;                            // seams, folds, inner details
 
 // Every line drawn on this thread is this much wider: small pictures (icons) are drawn with
 // bolder lines so that they still read once scaled down. 1 for the worn pictures.
@@ -67,22 +70,25 @@ double lineWeight();
 
 struct P {
     double x = 0, y = 0;
-    bool sharp = false;   // a corner: the curve does not round it
+    bool sharp = false; // a corner: the curve does not round it
 };
 
 using Path = std::vector<P>;
 
-inline P sharp(double x, double y) { return {x, y, true}; }
+inline P sharp(double x, double y)
+{
+    return {x, y, true};
+}
 
 // Adds a smooth curve through the points to the context's current path (Catmull-Rom turned into
 // Bezier segments); sharp points are corners. A closed path ends with cairo_close_path.
 void curve(cairo_t* cr, const Path& pts, bool closed = true);
-void polygon(cairo_t* cr, const Path& pts);   // straight segments, closed
+void polygon(cairo_t* cr, const Path& pts); // straight segments, closed
 
 // Right half of a symmetric outline, from the top of the centre line round to the bottom of
 // it, completed with its mirror image about x = cx. Points on the axis are kept once.
 Path mirrored(const Path& rightHalf, double cx);
-Path mirrorX(const Path& pts, double cx);      // the same points seen in a mirror at x = cx
+Path mirrorX(const Path& pts, double cx); // the same points seen in a mirror at x = cx
 Path reversed(Path pts);
 Path translated(Path pts, double dx, double dy);
 Path scaledAbout(Path pts, double cx, double cy, double sx, double sy);
@@ -94,11 +100,11 @@ Path tube(const std::vector<P>& centre, const std::vector<double>& halfWidth, bo
 P along(const std::vector<P>& line, double t);
 double widthAlong(const std::vector<P>& line, const std::vector<double>& w, double t);
 // The part of a polyline from t0 to t1, with its widths.
-void slice(const std::vector<P>& line, const std::vector<double>& w, double t0, double t1,
-           std::vector<P>& outLine, std::vector<double>& outW, int steps = 6);
+void slice(const std::vector<P>& line, const std::vector<double>& w, double t0, double t1, std::vector<P>& outLine,
+           std::vector<double>& outW, int steps = 6);
 
 // Fills and lines. All of them consume the current path unless the name says "Preserve".
-void strokeInk(cairo_t* cr, double width = kOutline);                 // ink outline
+void strokeInk(cairo_t* cr, double width = kOutline); // ink outline
 void strokeInkPreserve(cairo_t* cr, double width = kOutline);
 void strokeColour(cairo_t* cr, const Colour& c, double width);
 void fillColour(cairo_t* cr, const Colour& c);
@@ -113,16 +119,14 @@ void shape(cairo_t* cr, const Path& pts, const Colour& fill, bool smooth = true,
 // Several outlines filled as one shape: no line shows where they overlap (the outline is
 // stroked twice as wide under the fill, so its outer half remains). Shaded as one.
 void unionShape(cairo_t* cr, const std::vector<Path>& parts, const Colour& fill, double shadeStrength = 1.0);
-double signedArea(const Path& pts);   // > 0 for clockwise on screen (y down)
+double signedArea(const Path& pts); // > 0 for clockwise on screen (y down)
 Path clockwise(Path pts);
 // A thin ink line (a seam, a fold) through the points, not closed.
-void line(cairo_t* cr, const Path& pts, double width = kFineLine, const Colour& c = colours::kInk,
-          bool smooth = true);
+void line(cairo_t* cr, const Path& pts, double width = kFineLine, const Colour& c = colours::kInk, bool smooth = true);
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);   // adds to the path
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry); // adds to the path
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points = 5,
-          double rotation = 0);
+void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points = 5, double rotation = 0);
 void heart(cairo_t* cr, double cx, double cy, double size);
 // A bow (two loops and a knot) centred at (cx, cy), `w` wide; filled, shaded and outlined.
 void bow(cairo_t* cr, double cx, double cy, double w, const Colour& c);
@@ -140,7 +144,7 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
-Surface newSurface(int w, int h);   // transparent; throws when cairo cannot make it
+Surface newSurface(int w, int h); // transparent; throws when cairo cannot make it
 Context newContext(cairo_surface_t* s);
 
 // Pixel rectangle [x0, x1) x [y0, y1).

@@ -112,9 +112,9 @@ void socksTights(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const bool sheer = look.named({"丝袜", "透"}) || look.pick(3, 1) == 0;
     std::vector<Path> parts;
-    const Path hips = mirrored({{kCx, 420}, sharp(sx(1, 38), 420), {sx(1, 58), body::kHipY}, {sx(1, 58), 540},
-                                {sx(1, 50), 575}, {kCx, 578}},
-                               kCx);
+    const Path hips = mirrored(
+        {{kCx, 420}, sharp(sx(1, 38), 420), {sx(1, 58), body::kHipY}, {sx(1, 58), 540}, {sx(1, 50), 575}, {kCx, 578}},
+        kCx);
     parts.push_back(hips);
     for (int side : {-1, 1}) {
         parts.push_back(legTube(side, 540, 884, 1.6, 1.6, false));

@@ -8,7 +8,10 @@ using namespace ink;
 
 namespace {
 
-double snapDown(double v, double step) { return std::floor(v / step) * step; }
+double snapDown(double v, double step)
+{
+    return std::floor(v / step) * step;
+}
 
 void dots(cairo_t* cr, const Colour& c, double x0, double y0, double x1, double y1)
 {
@@ -122,8 +125,8 @@ void print(cairo_t* cr, const std::string& name, const Colour& c, double x0, dou
 
 bool knownMotif(const std::string& n)
 {
-    for (const char* m : {"robot", "goat", "cat", "chick", "globe", "football", "hero", "fawn", "bear", "kitten",
-                          "heart", "photo"}) {
+    for (const char* m :
+         {"robot", "goat", "cat", "chick", "globe", "football", "hero", "fawn", "bear", "kitten", "heart", "photo"}) {
         if (n == m) {
             return true;
         }
@@ -186,8 +189,12 @@ void goat(cairo_t* cr, double cx, double cy, double u)
         ellipse(cr, cx + s * 0.36 * u, cy - 0.12 * u, 0.2 * u, 0.08 * u);
         filled(cr, colours::kWhite, 1.5);
     }
-    curve(cr, {{cx, cy - 0.36 * u}, {cx + 0.25 * u, cy - 0.25 * u}, {cx + 0.2 * u, cy + 0.2 * u}, {cx, cy + 0.38 * u},
-               {cx - 0.2 * u, cy + 0.2 * u}, {cx - 0.25 * u, cy - 0.25 * u}});
+    curve(cr, {{cx, cy - 0.36 * u},
+               {cx + 0.25 * u, cy - 0.25 * u},
+               {cx + 0.2 * u, cy + 0.2 * u},
+               {cx, cy + 0.38 * u},
+               {cx - 0.2 * u, cy + 0.2 * u},
+               {cx - 0.25 * u, cy - 0.25 * u}});
     filled(cr, colours::kWhite);
     curve(cr, {{cx - 0.06 * u, cy + 0.34 * u}, {cx, cy + 0.55 * u}, {cx + 0.06 * u, cy + 0.34 * u}});
     filled(cr, hex(0xeeeeee), 1.5);
@@ -199,9 +206,13 @@ void goat(cairo_t* cr, double cx, double cy, double u)
 void catFace(cairo_t* cr, double cx, double cy, double u, const Colour& fur, bool stripesOn)
 {
     for (int s : {-1, 1}) {
-        polygon(cr, {{cx + s * 0.18 * u, cy - 0.3 * u}, {cx + s * 0.4 * u, cy - 0.5 * u}, {cx + s * 0.4 * u, cy - 0.1 * u}});
+        polygon(
+            cr,
+            {{cx + s * 0.18 * u, cy - 0.3 * u}, {cx + s * 0.4 * u, cy - 0.5 * u}, {cx + s * 0.4 * u, cy - 0.1 * u}});
         filled(cr, fur);
-        polygon(cr, {{cx + s * 0.26 * u, cy - 0.28 * u}, {cx + s * 0.37 * u, cy - 0.4 * u}, {cx + s * 0.37 * u, cy - 0.2 * u}});
+        polygon(
+            cr,
+            {{cx + s * 0.26 * u, cy - 0.28 * u}, {cx + s * 0.37 * u, cy - 0.4 * u}, {cx + s * 0.37 * u, cy - 0.2 * u}});
         fillColour(cr, colours::kBlush);
     }
     ellipse(cr, cx, cy, 0.42 * u, 0.34 * u);
@@ -246,11 +257,17 @@ void globe(cairo_t* cr, double cx, double cy, double u)
     fillColourPreserve(cr, hex(0x7cc4ea));
     cairo_save(cr);
     cairo_clip(cr);
-    curve(cr, {{cx - 0.3 * u, cy - 0.3 * u}, {cx - 0.05 * u, cy - 0.25 * u}, {cx - 0.1 * u, cy + 0.02 * u},
-               {cx - 0.3 * u, cy + 0.1 * u}, {cx - 0.42 * u, cy - 0.05 * u}});
+    curve(cr, {{cx - 0.3 * u, cy - 0.3 * u},
+               {cx - 0.05 * u, cy - 0.25 * u},
+               {cx - 0.1 * u, cy + 0.02 * u},
+               {cx - 0.3 * u, cy + 0.1 * u},
+               {cx - 0.42 * u, cy - 0.05 * u}});
     fillColour(cr, hex(0x8fd39b));
-    curve(cr, {{cx + 0.1 * u, cy - 0.05 * u}, {cx + 0.35 * u, cy - 0.12 * u}, {cx + 0.3 * u, cy + 0.25 * u},
-               {cx + 0.08 * u, cy + 0.35 * u}, {cx + 0.02 * u, cy + 0.15 * u}});
+    curve(cr, {{cx + 0.1 * u, cy - 0.05 * u},
+               {cx + 0.35 * u, cy - 0.12 * u},
+               {cx + 0.3 * u, cy + 0.25 * u},
+               {cx + 0.08 * u, cy + 0.35 * u},
+               {cx + 0.02 * u, cy + 0.15 * u}});
     fillColour(cr, hex(0x8fd39b));
     ellipse(cr, cx, cy, 0.18 * u, 0.42 * u);
     cairo_move_to(cr, cx - 0.42 * u, cy);
@@ -300,17 +317,29 @@ void football(cairo_t* cr, double cx, double cy, double u)
 void hero(cairo_t* cr, double cx, double cy, double u)
 {
     // A hero's badge: a shield with a star and a lightning bolt, under a flying cape.
-    curve(cr, {{cx - 0.48 * u, cy - 0.3 * u}, {cx - 0.2 * u, cy - 0.15 * u}, {cx, cy + 0.3 * u},
-               {cx + 0.2 * u, cy - 0.15 * u}, {cx + 0.48 * u, cy - 0.3 * u}, {cx + 0.3 * u, cy + 0.2 * u},
-               {cx, cy + 0.48 * u}, {cx - 0.3 * u, cy + 0.2 * u}});
+    curve(cr, {{cx - 0.48 * u, cy - 0.3 * u},
+               {cx - 0.2 * u, cy - 0.15 * u},
+               {cx, cy + 0.3 * u},
+               {cx + 0.2 * u, cy - 0.15 * u},
+               {cx + 0.48 * u, cy - 0.3 * u},
+               {cx + 0.3 * u, cy + 0.2 * u},
+               {cx, cy + 0.48 * u},
+               {cx - 0.3 * u, cy + 0.2 * u}});
     filled(cr, hex(0xe5566b));
-    polygon(cr, {{cx - 0.3 * u, cy - 0.38 * u}, {cx + 0.3 * u, cy - 0.38 * u}, {cx + 0.3 * u, cy}, {cx, cy + 0.38 * u},
+    polygon(cr, {{cx - 0.3 * u, cy - 0.38 * u},
+                 {cx + 0.3 * u, cy - 0.38 * u},
+                 {cx + 0.3 * u, cy},
+                 {cx, cy + 0.38 * u},
                  {cx - 0.3 * u, cy}});
     filled(cr, hex(0x5a8fd8));
     star(cr, cx, cy - 0.08 * u, 0.2 * u, 0.09 * u);
     filled(cr, hex(0xffe07a), 1.5);
-    polygon(cr, {{cx + 0.04 * u, cy + 0.04 * u}, {cx - 0.06 * u, cy + 0.16 * u}, {cx, cy + 0.16 * u},
-                 {cx - 0.05 * u, cy + 0.28 * u}, {cx + 0.08 * u, cy + 0.12 * u}, {cx + 0.02 * u, cy + 0.12 * u}});
+    polygon(cr, {{cx + 0.04 * u, cy + 0.04 * u},
+                 {cx - 0.06 * u, cy + 0.16 * u},
+                 {cx, cy + 0.16 * u},
+                 {cx - 0.05 * u, cy + 0.28 * u},
+                 {cx + 0.08 * u, cy + 0.12 * u},
+                 {cx + 0.02 * u, cy + 0.12 * u}});
     filled(cr, colours::kWhite, 1.2);
 }
 
@@ -323,8 +352,13 @@ void fawn(cairo_t* cr, double cx, double cy, double u)
         ellipse(cr, cx + s * 0.38 * u, cy - 0.2 * u, 0.12 * u, 0.04 * u);
         fillColour(cr, colours::kBlush);
     }
-    curve(cr, {{cx, cy - 0.38 * u}, {cx + 0.26 * u, cy - 0.28 * u}, {cx + 0.22 * u, cy + 0.1 * u}, {cx + 0.1 * u, cy + 0.36 * u},
-               {cx - 0.1 * u, cy + 0.36 * u}, {cx - 0.22 * u, cy + 0.1 * u}, {cx - 0.26 * u, cy - 0.28 * u}});
+    curve(cr, {{cx, cy - 0.38 * u},
+               {cx + 0.26 * u, cy - 0.28 * u},
+               {cx + 0.22 * u, cy + 0.1 * u},
+               {cx + 0.1 * u, cy + 0.36 * u},
+               {cx - 0.1 * u, cy + 0.36 * u},
+               {cx - 0.22 * u, cy + 0.1 * u},
+               {cx - 0.26 * u, cy - 0.28 * u}});
     filled(cr, fur);
     ellipse(cr, cx, cy + 0.22 * u, 0.13 * u, 0.12 * u);
     fillColour(cr, hex(0xf6e3cf));
@@ -383,7 +417,10 @@ void photo(cairo_t* cr, double cx, double cy, double u)
     fillColour(cr, hex(0xbfe3f7));
     ellipse(cr, 0.16 * u, -0.16 * u, 0.08 * u, 0.08 * u);
     fillColour(cr, hex(0xffd866));
-    polygon(cr, {{-0.34 * u, 0.26 * u}, {-0.12 * u, -0.08 * u}, {0.02 * u, 0.1 * u}, {0.14 * u, -0.02 * u},
+    polygon(cr, {{-0.34 * u, 0.26 * u},
+                 {-0.12 * u, -0.08 * u},
+                 {0.02 * u, 0.1 * u},
+                 {0.14 * u, -0.02 * u},
                  {0.34 * u, 0.26 * u}});
     fillColour(cr, hex(0x8fd39b));
     cairo_rectangle(cr, -0.34 * u, -0.34 * u, 0.68 * u, 0.6 * u);

@@ -11,7 +11,10 @@ using namespace ink;
 
 namespace {
 
-int idNumber(const std::string& id) { return id.size() == 4 ? std::atoi(id.c_str()) : -1; }
+int idNumber(const std::string& id)
+{
+    return id.size() == 4 ? std::atoi(id.c_str()) : -1;
+}
 
 bool underHair(int id)
 {
@@ -81,7 +84,7 @@ Surface dressGirl(const BodyArt& art, const std::vector<const render::WornArt*>&
     struct Sprite {
         int depth, order;
         cairo_surface_t* picture;
-        double x, y;   // top-left in design coordinates
+        double x, y; // top-left in design coordinates
     };
     std::vector<Sprite> sprites;
     sprites.push_back({0, 1, art.body, 121, 121});

@@ -78,8 +78,9 @@ void previewOutfits(const std::string& outfitsFile, const std::string& assetDir,
     const Surface bodyPic = load(assetDir + "/D_lanlan-hd.png");
     const Surface eyes = load(assetDir + "/biyan-hd.png");
     const Surface tee = load(assetDir + "/jichuchangT-hd.png");
-    preview::BodyArt art{bodyPic.get(), eyes.get(), tee.get(), boxOf(eyes.get(), body::kClosedEyesRight, body::kClosedEyesTop),
-                        boxOf(tee.get(), body::kBaseTeeRight, body::kBaseTeeTop)};
+    preview::BodyArt art{bodyPic.get(), eyes.get(), tee.get(),
+                         boxOf(eyes.get(), body::kClosedEyesRight, body::kClosedEyesTop),
+                         boxOf(tee.get(), body::kBaseTeeRight, body::kBaseTeeTop)};
 
     std::ifstream in(outfitsFile);
     if (!in) {

@@ -102,8 +102,8 @@ WornArt renderWorn(const ClothesItem& item)
         // Every part keeps the shared top-right corner; its left and bottom edges are its own.
         const Box box{drawn[i].x0, art.top, art.right, drawn[i].y1};
         art.boxes.push_back(box);
-        art.pictures.push_back(crop(full[i].get(), {box.x0 + kMargin, box.y0 + kMargin, box.x1 + kMargin,
-                                                    box.y1 + kMargin}));
+        art.pictures.push_back(
+            crop(full[i].get(), {box.x0 + kMargin, box.y0 + kMargin, box.x1 + kMargin, box.y1 + kMargin}));
     }
     return art;
 }
@@ -175,21 +175,14 @@ Surface compose(const std::vector<Surface>& parts, const Box& box, double scale,
         cairo_scale(cr.get(), scale, scale);
         cairo_translate(cr.get(), -box.x0, -box.y0);
         switch (head) {
-        case Head::Face:
-            body::drawHead(cr.get(), body::Face{});
-            break;
-        case Head::Mannequin:
-            drawMannequinHead(cr.get());
-            break;
+        case Head::Face: body::drawHead(cr.get(), body::Face{}); break;
+        case Head::Mannequin: drawMannequinHead(cr.get()); break;
         case Head::Bust:
             body::drawBody(cr.get());
             body::drawBaseTee(cr.get());
             break;
-        case Head::Feet:
-            drawMannequinFeet(cr.get());
-            break;
-        case Head::None:
-            break;
+        case Head::Feet: drawMannequinFeet(cr.get()); break;
+        case Head::None: break;
         }
         cairo_restore(cr.get());
     }

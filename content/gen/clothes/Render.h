@@ -16,10 +16,10 @@ namespace content::render {
 struct WornArt {
     std::string id;
     int category = 0;
-    std::vector<ink::Surface> pictures;   // part 1, 2, 3, cropped
-    std::vector<ink::Box> boxes;          // where each picture lies in design coordinates
-    int right = 0, top = 0;               // the shared top-right corner
-    ink::Box whole;                       // every part together
+    std::vector<ink::Surface> pictures; // part 1, 2, 3, cropped
+    std::vector<ink::Box> boxes;        // where each picture lies in design coordinates
+    int right = 0, top = 0;             // the shared top-right corner
+    ink::Box whole;                     // every part together
 };
 
 // The corner the game fixes for an item, if any.

@@ -42,12 +42,12 @@ void sole(cairo_t* cr, const Path& shoe, double y, const Colour& c)
     cairo_restore(cr);
 }
 
-const Path kSneaker = {{8, 866}, {20, 862}, {33, 864}, {39, 892}, {49, 916}, {51, 934}, {45, 945}, {28, 947},
-                       {12, 944}, {5, 930}, {6, 895}};
+const Path kSneaker = {{8, 866},  {20, 862}, {33, 864}, {39, 892}, {49, 916}, {51, 934},
+                       {45, 945}, {28, 947}, {12, 944}, {5, 930},  {6, 895}};
 const Path kFlat = {{9, 902}, {22, 893}, {36, 898}, {47, 919}, {49, 934}, {43, 943}, {28, 945}, {14, 942}, {7, 928}};
 const Path kPump = {{10, 899}, {24, 893}, {37, 899}, {47, 918}, {51, 936}, {48, 942}, {35, 943}, {20, 939}, {9, 926}};
-const Path kBootFoot = {{8, 880}, {34, 880}, {39, 896}, {49, 917}, {51, 933}, {45, 943}, {28, 945}, {12, 942},
-                        {6, 929}, {6, 898}};
+const Path kBootFoot = {{8, 880},  {34, 880}, {39, 896}, {49, 917}, {51, 933},
+                        {45, 943}, {28, 945}, {12, 942}, {6, 929},  {6, 898}};
 
 Colour soleColour(const Look& look, bool light)
 {
@@ -102,14 +102,14 @@ void shoesSandals(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     for (int side : {-1, 1}) {
-        const Path bed = onSide(side, {{6, 935}, {28, 933}, {50, 934}, {52, 940}, {45, 947}, {28, 948}, {12, 946},
-                                       {5, 941}});
+        const Path bed =
+            onSide(side, {{6, 935}, {28, 933}, {50, 934}, {52, 940}, {45, 947}, {28, 948}, {12, 946}, {5, 941}});
         const Colour corkColour = look.named({"木", "草"}) ? hex(0xd8b48a) : soleColour(look, true);
         fabric(cr, bed, look, {.print = false, .shade = 0.6, .colour = &corkColour});
         // Straps: over the toes, over the instep and round the ankle.
-        for (const Path& strap : {onSide(side, {{10, 914}, {28, 910}, {46, 916}}),
-                                  onSide(side, {{11, 896}, {23, 891}, {36, 898}}),
-                                  onSide(side, {{11, 874}, {21, 876}, {31, 874}})}) {
+        for (const Path& strap :
+             {onSide(side, {{10, 914}, {28, 910}, {46, 916}}), onSide(side, {{11, 896}, {23, 891}, {36, 898}}),
+              onSide(side, {{11, 874}, {21, 876}, {31, 874}})}) {
             line(cr, strap, 8.0, colours::kInk);
             line(cr, strap, 4.6, look.main);
         }

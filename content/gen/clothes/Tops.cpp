@@ -125,7 +125,6 @@ void ribLines(cairo_t* cr, double x0, double x1, double y0, double y1, double st
     }
 }
 
-
 void topTshirt(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
@@ -141,8 +140,12 @@ void topTshirt(const Look& look, const Layers& layers)
     }
     topWithSleeves(cr, look, cut, s);
     // The rib of the neck and the sleeve hems.
-    line(cr, {{sx(-1, 18), cut.shoulderY}, {sx(-1, 12), cut.neckDepth - 3}, {kCx, cut.neckDepth + 1},
-              {sx(1, 12), cut.neckDepth - 3}, {sx(1, 18), cut.shoulderY}},
+    line(cr,
+         {{sx(-1, 18), cut.shoulderY},
+          {sx(-1, 12), cut.neckDepth - 3},
+          {kCx, cut.neckDepth + 1},
+          {sx(1, 12), cut.neckDepth - 3},
+          {sx(1, 18), cut.shoulderY}},
          3.0, look.trim());
     for (int side : {-1, 1}) {
         const P a = armAt(side, s.length - 0.02);
@@ -182,7 +185,7 @@ void topBlouse(const Look& look, const Layers& layers)
     cut.neckDepth = 264;
     cut.hemY = 476;
     cut.loose = 2;
-    cut.hemFlare = look.pick(2, 1) ? 8 : 2;   // some have a peplum
+    cut.hemFlare = look.pick(2, 1) ? 8 : 2; // some have a peplum
     const bool longSleeves = look.named({"长袖"}) || look.pick(3, 2) == 0;
     SleeveCut s = longSleeves ? SleeveCut{0.76, 4, 6, true} : SleeveCut{0.22, 8, 5};
     topWithSleeves(cr, look, cut, s);
@@ -236,7 +239,10 @@ void topShirt(const Look& look, const Layers& layers)
     // The pointed collar and the button placket.
     const Colour collar = look.named({"撞色"}) || look.pick(4, 2) == 0 ? colours::kPaper : look.main;
     for (int side : {-1, 1}) {
-        const Path c = {sharp(kCx, 268), sharp(sx(side, 15), 246), {sx(side, 24), 252}, sharp(sx(side, 32), 262),
+        const Path c = {sharp(kCx, 268),
+                        sharp(sx(side, 15), 246),
+                        {sx(side, 24), 252},
+                        sharp(sx(side, 32), 262),
                         sharp(sx(side, 14), 290)};
         fabric(cr, c, look, {.print = collar.r != look.main.r, .shade = 0.6, .colour = &collar});
     }
@@ -248,13 +254,19 @@ void topShirt(const Look& look, const Layers& layers)
         button(cr, kCx, 292 + i * 33, 3, colours::kPaper);
     }
     // A breast pocket.
-    line(cr, {sharp(sx(-1, 40), 318), sharp(sx(-1, 40), 346), sharp(sx(-1, 20), 346), sharp(sx(-1, 20), 318),
-              sharp(sx(-1, 40), 318)},
+    line(cr,
+         {sharp(sx(-1, 40), 318), sharp(sx(-1, 40), 346), sharp(sx(-1, 20), 346), sharp(sx(-1, 20), 318),
+          sharp(sx(-1, 40), 318)},
          1.4, colours::kInk, false);
     if (look.named({"领带"}) || look.pick(4, 3) == 1) {
         const Colour tie = look.trim();
         cairo_new_path(cr);
-        polygon(cr, {{kCx - 5, 268}, {kCx + 5, 268}, {kCx + 4, 276}, {kCx + 9, 350}, {kCx, 362}, {kCx - 9, 350},
+        polygon(cr, {{kCx - 5, 268},
+                     {kCx + 5, 268},
+                     {kCx + 4, 276},
+                     {kCx + 9, 350},
+                     {kCx, 362},
+                     {kCx - 9, 350},
                      {kCx - 4, 276}});
         fillColourPreserve(cr, tie);
         shade(cr, tie, 0.6);
@@ -278,8 +290,8 @@ void topSweater(const Look& look, const Layers& layers)
     topWithSleeves(cr, look, cut, s);
     if (turtle) {
         // The roll of the turtleneck stays under the chin: the coat or top lies in front of it.
-        const Path neck = {sharp(sx(-1, 15), 240), {kCx, 246}, sharp(sx(1, 15), 240), sharp(sx(1, 18), 258), {kCx, 262},
-                           sharp(sx(-1, 18), 258)};
+        const Path neck = {sharp(sx(-1, 15), 240), {kCx, 246}, sharp(sx(1, 15), 240),
+                           sharp(sx(1, 18), 258),  {kCx, 262}, sharp(sx(-1, 18), 258)};
         fabric(cr, neck, look, {.print = false, .shade = 0.6});
         ribLines(cr, sx(-1, 15), sx(1, 15), 244, 258, 5);
     } else {
@@ -293,8 +305,10 @@ void topSweater(const Look& look, const Layers& layers)
     if (knit == 0 && look.print.empty()) {
         for (double dx : {-22.0, 0.0, 22.0}) {
             for (double y = 290; y < cut.hemY - 20; y += 16) {
-                line(cr, {{kCx + dx - 4, y}, {kCx + dx + 4, y + 8}}, 1.3, withAlpha(darker(look.main, 0.4), 0.55), false);
-                line(cr, {{kCx + dx + 4, y}, {kCx + dx - 4, y + 8}}, 1.3, withAlpha(darker(look.main, 0.4), 0.55), false);
+                line(cr, {{kCx + dx - 4, y}, {kCx + dx + 4, y + 8}}, 1.3, withAlpha(darker(look.main, 0.4), 0.55),
+                     false);
+                line(cr, {{kCx + dx + 4, y}, {kCx + dx - 4, y + 8}}, 1.3, withAlpha(darker(look.main, 0.4), 0.55),
+                     false);
             }
         }
     } else if (knit == 1 && look.print.empty()) {
@@ -386,13 +400,19 @@ void topCrop(const Look& look, const Layers& layers)
     cut.hemFlare = 3;
     if (offShoulder) {
         // Bardot: the neckline runs straight across the upper arms.
-        const Path body = mirrored({{kCx, 290}, {sx(1, 40), 286}, sharp(sx(1, 80), 294), {sx(1, 82), 316},
-                                    sharp(sx(1, 72), 326), {sx(1, 53), 330}, {sx(1, 49), 360},
-                                    sharp(sx(1, 48), cut.hemY), {kCx, cut.hemY + 3}},
+        const Path body = mirrored({{kCx, 290},
+                                    {sx(1, 40), 286},
+                                    sharp(sx(1, 80), 294),
+                                    {sx(1, 82), 316},
+                                    sharp(sx(1, 72), 326),
+                                    {sx(1, 53), 330},
+                                    {sx(1, 49), 360},
+                                    sharp(sx(1, 48), cut.hemY),
+                                    {kCx, cut.hemY + 3}},
                                    kCx);
         fabric(cr, body, look);
-        lace(cr, {{sx(-1, 80), 296}, {sx(-1, 40), 288}, {kCx, 292}, {sx(1, 40), 288}, {sx(1, 80), 296}},
-             look.trim(), 5);
+        lace(cr, {{sx(-1, 80), 296}, {sx(-1, 40), 288}, {kCx, 292}, {sx(1, 40), 288}, {sx(1, 80), 296}}, look.trim(),
+             5);
     } else {
         cut.neckWidth = 17;
         cut.neckDepth = 270;

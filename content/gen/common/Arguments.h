@@ -18,7 +18,7 @@ public:
 
     bool has(const std::string& name) const;
     std::string get(const std::string& name, const std::string& fallback = "") const;
-    std::string require(const std::string& name) const;   // throws when missing
+    std::string require(const std::string& name) const; // throws when missing
 
 private:
     std::map<std::string, std::string> values_;

@@ -18,7 +18,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v)
+{
+    return std::clamp(v, 0.0, 1.0);
+}
 
 } // namespace
 
@@ -39,17 +42,29 @@ Colour fromPalette(const PaletteColour& colour)
     return {colour.red(), colour.green(), colour.blue(), colour.alpha};
 }
 
-Colour withAlpha(const Colour& c, double alpha) { return {c.r, c.g, c.b, alpha}; }
+Colour withAlpha(const Colour& c, double alpha)
+{
+    return {c.r, c.g, c.b, alpha};
+}
 
 Colour mix(const Colour& a, const Colour& b, double t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Colour lighter(const Colour& c, double t) { return mix(c, {1, 1, 1, c.a}, clamp01(t)); }
-Colour darker(const Colour& c, double t) { return mix(c, {0, 0, 0, c.a}, clamp01(t)); }
+Colour lighter(const Colour& c, double t)
+{
+    return mix(c, {1, 1, 1, c.a}, clamp01(t));
+}
+Colour darker(const Colour& c, double t)
+{
+    return mix(c, {0, 0, 0, c.a}, clamp01(t));
+}
 
-void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColour(cairo_t* cr, const Colour& c)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 // --- Canvas ------------------------------------------------------------------------------
 
@@ -188,9 +203,7 @@ void bubble(cairo_t* cr, const Box& b, double radius, double tipX, double tipY, 
     else if (tipX > b.right())
         side = Right;
     const double half = tailWidth / 2;
-    const auto along = [&](double v, double lo, double hi) {
-        return std::clamp(v, lo + r + half, hi - r - half);
-    };
+    const auto along = [&](double v, double lo, double hi) { return std::clamp(v, lo + r + half, hi - r - half); };
     cairo_new_sub_path(cr);
     cairo_move_to(cr, b.x + r, b.y);
     if (side == Top) {
@@ -262,8 +275,8 @@ void fillOutline(cairo_t* cr, const Colour& fill, const Colour& ink, double widt
     outline(cr, ink, width);
 }
 
-void fillGradientOutline(cairo_t* cr, const Colour& top, const Colour& bottom, double y0, double y1,
-                         const Colour& ink, double width)
+void fillGradientOutline(cairo_t* cr, const Colour& top, const Colour& bottom, double y0, double y1, const Colour& ink,
+                         double width)
 {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
@@ -381,8 +394,8 @@ void glow(cairo_t* cr, const PathFn& path, double spread, const Colour& colour)
     blurredShape(cr, path, 0, 0, spread / 2, spread, colour);
 }
 
-void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, const Colour& fill,
-           const Colour& ink, double width)
+void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, const Colour& fill, const Colour& ink,
+           double width)
 {
     const double dx = x1 - x0, dy = y1 - y0;
     const double len = std::hypot(dx, dy);
@@ -500,7 +513,7 @@ bool isClosingPunctuation(std::string_view ch)
 {
     static const char* const kClosing[] = {
         "。", "，", "、", "！", "？", "；", "：", "）", "」", "』", "】", "》", "〉", "”", "’",
-        "…", "～", "·", "%", ",", ".", "!", "?", ";", ":", ")", "]", "}", "~", "％",
+        "…",  "～", "·",  "%",  ",",  ".",  "!",  "?",  ";",  ":",  ")",  "]",  "}",  "~", "％",
     };
     for (const char* p : kClosing)
         if (ch == p)
@@ -632,8 +645,8 @@ std::vector<std::string> wrapText(cairo_t* cr, const Font& font, std::string_vie
     return lines;
 }
 
-void drawText(cairo_t* cr, const Font& font, std::string_view text, double x, double baseline,
-              const Colour& colour, Align align)
+void drawText(cairo_t* cr, const Font& font, std::string_view text, double x, double baseline, const Colour& colour,
+              Align align)
 {
     setFont(cr, font);
     const std::string s(text);
@@ -702,14 +715,14 @@ double drawCaption(cairo_t* cr, const Font& font, std::string_view text, const B
     return caption(cr, font, text, box, colour, nullptr, 0);
 }
 
-double drawCaptionHalo(cairo_t* cr, const Font& font, std::string_view text, const Box& box,
-                       const Colour& colour, const Colour& halo, double haloWidth)
+double drawCaptionHalo(cairo_t* cr, const Font& font, std::string_view text, const Box& box, const Colour& colour,
+                       const Colour& halo, double haloWidth)
 {
     return caption(cr, font, text, box, colour, &halo, haloWidth);
 }
 
-TextLayout fitWrapped(cairo_t* cr, const Font& font, std::string_view text, const Box& box,
-                      double lineSpacing, double minSize)
+TextLayout fitWrapped(cairo_t* cr, const Font& font, std::string_view text, const Box& box, double lineSpacing,
+                      double minSize)
 {
     Font f = font;
     TextLayout layout;
@@ -726,17 +739,14 @@ TextLayout fitWrapped(cairo_t* cr, const Font& font, std::string_view text, cons
     return layout;
 }
 
-TextLayout drawWrapped(cairo_t* cr, const Font& font, std::string_view text, const Box& box,
-                       const Colour& colour, Align align, bool centreVertically, double lineSpacing,
-                       double minSize)
+TextLayout drawWrapped(cairo_t* cr, const Font& font, std::string_view text, const Box& box, const Colour& colour,
+                       Align align, bool centreVertically, double lineSpacing, double minSize)
 {
     TextLayout layout = fitWrapped(cr, font, text, box, lineSpacing, minSize);
     Font f = font;
     f.size = layout.size;
     const double ascent = fontAscent(cr, f), descent = fontDescent(cr, f);
-    const double block = layout.lines.empty()
-                             ? 0
-                             : (layout.lines.size() - 1) * layout.lineHeight + ascent + descent;
+    const double block = layout.lines.empty() ? 0 : (layout.lines.size() - 1) * layout.lineHeight + ascent + descent;
     double top = centreVertically ? box.cy() - block / 2 : box.y;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const double baseline = top + ascent + i * layout.lineHeight;

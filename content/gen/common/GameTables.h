@@ -19,8 +19,8 @@ inline constexpr std::string_view kDefaultHair = "1055";
 // everything, behind everything, and the anklet between the socks and the shoes.
 inline constexpr int kUnderHairRangeFirst = 8049;
 inline constexpr int kUnderHairRangeLast = 8058;
-inline constexpr std::array<int, 15> kUnderHairIds = {
-    8001, 8002, 8005, 8008, 8009, 8010, 8011, 8013, 8015, 8017, 8019, 8020, 8021, 8024, 8026};
+inline constexpr std::array<int, 15> kUnderHairIds = {8001, 8002, 8005, 8008, 8009, 8010, 8011, 8013,
+                                                      8015, 8017, 8019, 8020, 8021, 8024, 8026};
 inline constexpr std::array<int, 2> kBehindEverythingIds = {8023, 8027};
 inline constexpr std::array<int, 8> kFrontOfEverythingIds = {8059, 8061, 8062, 8063, 8064, 8065, 8066, 8068};
 inline constexpr int kAnkletId = 8067;

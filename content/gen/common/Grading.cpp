@@ -186,8 +186,8 @@ std::vector<std::string> checkGrading(const Manifest& manifest)
         const Outfit best = bestOutfit(everything, task);
         if (best.score < tables::kRankS) {
             std::snprintf(number, sizeof number, "%.1f", best.score);
-            problems.push_back(name + ": the best outfit of all the clothes scores " + number +
-                               " (rank " + rankLetter(best.score) + "), not S: " + best.describe(task) +
+            problems.push_back(name + ": the best outfit of all the clothes scores " + number + " (rank " +
+                               rankLetter(best.score) + "), not S: " + best.describe(task) +
                                "; give more clothes its wanted tags");
         }
         if (task.index == 1) {
@@ -200,7 +200,8 @@ std::vector<std::string> checkGrading(const Manifest& manifest)
         }
         const Outfit warned = bestOutfit(everything, task, OutfitRule::WarnedAgainst);
         if (warned.empty()) {
-            problems.push_back(name + ": no dress, and no top with a bottom, carries a tag it avoids, so "
+            problems.push_back(name +
+                               ": no dress, and no top with a bottom, carries a tag it avoids, so "
                                "nothing is what its dialogue warns against");
         } else if (warned.score >= tables::kRankB) {
             std::snprintf(number, sizeof number, "%.1f", warned.score);

@@ -18,28 +18,27 @@ namespace content {
 // it (it scores nothing).
 char gradeFor(const ClothesItem& item, const TaskDef& task);
 
-double meanGradeValue(char grade);     // A 57.5, B 25.5, C 0, F -70, ungraded 0
+double meanGradeValue(char grade); // A 57.5, B 25.5, C 0, F -70, ungraded 0
 
 // One item per category at most; a dress excludes a top and a bottom; the hair cannot be taken
 // off, so an outfit always has one when any is available.
 struct Outfit {
-    std::array<const ClothesItem*, 9> byCategory{};   // index 1 .. 8
-    double score = 0;                                   // weighted sum of mean grade values
+    std::array<const ClothesItem*, 9> byCategory{}; // index 1 .. 8
+    double score = 0;                               // weighted sum of mean grade values
     bool empty() const;
-    std::string describe(const TaskDef& task) const;    // "1055(A) 2001(B) ..." for messages
+    std::string describe(const TaskDef& task) const; // "1055(A) 2001(B) ..." for messages
 };
 
 enum class OutfitRule {
-    Any,            // whatever scores best
-    WarnedAgainst,  // the main garments (a dress, or a top and a bottom) all graded F
+    Any,           // whatever scores best
+    WarnedAgainst, // the main garments (a dress, or a top and a bottom) all graded F
 };
 
 // The best outfit for `task` from `items`, or an empty outfit (score 0) when the rule cannot
 // be met with them.
-Outfit bestOutfit(const std::vector<const ClothesItem*>& items, const TaskDef& task,
-                  OutfitRule rule = OutfitRule::Any);
+Outfit bestOutfit(const std::vector<const ClothesItem*>& items, const TaskDef& task, OutfitRule rule = OutfitRule::Any);
 
-const char* rankLetter(double score);  // S, A, B or F by the game's thresholds
+const char* rankLetter(double score); // S, A, B or F by the game's thresholds
 
 // The checks of the grading over a manifest: every task's best outfit from all the clothes
 // (the catalogue and the content update's T-shirts) reaches S; task 1's best outfit from the

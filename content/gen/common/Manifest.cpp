@@ -175,8 +175,8 @@ constexpr std::size_t kMaxDescription = 80;
 constexpr std::size_t kMaxDialogueLine = 70;
 
 const std::set<std::string> kPatterns = {"dots", "stripes", "checks", "flowers", "stars", "hearts"};
-const std::set<std::string> kMotifs = {"robot", "goat", "cat", "chick", "globe", "football", "hero",
-                                       "fawn", "bear", "kitten", "heart", "photo"};
+const std::set<std::string> kMotifs = {"robot", "goat", "cat",  "chick",  "globe", "football",
+                                       "hero",  "fawn", "bear", "kitten", "heart", "photo"};
 
 bool isUnderHair(int id)
 {
@@ -201,16 +201,20 @@ void checkShapeAtDepth(const ClothesItem& item, const Where& where)
             where.fail(anklet ? "acc.anklet is drawn between the socks and the shoes: only id 8067 may take it"
                               : "id 8067 is drawn between the socks and the shoes: its shape must be acc.anklet");
         }
-        static const std::set<std::string> underHair = {"acc.necklace", "acc.scarf", "acc.earrings",
-                                                        "acc.bracelet", "acc.bag"};
+        static const std::set<std::string> underHair = {"acc.necklace", "acc.scarf", "acc.earrings", "acc.bracelet",
+                                                        "acc.bag"};
         static const std::set<std::string> inFront = {"acc.hat", "acc.crown", "acc.headband", "acc.glasses"};
         if (isUnderHair(id) && !underHair.count(shape)) {
-            where.fail("id " + item.id + " is drawn under the hair: its shape must be a necklace, scarf, "
-                       "earrings, bracelet or bag, not " + shape);
+            where.fail("id " + item.id +
+                       " is drawn under the hair: its shape must be a necklace, scarf, "
+                       "earrings, bracelet or bag, not " +
+                       shape);
         }
         if (tables::contains(tables::kFrontOfEverythingIds, id) && !inFront.count(shape)) {
-            where.fail("id " + item.id + " is drawn in front of everything: its shape must be a hat, crown, "
-                       "headband or glasses, not " + shape);
+            where.fail("id " + item.id +
+                       " is drawn in front of everything: its shape must be a hat, crown, "
+                       "headband or glasses, not " +
+                       shape);
         }
     }
     if (item.category == 5) {
@@ -224,7 +228,8 @@ void checkShapeAtDepth(const ClothesItem& item, const Where& where)
                        " lies under the top");
         }
         if (tables::contains(tables::kLowBottomIds, id) && shape != "bottom.jeans" && shape != "bottom.trousers") {
-            where.fail("id " + item.id + " is tucked in behind the shoes: its shape must be bottom.jeans or "
+            where.fail("id " + item.id +
+                       " is tucked in behind the shoes: its shape must be bottom.jeans or "
                        "bottom.trousers");
         }
     }
@@ -242,7 +247,8 @@ void parseColours(ClothesItem& item, const std::string& field, const Where& wher
                 where.fail("unknown motif \"" + item.pattern + "\"");
             }
         } else if (!kPatterns.count(item.pattern)) {
-            where.fail("unknown pattern \"" + item.pattern + "\" (dots, stripes, checks, flowers, stars, "
+            where.fail("unknown pattern \"" + item.pattern +
+                       "\" (dots, stripes, checks, flowers, stars, "
                        "hearts or motif:NAME)");
         }
     }
@@ -505,8 +511,8 @@ void parseTasks(Manifest& manifest, const std::string& text, const std::string& 
             }
             const int expected = static_cast<int>(manifest.tasks.size()) + 1;
             if (task.index != expected) {
-                where.fail("task " + std::to_string(task.index) + " out of order: task " +
-                           std::to_string(expected) + " comes next");
+                where.fail("task " + std::to_string(task.index) + " out of order: task " + std::to_string(expected) +
+                           " comes next");
             }
             if (task.state != (task.index == 1 ? 1 : 0)) {
                 where.fail("task 1 starts open (state 1), every other task locked (state 0)");
@@ -593,8 +599,10 @@ void parseAwards(Manifest& manifest, const std::string& text, const std::string&
             where.fail("id " + award.id + " is not in clothes.txt");
         }
         if (item->category != 8 || !item->inCatalogue || item->price != kUnbuyable || item->ownedAtStart) {
-            where.fail("an award-only item is an accessory of the catalogue with price \"-\", not owned at "
-                       "the start: " + award.id + " is not");
+            where.fail(
+                "an award-only item is an accessory of the catalogue with price \"-\", not owned at "
+                "the start: " +
+                award.id + " is not");
         }
         for (const tables::DiaryAward& diary : tables::kDiaryAwards) {
             if (tables::contains(diary.ids, std::stoi(award.id))) {
@@ -686,14 +694,15 @@ std::vector<std::string> checkGameIds(const Manifest& manifest)
     }
     for (int id = tables::kFirstGiftTshirt; id <= tables::kLastGiftTshirt; ++id) {
         if (!manifest.find(std::to_string(id))) {
-            problems.push_back("clothes.txt has no item " + std::to_string(id) + " (a gift T-shirt of the content update)");
+            problems.push_back("clothes.txt has no item " + std::to_string(id) +
+                               " (a gift T-shirt of the content update)");
         }
     }
     // The diary's largest wardrobe goal counts owned items; the catalogue, the update's T-shirts
     // left aside, keeps a margin of 20 so that the goal does not need every last item.
     constexpr std::size_t kCatalogueFloor = tables::kMostClothesGoal + 20;
-    const std::size_t inCatalogue = std::size_t(
-        std::count_if(manifest.clothes.begin(), manifest.clothes.end(), [](const ClothesItem& c) { return c.inCatalogue; }));
+    const std::size_t inCatalogue = std::size_t(std::count_if(manifest.clothes.begin(), manifest.clothes.end(),
+                                                              [](const ClothesItem& c) { return c.inCatalogue; }));
     if (inCatalogue < kCatalogueFloor) {
         problems.push_back("the catalogue has " + std::to_string(inCatalogue) + " items; the diary asks for " +
                            std::to_string(tables::kMostClothesGoal) + " owned, so it needs at least " +

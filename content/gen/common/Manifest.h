@@ -32,66 +32,66 @@ struct Rgb {
 inline constexpr int kUnbuyable = 9999999;
 
 struct ShapeDef {
-    std::string name;               // "hair.long"
-    int category = 0;               // 1 .. 8
-    int parts = 1;                  // 1 .. 3
-    std::string what;               // the comment of shapes.txt
+    std::string name; // "hair.long"
+    int category = 0; // 1 .. 8
+    int parts = 1;    // 1 .. 3
+    std::string what; // the comment of shapes.txt
 };
 
 struct ClothesItem {
-    std::string id;                 // four digits; the first is the category
-    int category = 0;               // 1 hair, 2 dress, 3 coat, 4 top, 5 bottom, 6 socks, 7 shoes, 8 accessory
-    std::string shape;              // drawing template, "hair.long", "dress.gown", ... (shapes.txt)
-    int parts = 1;                  // worn pictures: given by the shape
-    int price = 0;                  // coins, or kUnbuyable
-    bool ownedAtStart = false;      // in the starter wardrobe
-    bool inCatalogue = true;        // false for the T-shirts the content update adds (4201..4212)
+    std::string id;            // four digits; the first is the category
+    int category = 0;          // 1 hair, 2 dress, 3 coat, 4 top, 5 bottom, 6 socks, 7 shoes, 8 accessory
+    std::string shape;         // drawing template, "hair.long", "dress.gown", ... (shapes.txt)
+    int parts = 1;             // worn pictures: given by the shape
+    int price = 0;             // coins, or kUnbuyable
+    bool ownedAtStart = false; // in the starter wardrobe
+    bool inCatalogue = true;   // false for the T-shirts the content update adds (4201..4212)
     Rgb primary;
-    Rgb secondary;                  // the primary again when the line names one colour
+    Rgb secondary; // the primary again when the line names one colour
     bool hasSecondary = false;
-    std::string pattern;            // "", "dots", "stripes", "checks", "flowers", "stars", "hearts",
-                                    // or "motif:NAME" (a printed picture: "motif:robot", ...)
-    std::vector<std::string> tags;  // style tags the grading is derived from
-    std::string name;               // short Chinese name
-    std::string description;        // the description card's text
-    int line = 0;                   // line in clothes.txt, for messages
+    std::string pattern;           // "", "dots", "stripes", "checks", "flowers", "stars", "hearts",
+                                   // or "motif:NAME" (a printed picture: "motif:robot", ...)
+    std::vector<std::string> tags; // style tags the grading is derived from
+    std::string name;              // short Chinese name
+    std::string description;       // the description card's text
+    int line = 0;                  // line in clothes.txt, for messages
 
     bool hasTag(const std::string& tag) const;
-    std::string motif() const;      // NAME of "motif:NAME", else ""
+    std::string motif() const; // NAME of "motif:NAME", else ""
 };
 
 struct DialogueLine {
-    std::string name;               // speaker display name, e.g. "苏蓝蓝", "大喵", "学校广播"
-    std::string expression;         // digits, or "" (no expression)
+    std::string name;       // speaker display name, e.g. "苏蓝蓝", "大喵", "学校广播"
+    std::string expression; // digits, or "" (no expression)
     std::string content;
 };
 
 struct TaskDef {
-    int index = 0;                  // 1 .. 101
+    int index = 0; // 1 .. 101
     std::string title;
-    int state = 0;                  // initial state: 1 for task 1, 0 otherwise
-    std::vector<std::string> wants; // tags graded A for this task
-    std::vector<std::string> likes; // tags graded B
-    std::vector<std::string> avoids;// tags graded F (the dialogue warns against them)
+    int state = 0;                   // initial state: 1 for task 1, 0 otherwise
+    std::vector<std::string> wants;  // tags graded A for this task
+    std::vector<std::string> likes;  // tags graded B
+    std::vector<std::string> avoids; // tags graded F (the dialogue warns against them)
     std::vector<DialogueLine> lines;
-    int line = 0;                   // line of the header in tasks.txt, for messages
+    int line = 0; // line of the header in tasks.txt, for messages
 };
 
 struct AwardDef {
-    std::string id;                 // an accessory of the catalogue, unbuyable
-    std::string index;              // task index in decimal, or "R" for the random pool
-    std::string rank;               // worst rank letter that still earns it: S, A, B or F ("-" for R)
+    std::string id;    // an accessory of the catalogue, unbuyable
+    std::string index; // task index in decimal, or "R" for the random pool
+    std::string rank;  // worst rank letter that still earns it: S, A, B or F ("-" for R)
 };
 
 struct Manifest {
     std::map<std::string, ShapeDef> shapes;
-    std::vector<std::string> tags;      // in file order
-    std::vector<ClothesItem> clothes;   // in file order
-    std::vector<TaskDef> tasks;         // by index, 1 .. n
-    std::vector<AwardDef> awards;       // in file order
+    std::vector<std::string> tags;    // in file order
+    std::vector<ClothesItem> clothes; // in file order
+    std::vector<TaskDef> tasks;       // by index, 1 .. n
+    std::vector<AwardDef> awards;     // in file order
 
     const ClothesItem* find(const std::string& id) const;
-    const TaskDef* task(int index) const;   // none when absent
+    const TaskDef* task(int index) const; // none when absent
     bool hasTag(const std::string& tag) const;
 };
 
@@ -120,6 +120,6 @@ std::string portraitFrameFor(const DialogueLine& line);
 // The voice id of a speaker name ("damiao" for 大喵..., the name itself for other speakers),
 // or "" for narration.
 std::string voiceIdFor(const std::string& name);
-bool hasPortrait(const std::string& name);      // one of the six portrait speakers
+bool hasPortrait(const std::string& name); // one of the six portrait speakers
 
 } // namespace content

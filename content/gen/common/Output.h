@@ -16,17 +16,17 @@ namespace content {
 
 class Output {
 public:
-    explicit Output(std::string folder);   // creates the folder when missing; throws on failure
+    explicit Output(std::string folder); // creates the folder when missing; throws on failure
 
     const std::string& folder() const { return folder_; }
-    std::string path(const std::string& name) const;           // folder + "/" + name
+    std::string path(const std::string& name) const; // folder + "/" + name
 
     // `name` may hold a sub-folder ("fonts/wqy-microhei.ttc"), created when missing.
-    void writeBytes(const std::string& name, std::string_view bytes);   // throws on failure
+    void writeBytes(const std::string& name, std::string_view bytes); // throws on failure
     // An ARGB32 surface as PNG (alpha kept) or as JPEG (flattened on white).
-    void writePng(const std::string& name, cairo_surface_t* surface);   // throws on failure
+    void writePng(const std::string& name, cairo_surface_t* surface); // throws on failure
     void writeJpeg(const std::string& name, cairo_surface_t* surface, int quality = 90);
-    void recordWritten(const std::string& name);   // for files written by other means
+    void recordWritten(const std::string& name); // for files written by other means
 
     const std::set<std::string>& written() const { return written_; }
     bool has(const std::string& name) const;

@@ -19,7 +19,7 @@ struct PaletteColour {
 
 namespace palette {
 
-inline constexpr PaletteColour ink{0x5b, 0x4a, 0x52};       // outlines, captions
+inline constexpr PaletteColour ink{0x5b, 0x4a, 0x52}; // outlines, captions
 inline constexpr PaletteColour paper{0xff, 0xf8, 0xf0};
 inline constexpr PaletteColour cream{0xfd, 0xf1, 0xdc};
 inline constexpr PaletteColour blush{0xf7, 0xc6, 0xc7};

@@ -96,8 +96,8 @@ void writeSheet(Output& out, const std::string& picture, const std::vector<std::
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto frameDict = engine::make<engine::ValueDict>();
         const SheetRect& r = rects[i];
-        frameDict->setObject(text(std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) +
-                                  "," + std::to_string(r.h)),
+        frameDict->setObject(text(std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," +
+                                  std::to_string(r.h)),
                              "rect");
         framesDict->setObject(frameDict, frames[i].name);
     }

@@ -12,8 +12,8 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace content {
 
 struct SheetFrame {
-    std::string name;               // frame name as the game asks for it, e.g. "icon1055.png"
-    cairo_surface_t* picture;       // not owned; an image surface
+    std::string name;         // frame name as the game asks for it, e.g. "icon1055.png"
+    cairo_surface_t* picture; // not owned; an image surface
 };
 
 struct SheetRect {

@@ -57,7 +57,8 @@ const std::array<Remarks, 4> kRemarks = {{
     {"F",
      {"我觉得还是光着身子比较适合你。", "没有让你给我搭配衣服是我这辈子最幸运的事。", "审美与众不同真的不是你的错。",
       "你真的要穿成这样出门吗？不要把我带出去，太丢人了……", "哦漏，一定是我的起床方式不对，这个时候该回去再睡一觉。",
-      "快去跟服装设计师住几天，说不定你的审美会改变的。", "原来除了五音不全你还有审美这道硬伤……", "我就是来嘲笑你的。"}},
+      "快去跟服装设计师住几天，说不定你的审美会改变的。", "原来除了五音不全你还有审美这道硬伤……",
+      "我就是来嘲笑你的。"}},
 }};
 
 // Where each category's stand-in picture goes: roughly the part of the body it covers.
@@ -65,7 +66,15 @@ struct StandIn {
     int x, y;
 };
 constexpr std::array<StandIn, 9> kStandIns = {{
-    {0, 0}, {386, 94}, {390, 240}, {400, 230}, {338, 242}, {350, 470}, {330, 640}, {340, 860}, {360, 300},
+    {0, 0},
+    {386, 94},
+    {390, 240},
+    {400, 230},
+    {338, 242},
+    {350, 470},
+    {330, 640},
+    {340, 860},
+    {360, 300},
 }};
 
 } // namespace
@@ -108,7 +117,8 @@ std::vector<std::string> checkPlacements(const Manifest& manifest, const Placeme
     for (const ClothesItem& item : manifest.clothes) {
         const auto found = placements.find(item.id);
         if (found == placements.end()) {
-            problems.push_back("item " + item.id + " (" + item.name + ") has no placement: its pictures were not drawn");
+            problems.push_back("item " + item.id + " (" + item.name +
+                               ") has no placement: its pictures were not drawn");
             continue;
         }
         const ItemPlacement& p = found->second;

@@ -32,8 +32,8 @@ Placements standInPlacements(const Manifest& manifest);
 // (hair 1055, the content update's T-shirts) placed elsewhere.
 std::vector<std::string> checkPlacements(const Manifest& manifest, const Placements& placements);
 
-std::string formatScale(float scale);           // "1.0", "0.85"
-std::string taskKey(int index);                 // "task01" .. "task09", "task10" .. "task101"
+std::string formatScale(float scale); // "1.0", "0.85"
+std::string taskKey(int index);       // "task01" .. "task09", "task10" .. "task101"
 
 DictPtr buildCatalogue(const Manifest& manifest, const Placements& placements);
 DictPtr buildOwnership(const Manifest& manifest);

@@ -46,8 +46,9 @@ int main(int argc, char** argv)
             placements = content::readPlacements(args.get("placements"));
             problems = content::checkPlacements(manifest, placements);
         } else {
-            std::printf("content_data: no placements given (the clothes are not drawn yet); using stand-in "
-                        "positions\n");
+            std::printf(
+                "content_data: no placements given (the clothes are not drawn yet); using stand-in "
+                "positions\n");
             placements = content::standInPlacements(manifest);
         }
         content::writeDataFiles(manifest, placements, out);

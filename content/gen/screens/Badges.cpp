@@ -39,7 +39,8 @@ void rankMedal(Canvas& canvas, char rank)
     cairo_t* cr = canvas.cr();
     const double c = canvas.width() / 2.0;
     if (rank == 'S')
-        glow(cr, [&](cairo_t* k) { circle(k, c, c - 12, 56); }, 18, withAlpha(ui::butter, 0.9));
+        glow(
+            cr, [&](cairo_t* k) { circle(k, c, c - 12, 56); }, 18, withAlpha(ui::butter, 0.9));
     medal(cr, c, c - 14, 54, rankColour(rank), std::string(1, rank), true);
     if (rank == 'S') {
         star(cr, c + 44, c - 58, 14, 6, 5);
@@ -53,7 +54,8 @@ void stateBadge(Canvas& canvas, const char* caption, const Colour& fill, Pictogr
 {
     cairo_t* cr = canvas.cr();
     const Box plate = {4, 4, canvas.width() - 8.0, canvas.height() - 11.0};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, plate, plate.h / 2); }, 0, 3, 5, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, plate, plate.h / 2); }, 0, 3, 5, ui::shadow);
     roundedRect(cr, plate, plate.h / 2);
     fillGradientOutline(cr, lighter(fill, 0.45), fill, plate.y, plate.bottom(), ui::ink);
     cairo_save(cr);
@@ -144,7 +146,8 @@ void wornMark(Canvas& canvas)
 void questionMark(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
-    glow(cr, [&](cairo_t* c) { circle(c, 60, 60, 30); }, 24, withAlpha(ui::paper, 0.45));
+    glow(
+        cr, [&](cairo_t* c) { circle(c, 60, 60, 30); }, 24, withAlpha(ui::paper, 0.45));
     drawCaptionHalo(cr, displayFont(92), "?", {26, 14, 68, 92}, ui::ink, ui::ink, 4);
     drawCaptionHalo(cr, displayFont(92), "?", {26, 14, 68, 92}, ui::paper, ui::lavender, 1);
     sparkles(cr, {10, 10, 100, 100}, 5, 81, withAlpha(ui::paper, 0.9), 8);
@@ -169,8 +172,7 @@ void bonus(Canvas& canvas)
     roundedRect(cr, box, box.h / 2);
     fillGradientOutline(cr, lighter(ui::rose, 0.35), ui::rose, box.y, box.bottom(), ui::ink, 2.5);
     coin(cr, box.x + 14, box.cy(), 10);
-    drawCaptionHalo(cr, displayFont(24), "+100", {box.x + 28, box.y + 3, box.w - 32, box.h - 6}, ui::paper,
-                    ui::ink, 2);
+    drawCaptionHalo(cr, displayFont(24), "+100", {box.x + 28, box.y + 3, box.w - 32, box.h - 6}, ui::paper, ui::ink, 2);
 }
 
 // Coin awards: a coin face on, and more stacks of coins beside it for the bigger awards; the
@@ -276,7 +278,8 @@ void giftBox(Canvas& canvas, bool open)
 {
     cairo_t* cr = canvas.cr();
     if (open) {
-        glow(cr, [&](cairo_t* c) { circle(c, 56, 50, 40); }, 22, withAlpha(ui::butter, 0.9));
+        glow(
+            cr, [&](cairo_t* c) { circle(c, 56, 50, 40); }, 22, withAlpha(ui::butter, 0.9));
         drawPictogram(cr, Pictogram::Gift, {2, 0, 108, 104});
         sparkles(cr, {4, 2, 104, 40}, 7, 91, ui::paper, 9);
     } else {
@@ -291,19 +294,23 @@ void addBadgePictures(PictureJobs& jobs)
     const struct {
         const char* name;
         char rank;
-    } ranks[] = {{"R_rank02-hd.png", 'S'}, {"R_rank01-hd.png", 'A'}, {"R_rank03-hd.png", 'B'}, {"R_rank04-hd.png", 'F'}};
+    } ranks[] = {
+        {"R_rank02-hd.png", 'S'}, {"R_rank01-hd.png", 'A'}, {"R_rank03-hd.png", 'B'}, {"R_rank04-hd.png", 'F'}};
     for (const auto& r : ranks)
         jobs.push_back({r.name, [rank = r.rank](Canvas& c) { rankBadge(c, rank); }});
     const struct {
         const char* name;
         char rank;
-    } medals[] = {{"P_huizhang03-hd.png", 'S'}, {"P_huizhang01-hd.png", 'A'}, {"P_huizhang02-hd.png", 'B'},
+    } medals[] = {{"P_huizhang03-hd.png", 'S'},
+                  {"P_huizhang01-hd.png", 'A'},
+                  {"P_huizhang02-hd.png", 'B'},
                   {"P_huizhang04-hd.png", 'F'}};
     for (const auto& m : medals)
         jobs.push_back({m.name, [rank = m.rank](Canvas& c) { rankMedal(c, rank); }});
 
     jobs.push_back({"R_renwuzhong-hd.png", [](Canvas& c) { stateBadge(c, "任务中", ui::rose, Pictogram::Flag); }});
-    jobs.push_back({"R_pingjiazhong-hd.png", [](Canvas& c) { stateBadge(c, "评价中", ui::butter, Pictogram::Hourglass); }});
+    jobs.push_back(
+        {"R_pingjiazhong-hd.png", [](Canvas& c) { stateBadge(c, "评价中", ui::butter, Pictogram::Hourglass); }});
     jobs.push_back({"R_yipingjia-hd.png", [](Canvas& c) { stateBadge(c, "已评价", ui::mint, Pictogram::Check); }});
     jobs.push_back({"R_renwu_locked-hd.png", lockOverlay});
 

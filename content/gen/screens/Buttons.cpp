@@ -96,9 +96,9 @@ void addButtonPictures(PictureJobs& jobs)
         int tag;
     };
     const Category categories[] = {
-        {"D_faxing-hd.png", "发型", 1},   {"D_lianyiqun-hd.png", "连衣裙", 2}, {"D_waitao-hd.png", "外套", 3},
-        {"D_shangyi-hd.png", "上衣", 4},  {"D_xiazhuang-hd.png", "下装", 5}, {"D_wazi-hd.png", "袜子", 6},
-        {"D_xiezi-hd.png", "鞋子", 7},    {"D_shipin-hd.png", "饰品", 8},
+        {"D_faxing-hd.png", "发型", 1},  {"D_lianyiqun-hd.png", "连衣裙", 2}, {"D_waitao-hd.png", "外套", 3},
+        {"D_shangyi-hd.png", "上衣", 4}, {"D_xiazhuang-hd.png", "下装", 5},   {"D_wazi-hd.png", "袜子", 6},
+        {"D_xiezi-hd.png", "鞋子", 7},   {"D_shipin-hd.png", "饰品", 8},
     };
     const Colour fills[] = {ui::blush, ui::peach, ui::sky, ui::mint, ui::lavender, ui::butter, ui::blush, ui::peach};
     for (const Category& c : categories) {

@@ -117,7 +117,8 @@ void window(cairo_t* cr, const Box& box, bool curtains)
         cairo_line_to(c, b.right(), b.bottom());
         cairo_close_path(c);
     };
-    softShadow(cr, [&](cairo_t* c) { shape(c, box); }, 0, 4, 8, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { shape(c, box); }, 0, 4, 8, ui::shadow);
     shape(cr, box);
     fillOutline(cr, ui::paper, ui::ink);
     const Box glass = box.inset(12);
@@ -142,10 +143,10 @@ void window(cairo_t* cr, const Box& box, bool curtains)
             cairo_new_path(cr);
             cairo_move_to(cr, x, box.y - 6);
             cairo_line_to(cr, x - side * 58, box.y - 6);
-            cairo_curve_to(cr, x - side * 30, box.y + box.h * 0.35, x - side * 6, box.y + box.h * 0.5,
-                           x - side * 14, box.y + box.h * 0.62);
-            cairo_curve_to(cr, x - side * 24, box.y + box.h * 0.8, x - side * 40, box.bottom(),
-                           x - side * 30, box.bottom() + 30);
+            cairo_curve_to(cr, x - side * 30, box.y + box.h * 0.35, x - side * 6, box.y + box.h * 0.5, x - side * 14,
+                           box.y + box.h * 0.62);
+            cairo_curve_to(cr, x - side * 24, box.y + box.h * 0.8, x - side * 40, box.bottom(), x - side * 30,
+                           box.bottom() + 30);
             cairo_line_to(cr, x + side * 4, box.bottom() + 30);
             cairo_close_path(cr);
             fillGradientOutline(cr, lighter(ui::rose, 0.35), ui::rose, box.y, box.bottom(), ui::ink);

@@ -80,7 +80,8 @@ void diaryEntry(Canvas& canvas, int number, const Entry& entry)
     const Colour fills[] = {ui::blush, ui::mint, ui::sky, ui::butter, ui::lavender};
     const Colour fill = fills[(number - 1) % 5];
     const Box card = {3, 3, canvas.width() - 6.0, canvas.height() - 8.0};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, card, 22); }, 0, 3, 5, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, card, 22); }, 0, 3, 5, ui::shadow);
     roundedRect(cr, card, 22);
     fillGradientOutline(cr, ui::paper, lighter(fill, 0.55), card.y, card.bottom(), ui::ink);
     // A coloured band on the left, the entry's number on it.

@@ -106,16 +106,46 @@ void filler(Canvas& canvas, int n)
     // The room's floor goes on below the design: no skirting, the planks run on.
     woodFloor(cr, {0, 0, 640, 176}, woods[n % 3], false);
     switch (n) {
-    case 0: basket(cr, 140, 158); cushion(cr, 470, 104); break;
-    case 1: yarn(cr, 150, 110); drawPictogram(cr, Pictogram::Shoes, {420, 50, 110, 110}); break;
-    case 2: giftBoxes(cr, 80, 160); pottedPlant(cr, {500, 16, 100, 150}); break;
-    case 3: books(cr, 60, 160); cushion(cr, 470, 104); break;
-    case 4: hatbox(cr, 150, 160); yarn(cr, 440, 116); break;
-    case 5: hatbox(cr, 140, 160); basket(cr, 480, 158); break;
-    case 6: cushion(cr, 130, 104); giftBoxes(cr, 420, 162); break;
-    case 7: pottedPlant(cr, {40, 16, 100, 150}); books(cr, 420, 160); break;
-    case 8: books(cr, 70, 160); pottedPlant(cr, {480, 16, 100, 150}); break;
-    default: hatbox(cr, 500, 160); drawPictogram(cr, Pictogram::Socks, {120, 56, 100, 100}); break;
+    case 0:
+        basket(cr, 140, 158);
+        cushion(cr, 470, 104);
+        break;
+    case 1:
+        yarn(cr, 150, 110);
+        drawPictogram(cr, Pictogram::Shoes, {420, 50, 110, 110});
+        break;
+    case 2:
+        giftBoxes(cr, 80, 160);
+        pottedPlant(cr, {500, 16, 100, 150});
+        break;
+    case 3:
+        books(cr, 60, 160);
+        cushion(cr, 470, 104);
+        break;
+    case 4:
+        hatbox(cr, 150, 160);
+        yarn(cr, 440, 116);
+        break;
+    case 5:
+        hatbox(cr, 140, 160);
+        basket(cr, 480, 158);
+        break;
+    case 6:
+        cushion(cr, 130, 104);
+        giftBoxes(cr, 420, 162);
+        break;
+    case 7:
+        pottedPlant(cr, {40, 16, 100, 150});
+        books(cr, 420, 160);
+        break;
+    case 8:
+        books(cr, 70, 160);
+        pottedPlant(cr, {480, 16, 100, 150});
+        break;
+    default:
+        hatbox(cr, 500, 160);
+        drawPictogram(cr, Pictogram::Socks, {120, 56, 100, 100});
+        break;
     }
 }
 

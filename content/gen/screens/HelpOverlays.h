@@ -13,13 +13,13 @@ namespace content::screens {
 
 struct HelpNote {
     std::string text;
-    draw::Box plate;            // where the note sits, in design points
-    std::string target;         // the picture it points at on its screen, or "" for none
+    draw::Box plate;    // where the note sits, in design points
+    std::string target; // the picture it points at on its screen, or "" for none
 };
 
 struct HelpOverlay {
-    std::string picture;        // the overlay's asset name
-    std::string screen;         // the screen layout it explains (Layout.h)
+    std::string picture; // the overlay's asset name
+    std::string screen;  // the screen layout it explains (Layout.h)
     std::vector<HelpNote> notes;
 };
 

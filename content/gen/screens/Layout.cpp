@@ -32,8 +32,7 @@ public:
     {
         return add({picture, x, y, 0.5, 0.5, role, 1, 1, parent});
     }
-    int text(const std::string& what, double x, double y, double ax, double ay, double w, double h,
-             int parent = -1)
+    int text(const std::string& what, double x, double y, double ax, double ay, double w, double h, int parent = -1)
     {
         Placement p{what, x, y, ax, ay, Role::TextBox, 1, 1, parent};
         p.w = w;
@@ -296,8 +295,8 @@ std::vector<ScreenLayout> build()
         b.topLeft("D_vestirolan1-hd.png", 380, 26, Role::Frame);
         const double newY[] = {51, 160, 270, 379, 489, 596, 705, 813};
         const double buttonY[] = {66, 175, 283, 392, 501, 608, 717, 827};
-        const char* buttons[] = {"D_faxing-hd.png", "D_lianyiqun-hd.png", "D_waitao-hd.png", "D_shangyi-hd.png",
-                                 "D_xiazhuang-hd.png", "D_wazi-hd.png", "D_xiezi-hd.png", "D_shipin-hd.png"};
+        const char* buttons[] = {"D_faxing-hd.png",    "D_lianyiqun-hd.png", "D_waitao-hd.png", "D_shangyi-hd.png",
+                                 "D_xiazhuang-hd.png", "D_wazi-hd.png",      "D_xiezi-hd.png",  "D_shipin-hd.png"};
         for (int i = 0; i < 8; ++i) {
             b.topLeft(buttons[i], 395, buttonY[i], Role::Button);
             b.topLeft("M_new-hd.png", 392, newY[i] + 4, Role::Badge);
@@ -320,8 +319,8 @@ std::vector<ScreenLayout> build()
         topBar(b, true, true);
         wardrobeBase(b);
         const double hangerX[] = {11, 160, 309, 457}, pictureX[] = {151, 300, 450, 598};
-        const char* pictures[] = {"W_faxing-hd.png", "W_lianyiqun-hd.png", "W_waitao-hd.png", "W_shangyi-hd.png",
-                                  "W_xiazhuang-hd.png", "W_wazi-hd.png", "W_xiezi-hd.png", "W_shipin-hd.png"};
+        const char* pictures[] = {"W_faxing-hd.png",    "W_lianyiqun-hd.png", "W_waitao-hd.png", "W_shangyi-hd.png",
+                                  "W_xiazhuang-hd.png", "W_wazi-hd.png",      "W_xiezi-hd.png",  "W_shipin-hd.png"};
         for (int k = 0; k < 8; ++k) {
             const int row = k / 4, col = k % 4;
             b.topLeft("W_yijiayuan_zhong-hd.png", hangerX[col], row ? 329 : 72, Role::Button);
@@ -342,7 +341,7 @@ std::vector<ScreenLayout> build()
         Builder b("description card");
         wardrobePage(b);
         const int card = b.topRight("W_yifushuoming-hd.png", 622, 254, Role::Panel);
-        b.figure("D1029-hd.png", 300, 300, 1, 1, 240, 380);   // a card picture, placed roughly
+        b.figure("D1029-hd.png", 300, 300, 1, 1, 240, 380); // a card picture, placed roughly
         b.text("description", 341 - 22, 334 - 254, 0, 1, 243, 223, card);
         b.text("status 已拥有", 479 - 22, 648 - 254, 0, 1, 100, 30, card);
         all.push_back(b.done());
@@ -353,12 +352,9 @@ std::vector<ScreenLayout> build()
         bool buttons;
         bool overDialogue;
     } questions[] = {
-        {"purchase", "W_querengoumai-hd.png", true, false},
-        {"shortfall", "W_goldbuzu-hd.png", true, false},
-        {"not for sale", "feimaipin-hd.png", false, false},
-        {"accept", "S_querenaccept-hd.png", true, true},
-        {"submit", "S_querencomplete-hd.png", true, true},
-        {"hint", "S_tishi-hd.png", false, true},
+        {"purchase", "W_querengoumai-hd.png", true, false}, {"shortfall", "W_goldbuzu-hd.png", true, false},
+        {"not for sale", "feimaipin-hd.png", false, false}, {"accept", "S_querenaccept-hd.png", true, true},
+        {"submit", "S_querencomplete-hd.png", true, true},  {"hint", "S_tishi-hd.png", false, true},
     };
     for (const auto& q : questions) {
         Builder b(q.name);

@@ -16,20 +16,20 @@
 namespace content::screens {
 
 enum class Role {
-    Backdrop,   // covers the screen (room, mask, overlay)
-    Frame,      // a frame or panel of the screen that others sit on
-    Button,     // something the player taps: must not overlap another button
-    Badge,      // a mark on something else
-    Panel,      // a dialog or pop-up over the screen
-    TextBox,    // a text label the game draws; no picture
-    Figure,     // a picture of the clothes program (the girl, portraits, icons, ...)
+    Backdrop, // covers the screen (room, mask, overlay)
+    Frame,    // a frame or panel of the screen that others sit on
+    Button,   // something the player taps: must not overlap another button
+    Badge,    // a mark on something else
+    Panel,    // a dialog or pop-up over the screen
+    TextBox,  // a text label the game draws; no picture
+    Figure,   // a picture of the clothes program (the girl, portraits, icons, ...)
 };
 
 struct Placement {
-    std::string picture;     // asset name, or what the text box shows
-    double x = 0, y = 0;     // design position, in the parent's picture when there is a parent
-    double ax = 0, ay = 1;   // anchor as the game gives it: (0, 1) top-left, (1, 1) top-right,
-                             // (0.5, 0.5) centre, (0, 0) bottom-left
+    std::string picture;   // asset name, or what the text box shows
+    double x = 0, y = 0;   // design position, in the parent's picture when there is a parent
+    double ax = 0, ay = 1; // anchor as the game gives it: (0, 1) top-left, (1, 1) top-right,
+                           // (0.5, 0.5) centre, (0, 0) bottom-left
     Role role = Role::Frame;
     double sx = 1, sy = 1;   // scale the game applies on top of the layout scale
     int parent = -1;         // index of the placement it is positioned in, or -1 for the screen
@@ -44,7 +44,7 @@ struct ScreenLayout {
 };
 
 const std::vector<ScreenLayout>& screenLayouts();
-const ScreenLayout& screenLayout(std::string_view name);   // asserts that it exists
+const ScreenLayout& screenLayout(std::string_view name); // asserts that it exists
 
 // The unscaled size of a placement's picture: the size table's, or the placement's own.
 draw::Box pictureBounds(const Placement& placement);

@@ -81,7 +81,8 @@ void catBubble(Canvas& canvas)
     // On the panel: x 36..420, y 746..952; the remark box is 68..368 x 788..946, the cat to the right.
     cairo_t* cr = canvas.cr();
     const Box box = {4, 4, 352, 198};
-    softShadow(cr, [&](cairo_t* c) { bubble(c, box, 40, 381, 96, 40); }, 0, 4, 8, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { bubble(c, box, 40, 381, 96, 40); }, 0, 4, 8, ui::shadow);
     bubble(cr, box, 40, 381, 96, 40);
     fillGradientOutline(cr, ui::paper, lighter(ui::butter, 0.55), box.y, box.bottom(), ui::ink);
     pill(cr, {24, 8, 88, 30}, ui::butter, "大喵", 20);
@@ -92,7 +93,8 @@ void newAchievement(Canvas& canvas)
     cairo_t* cr = canvas.cr();
     const Box body = {4, 4, 392, 228};
     paperPanel(cr, body, 34, lighter(ui::butter, 0.45), ui::rose);
-    glow(cr, [&](cairo_t* c) { star(c, 76, 110, 52, 24, 5); }, 20, withAlpha(ui::honey, 0.7));
+    glow(
+        cr, [&](cairo_t* c) { star(c, 76, 110, 52, 24, 5); }, 20, withAlpha(ui::honey, 0.7));
     star(cr, 76, 112, 56, 25, 5);
     fillGradientOutline(cr, lighter(ui::honey, 0.5), ui::honey, 56, 168, ui::ink);
     sparkles(cr, {20, 20, 120, 190}, 8, 61, ui::paper, 10);
@@ -136,10 +138,14 @@ void addPanelPictures(PictureJobs& jobs)
     };
     add("W_querengoumai-hd.png", {"购买", "确定要花金币买下这件衣服吗？", Pictogram::Coins, ui::rose, true});
     add("W_goldbuzu-hd.png", {"金币不足", "金币不够啦！要去领取免费金币吗？", Pictogram::Coins, ui::honey, true});
-    add("feimaipin-hd.png", {"非卖品", "这件衣服不卖哦，完成任务、写满日记就能得到。", Pictogram::Gift, ui::lilac, false});
-    add("S_querenaccept-hd.png", {"接受任务", "确定要接受这个任务吗？接受后回房间换好衣服吧。", Pictogram::Scroll, ui::mint, true});
-    add("S_querencomplete-hd.png", {"提交搭配", "确定穿着现在这身衣服，交给大喵评价吗？", Pictogram::Clipboard, ui::honey, true});
-    add("S_tishi-hd.png", {"小提示", "还没换上衣服呢！先穿上连衣裙、外套、上衣或下装，再来提交吧。", Pictogram::Dress, ui::rose, false});
+    add("feimaipin-hd.png",
+        {"非卖品", "这件衣服不卖哦，完成任务、写满日记就能得到。", Pictogram::Gift, ui::lilac, false});
+    add("S_querenaccept-hd.png",
+        {"接受任务", "确定要接受这个任务吗？接受后回房间换好衣服吧。", Pictogram::Scroll, ui::mint, true});
+    add("S_querencomplete-hd.png",
+        {"提交搭配", "确定穿着现在这身衣服，交给大喵评价吗？", Pictogram::Clipboard, ui::honey, true});
+    add("S_tishi-hd.png",
+        {"小提示", "还没换上衣服呢！先穿上连衣裙、外套、上衣或下装，再来提交吧。", Pictogram::Dress, ui::rose, false});
     jobs.push_back({"W_yifushuoming-hd.png", card});
     jobs.push_back({"P_dmspeak-hd.png", catBubble});
     jobs.push_back({"N_xinchengjiu-hd.png", newAchievement});

@@ -10,19 +10,19 @@ namespace content::screens {
 
 enum class Pictogram {
     None,
-    Scroll,        // tasks
-    Hanger,        // wardrobe
-    Book,          // diary
-    Dress,         // change clothes; the dress category
-    Gear,          // options
-    Note,          // music on
-    NoteOff,       // music off
+    Scroll,  // tasks
+    Hanger,  // wardrobe
+    Book,    // diary
+    Dress,   // change clothes; the dress category
+    Gear,    // options
+    Note,    // music on
+    NoteOff, // music off
     Camera,
-    Question,      // help
+    Question, // help
     BackArrow,
-    Check,         // accept; appraised
-    Cross,         // no
-    Ring,          // yes
+    Check, // accept; appraised
+    Cross, // no
+    Ring,  // yes
     Star,
     Coins,
     Gift,
@@ -30,9 +30,9 @@ enum class Pictogram {
     Heart,
     Friends,
     Lock,
-    Hourglass,     // being appraised
-    Flag,          // in progress
-    Clipboard,     // submit
+    Hourglass, // being appraised
+    Flag,      // in progress
+    Clipboard, // submit
     Hair,
     Coat,
     Top,
@@ -40,7 +40,7 @@ enum class Pictogram {
     Socks,
     Shoes,
     Accessory,
-    Hand,          // tap here
+    Hand, // tap here
 };
 
 void drawPictogram(cairo_t* cr, Pictogram pictogram, const draw::Box& box);

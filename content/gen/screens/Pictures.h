@@ -14,21 +14,21 @@
 namespace content::screens {
 
 struct PictureJob {
-    std::string name;                                // asset name; ".jpg" names are written as JPEG
+    std::string name; // asset name; ".jpg" names are written as JPEG
     std::function<void(draw::Canvas&)> draw;
 };
 
 using PictureJobs = std::vector<PictureJob>;
 
-void addTitlePictures(PictureJobs& jobs);            // Title.cpp: title, star, logos, launch, tablet frame, flash
-void addRoomPictures(PictureJobs& jobs);             // Rooms.cpp: room, masks, frames, time bar, panels of screens
-void addButtonPictures(PictureJobs& jobs);           // Buttons.cpp: every button and its pressed form
-void addPanelPictures(PictureJobs& jobs);            // Panels.cpp: questions, card, bubbles, pop-ups, award panel
-void addBadgePictures(PictureJobs& jobs);            // Badges.cpp: ranks, states, lock, marks, awards, bars
-void addWardrobePictures(PictureJobs& jobs);         // Wardrobe.cpp: rack, hangers, hooks, price plates, categories
-void addTaskIcons(PictureJobs& jobs, const Manifest& manifest);   // TaskIcons.cpp
-void addDiaryPages(PictureJobs& jobs, const Manifest& manifest);  // DiaryPages.cpp
-void addHelpOverlays(PictureJobs& jobs);             // HelpOverlays.cpp
+void addTitlePictures(PictureJobs& jobs);    // Title.cpp: title, star, logos, launch, tablet frame, flash
+void addRoomPictures(PictureJobs& jobs);     // Rooms.cpp: room, masks, frames, time bar, panels of screens
+void addButtonPictures(PictureJobs& jobs);   // Buttons.cpp: every button and its pressed form
+void addPanelPictures(PictureJobs& jobs);    // Panels.cpp: questions, card, bubbles, pop-ups, award panel
+void addBadgePictures(PictureJobs& jobs);    // Badges.cpp: ranks, states, lock, marks, awards, bars
+void addWardrobePictures(PictureJobs& jobs); // Wardrobe.cpp: rack, hangers, hooks, price plates, categories
+void addTaskIcons(PictureJobs& jobs, const Manifest& manifest);  // TaskIcons.cpp
+void addDiaryPages(PictureJobs& jobs, const Manifest& manifest); // DiaryPages.cpp
+void addHelpOverlays(PictureJobs& jobs);                         // HelpOverlays.cpp
 
 // The ten tall-phone fillers, written as frames "i500.png" ... "i509.png" of "iphone5Add.plist".
 void writeFillerSheet(Output& out);

@@ -44,7 +44,8 @@ Surface loadJpeg(const std::string& path)
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(info.output_width), int(info.output_height));
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(info.output_width), int(info.output_height));
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     std::vector<unsigned char> row(info.output_width * 3);
@@ -252,8 +253,7 @@ void writeContactSheets(Pictures& pictures, const std::string& previewDir)
                 drawPicture(cr, picture, {area.cx() - w * k / 2, area.cy() - h * k / 2, w * k, h * k});
                 char size[32];
                 std::snprintf(size, sizeof size, "%dx%d", int(w), int(h));
-                drawCaption(cr, textFont(16), names[i] + "  " + size, {area.x, area.bottom() + 4, area.w, 24},
-                            ui::ink);
+                drawCaption(cr, textFont(16), names[i] + "  " + size, {area.x, area.bottom() + 4, area.w, 24}, ui::ink);
             } else {
                 drawCaption(cr, textFont(16), names[i] + " (missing)", {area.x, area.bottom() + 4, area.w, 24},
                             ui::rose);
@@ -267,7 +267,7 @@ void writeContactSheets(Pictures& pictures, const std::string& previewDir)
 
 void writePreviews(const std::string& assetDir, const std::string& previewDir)
 {
-    Output folder(previewDir);   // creates the folder
+    Output folder(previewDir); // creates the folder
     Pictures pictures(assetDir);
     for (const ScreenLayout& screen : screenLayouts()) {
         Canvas canvas(640, 960);

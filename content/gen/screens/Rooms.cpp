@@ -84,7 +84,10 @@ void wardrobeMask(Canvas& canvas)
     }
 }
 
-void taskListMask(Canvas& canvas) { veil(canvas, ui::cream, 0.82, 31); }
+void taskListMask(Canvas& canvas)
+{
+    veil(canvas, ui::cream, 0.82, 31);
+}
 
 void dialogueMask(Canvas& canvas)
 {
@@ -212,13 +215,14 @@ void taskListFrame(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const Box rim = {6, 4, 628, 680};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, rim, 34); }, 0, 5, 10, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, rim, 34); }, 0, 5, 10, ui::shadow);
     roundedRect(cr, rim, 34);
     fillGradientOutline(cr, lighter(ui::lilac, 0.3), ui::lilac, rim.y, rim.bottom(), ui::ink);
     const Box inside = rim.inset(12);
     roundedRect(cr, inside, 24);
-    fillGradientOutline(cr, withAlpha(ui::paper, 0.95), withAlpha(ui::cream, 0.95), inside.y, inside.bottom(),
-                        ui::ink, 2.5);
+    fillGradientOutline(cr, withAlpha(ui::paper, 0.95), withAlpha(ui::cream, 0.95), inside.y, inside.bottom(), ui::ink,
+                        2.5);
     cairo_save(cr);
     const double dashes[] = {7, 6};
     cairo_set_dash(cr, dashes, 2, 0);
@@ -236,11 +240,13 @@ void dialogueBox(Canvas& canvas)
     // The heroine speaks at the top, from her portrait on the left; the others at the bottom,
     // from theirs on the right. The game's labels (262x224) sit inside these bubbles.
     const Box top = {250, 78, 356, 278};
-    softShadow(cr, [&](cairo_t* c) { bubble(c, top, 30, 212, 180, 40); }, 0, 4, 8, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { bubble(c, top, 30, 212, 180, 40); }, 0, 4, 8, ui::shadow);
     bubble(cr, top, 30, 212, 180, 40);
     fillGradientOutline(cr, ui::paper, lighter(ui::blush, 0.45), top.y, top.bottom(), ui::ink);
     const Box bottom = {46, 404, 334, 278};
-    softShadow(cr, [&](cairo_t* c) { bubble(c, bottom, 30, 414, 520, 40); }, 0, 4, 8, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { bubble(c, bottom, 30, 414, 520, 40); }, 0, 4, 8, ui::shadow);
     bubble(cr, bottom, 30, 414, 520, 40);
     fillGradientOutline(cr, ui::paper, lighter(ui::sky, 0.35), bottom.y, bottom.bottom(), ui::ink);
     // The heroine's name tag on her bubble, and a "more" mark on the other one.
@@ -257,7 +263,8 @@ void appraisalFrame(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const Box frame = {6, 6, 608, 716};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, frame, 30); }, 0, 5, 10, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, frame, 30); }, 0, 5, 10, ui::shadow);
     roundedRect(cr, frame, 30);
     fillGradientOutline(cr, lighter(ui::honey, 0.35), ui::honey, frame.y, frame.bottom(), ui::ink);
     const Box inside = frame.inset(16);
@@ -275,7 +282,8 @@ void diaryPage(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const Box page = {6, 6, 588, 756};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, page, 18); }, 0, 6, 10, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, page, 18); }, 0, 6, 10, ui::shadow);
     roundedRect(cr, page, 18);
     fillOutline(cr, ui::paper, ui::ink);
     cairo_save(cr);
@@ -309,8 +317,9 @@ void diaryPage(Canvas& canvas)
 void pickerPanel(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
-    const Box panel = {4, 4, 290, 940};   // its right part runs off the screen's edge
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, panel, 36); }, -3, 0, 10, ui::shadow);
+    const Box panel = {4, 4, 290, 940}; // its right part runs off the screen's edge
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, panel, 36); }, -3, 0, 10, ui::shadow);
     roundedRect(cr, panel, 36);
     fillGradientOutline(cr, lighter(ui::lavender, 0.45), ui::lavender, panel.y, panel.bottom(), ui::ink);
     cairo_save(cr);

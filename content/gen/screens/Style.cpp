@@ -15,8 +15,14 @@ constexpr double kShadowRoom = 7;
 constexpr double kPressDepth = 4;
 } // namespace
 
-Font textFont(double size) { return Font{kTextFamily, size, false}; }
-Font displayFont(double size) { return Font{kDisplayFamily, size, true}; }
+Font textFont(double size)
+{
+    return Font{kTextFamily, size, false};
+}
+Font displayFont(double size)
+{
+    return Font{kDisplayFamily, size, true};
+}
 
 Box plateBox(const Canvas& canvas)
 {
@@ -76,18 +82,15 @@ void drawButton(Canvas& canvas, const ButtonDesign& design, bool pressed)
         drawCaption(cr, textFont(design.captionSize), design.caption, caption, text);
         break;
     }
-    case IconPlace::Only:
-        drawPictogram(cr, design.icon, inner);
-        break;
-    case IconPlace::None:
-        drawCaption(cr, textFont(design.captionSize), design.caption, inner, text);
-        break;
+    case IconPlace::Only: drawPictogram(cr, design.icon, inner); break;
+    case IconPlace::None: drawCaption(cr, textFont(design.captionSize), design.caption, inner, text); break;
     }
 }
 
 void paperPanel(cairo_t* cr, const Box& box, double radius, const Colour& fill, const Colour& trim)
 {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, box, radius); }, 0, 5, 9, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, box, radius); }, 0, 5, 9, ui::shadow);
     roundedRect(cr, box, radius);
     fillGradientOutline(cr, lighter(fill, 0.5), fill, box.y, box.bottom(), ui::ink);
     // Stitching just inside the edge.
@@ -99,8 +102,7 @@ void paperPanel(cairo_t* cr, const Box& box, double radius, const Colour& fill, 
     cairo_restore(cr);
 }
 
-void pill(cairo_t* cr, const Box& box, const Colour& fill, const std::string& caption, double size,
-          const Colour& text)
+void pill(cairo_t* cr, const Box& box, const Colour& fill, const std::string& caption, double size, const Colour& text)
 {
     roundedRect(cr, box, box.h / 2);
     fillGradientOutline(cr, lighter(fill, 0.4), fill, box.y, box.bottom(), ui::ink);
@@ -123,7 +125,8 @@ void medal(cairo_t* cr, double cx, double cy, double radius, const Colour& fill,
             fillOutline(cr, side < 0 ? ui::rose : ui::sky, ui::ink);
         }
     }
-    softShadow(cr, [&](cairo_t* c) { flower(c, cx, cy, radius, 12); }, 0, 3, 5, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { flower(c, cx, cy, radius, 12); }, 0, 3, 5, ui::shadow);
     flower(cr, cx, cy, radius, 12);
     fillGradientOutline(cr, lighter(fill, 0.35), fill, cy - radius, cy + radius, ui::ink);
     circle(cr, cx, cy, radius * 0.72);
@@ -132,8 +135,7 @@ void medal(cairo_t* cr, double cx, double cy, double radius, const Colour& fill,
     drawCaptionHalo(cr, displayFont(radius * 1.2), letter, letterBox, ui::ink, ui::paper, 3);
 }
 
-void washWithWindows(Canvas& canvas, const Colour& tint, double alpha, const std::vector<Box>& windows,
-                     double radius)
+void washWithWindows(Canvas& canvas, const Colour& tint, double alpha, const std::vector<Box>& windows, double radius)
 {
     cairo_t* cr = canvas.cr();
     setColour(cr, withAlpha(tint, alpha));

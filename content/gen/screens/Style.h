@@ -38,8 +38,8 @@ inline const Colour shadow = draw::fromPalette(palette::shadow);
 inline const Colour white = {1, 1, 1, 1};
 } // namespace ui
 
-Font textFont(double size);      // captions and notes
-Font displayFont(double size);   // titles and big letters
+Font textFont(double size);    // captions and notes
+Font displayFont(double size); // titles and big letters
 
 // A raised plate: soft shadow, top-lit gradient of `fill`, ink outline, gloss. Pressed, it
 // sits lower, a little darker, without its drop shadow. Returns the plate's box as drawn
@@ -50,10 +50,10 @@ Box raisedPlate(cairo_t* cr, const Box& plate, double radius, const Colour& fill
 Box plateBox(const Canvas& canvas);
 
 enum class IconPlace {
-    Left,      // pictogram on the left, caption on the right (wide buttons)
-    Top,       // pictogram above, caption below (square buttons)
-    Only,      // pictogram alone
-    None,      // caption alone
+    Left, // pictogram on the left, caption on the right (wide buttons)
+    Top,  // pictogram above, caption below (square buttons)
+    Only, // pictogram alone
+    None, // caption alone
 };
 
 struct ButtonDesign {
@@ -63,8 +63,8 @@ struct ButtonDesign {
     IconPlace place = IconPlace::Left;
     double captionSize = 34;
     double radius = 22;
-    double iconSize = 0;         // side of the pictogram; 0 fits it to the plate's height
-    double captionEnd = 0;       // the caption ends this far left of the plate's right edge
+    double iconSize = 0;   // side of the pictogram; 0 fits it to the plate's height
+    double captionEnd = 0; // the caption ends this far left of the plate's right edge
 };
 
 // A button picture: its normal form, or its pressed ("_effect") form.
@@ -84,8 +84,7 @@ void medal(cairo_t* cr, double cx, double cy, double radius, const Colour& fill,
 
 // A full-picture wash of `tint` at `alpha`, with transparent windows (rounded boxes) cut out,
 // each edged with a soft ink line.
-void washWithWindows(Canvas& canvas, const Colour& tint, double alpha, const std::vector<Box>& windows,
-                     double radius);
+void washWithWindows(Canvas& canvas, const Colour& tint, double alpha, const std::vector<Box>& windows, double radius);
 
 // Little stars and dots scattered deterministically over a box (a fixed seed per call).
 void sparkles(cairo_t* cr, const Box& box, int count, unsigned seed, const Colour& colour, double size);
@@ -99,7 +98,7 @@ void coinStack(cairo_t* cr, double cx, double bottom, double r, int count);
 class Scatter {
 public:
     explicit Scatter(unsigned seed) : state_(seed * 2654435761u + 12345u) {}
-    double next();                       // 0 .. 1
+    double next(); // 0 .. 1
     double between(double lo, double hi) { return lo + (hi - lo) * next(); }
 
 private:

@@ -22,7 +22,8 @@ void taskIcon(Canvas& canvas, int index, const std::string& title)
     const Colour fills[] = {ui::blush, ui::mint, ui::sky, ui::butter, ui::lavender, ui::peach};
     const Colour fill = fills[(index - 1) % 6];
     const Box card = {3, 3, canvas.width() - 6.0, canvas.height() - 10.0};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, card, 26); }, 0, 3, 5, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, card, 26); }, 0, 3, 5, ui::shadow);
     roundedRect(cr, card, 26);
     fillGradientOutline(cr, lighter(fill, 0.55), lighter(fill, 0.1), card.y, card.bottom(), ui::ink);
     cairo_save(cr);

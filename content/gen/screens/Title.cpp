@@ -59,7 +59,8 @@ void title(Canvas& canvas, double starY)
 
     // The name.
     const double nameTop = h * 0.33;
-    glow(cr, [&](cairo_t* c) { ellipse(c, 320, nameTop + 130, 250, 120); }, 60, withAlpha(ui::paper, 0.7));
+    glow(
+        cr, [&](cairo_t* c) { ellipse(c, 320, nameTop + 130, 250, 120); }, 60, withAlpha(ui::paper, 0.7));
     titleLettering(cr, 320, nameTop, 1.0);
     drawCaptionHalo(cr, textFont(30), "和苏蓝蓝一起换装吧", {120, nameTop + 262, 400, 40}, ui::cocoa, ui::paper, 5);
 
@@ -74,12 +75,14 @@ void title(Canvas& canvas, double starY)
     setColour(cr, ui::lilac);
     cairo_stroke(cr);
     cairo_restore(cr);
-    glow(cr, [&](cairo_t* c) { circle(c, 280, starY, 46); }, 40, withAlpha(ui::butter, 0.8));
+    glow(
+        cr, [&](cairo_t* c) { circle(c, 280, starY, 46); }, 40, withAlpha(ui::butter, 0.8));
     sparkles(cr, {200, starY - 80, 170, 150}, 9, 11, ui::paper, 10);
 
     // The call to start, low on the screen.
     const Box call = {170, h - 150, 300, 58};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, call, 29); }, 0, 4, 8, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, call, 29); }, 0, 4, 8, ui::shadow);
     pill(cr, call, ui::paper, "点击屏幕开始", 30);
 }
 
@@ -87,7 +90,8 @@ void star(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const double c = canvas.width() / 2.0;
-    glow(cr, [&](cairo_t* k) { draw::star(k, c, c, 46, 22, 5); }, 16, withAlpha(ui::butter, 0.9));
+    glow(
+        cr, [&](cairo_t* k) { draw::star(k, c, c, 46, 22, 5); }, 16, withAlpha(ui::butter, 0.9));
     draw::star(cr, c, c + 2, 48, 22, 5);
     fillGradientOutline(cr, lighter(ui::honey, 0.55), ui::honey, c - 48, c + 48, ui::ink);
     draw::star(cr, c - 8, c - 8, 12, 5, 4);
@@ -102,7 +106,8 @@ void makerLogo(Canvas& canvas)
     setColour(cr, ui::paper);
     cairo_paint(cr);
     const double cx = w / 2, cy = h / 2 - 30;
-    softShadow(cr, [&](cairo_t* c) { circle(c, cx, cy, 150); }, 0, 8, 16, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { circle(c, cx, cy, 150); }, 0, 8, 16, ui::shadow);
     circle(cr, cx, cy, 150);
     fillGradientOutline(cr, lighter(ui::mint, 0.4), ui::mint, cy - 150, cy + 150, ui::ink, 4);
     // A sprout with two leaves over the name.

@@ -20,8 +20,8 @@ using namespace draw;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kSlotCentre = 93;              // in the hanger picture
-constexpr double kHookX = kSlotCentre - 6;       // the top of the hook, on the rod
+constexpr double kSlotCentre = 93;         // in the hanger picture
+constexpr double kHookX = kSlotCentre - 6; // the top of the hook, on the rod
 constexpr double kHookY = 10;
 constexpr double kHangerX[] = {11, 160, 309, 457};
 constexpr double kHangerY[] = {72, 329, 588};
@@ -82,8 +82,12 @@ void rack(Canvas& canvas)
     }
     for (double rod : kRodY) {
         const double y = rod - y0;
-        softShadow(cr, [&](cairo_t* c) { roundedRect(c, {6, y - 5, 610, 10}, 5); }, 0, 6, 8,
-                   withAlpha(ui::ink, 0.18));
+        softShadow(
+            cr,
+            [&](cairo_t* c) {
+                roundedRect(c, {6, y - 5, 610, 10}, 5);
+            },
+            0, 6, 8, withAlpha(ui::ink, 0.18));
         roundedRect(cr, {6, y - 5, 610, 10}, 5);
         fillGradientOutline(cr, lighter(ui::honey, 0.5), ui::honey, y - 5, y + 5, ui::ink, 2.5);
     }
@@ -115,7 +119,8 @@ void pricePlates(Canvas& canvas)
             const Box tag = {cx - 60, cy - 18, 120, 36};
             // A price tag: a rounded plate with a notch and a string hole on the left, over the
             // soft shadow of a plain plate.
-            softShadow(cr, [&](cairo_t* c) { roundedRect(c, tag, 10); }, 0, 3, 4, withAlpha(ui::ink, 0.2));
+            softShadow(
+                cr, [&](cairo_t* c) { roundedRect(c, tag, 10); }, 0, 3, 4, withAlpha(ui::ink, 0.2));
             cairo_new_path(cr);
             cairo_move_to(cr, tag.x + 14, tag.y);
             cairo_line_to(cr, tag.right() - 10, tag.y);
@@ -136,7 +141,8 @@ void coinBar(Canvas& canvas)
     // The balance label starts at x 90, y 26 of this picture.
     cairo_t* cr = canvas.cr();
     const Box plate = {4, 6, 252, 62};
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, plate, 31); }, 0, 4, 6, ui::shadow);
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, plate, 31); }, 0, 4, 6, ui::shadow);
     roundedRect(cr, plate, 31);
     fillGradientOutline(cr, lighter(ui::butter, 0.4), ui::butter, plate.y, plate.bottom(), ui::ink);
     roundedRect(cr, {84, 16, 162, 42}, 16);
@@ -169,9 +175,9 @@ void addWardrobePictures(PictureJobs& jobs)
         const char* caption;
         int tag;
     } categories[] = {
-        {"W_faxing-hd.png", "发型", 1}, {"W_lianyiqun-hd.png", "连衣裙", 2}, {"W_waitao-hd.png", "外套", 3},
-        {"W_shangyi-hd.png", "上衣", 4}, {"W_xiazhuang-hd.png", "下装", 5}, {"W_wazi-hd.png", "袜子", 6},
-        {"W_xiezi-hd.png", "鞋子", 7},  {"W_shipin-hd.png", "饰品", 8},
+        {"W_faxing-hd.png", "发型", 1},  {"W_lianyiqun-hd.png", "连衣裙", 2}, {"W_waitao-hd.png", "外套", 3},
+        {"W_shangyi-hd.png", "上衣", 4}, {"W_xiazhuang-hd.png", "下装", 5},   {"W_wazi-hd.png", "袜子", 6},
+        {"W_xiezi-hd.png", "鞋子", 7},   {"W_shipin-hd.png", "饰品", 8},
     };
     for (const auto& c : categories)
         jobs.push_back({c.name, [c](Canvas& canvas) { categoryPicture(canvas, c.tag, c.caption); }});

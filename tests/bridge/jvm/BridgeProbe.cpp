@@ -101,7 +101,7 @@ JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_BridgeProbe_callMethod(JNIEnv*
 // The same call from a thread the VM did not start, as a host whose game loop runs on a thread
 // of its own would make it: the binding attaches the thread and detaches it when it ends.
 JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_BridgeProbe_callMethodFromNativeThread(JNIEnv* env, jclass,
-                                                                                     jbyteArray command)
+                                                                                         jbyteArray command)
 {
     const std::string text = bytesOf(env, command);
     bool found = false;
