@@ -11,6 +11,8 @@
 #include "data/NotificationNames.h"
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCategory.h"
+#include "dressing/ClothesPictures.h"
+#include "dressing/OutfitRules.h"
 #include "help/HelperLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
@@ -43,58 +45,15 @@ const engine::Vec2 kTopLeft{0, 1};
 const engine::Vec2 kTopRight{1, 1};
 const engine::Vec2 kCentre{0.5f, 0.5f};
 
-// The girl, in design points (top-left corners, or the top-right corners of anchor (1, 1)).
-constexpr const char* kBodyPicture = "D_lanlan-hd.png";
-constexpr const char* kClosedEyesPicture = "biyan-hd.png";
-constexpr const char* kBaseTshirtPicture = "jichuchangT-hd.png";
-constexpr const char* kDefaultHairMain = "1055-1-hd.png";
-constexpr const char* kDefaultHairSecond = "1055-2-hd.png";
-constexpr engine::Vec2 kBodyAt{121, 121};
-constexpr engine::Vec2 kClosedEyesAt{290, 175};
-constexpr engine::Vec2 kBaseTshirtAt{338, 242};
-constexpr engine::Vec2 kDefaultHairAt{386, 94};
+engine::Vec2 designOf(const OutfitRules::DesignPoint& point)
+{
+    return {float(point.x), float(point.y)};
+}
+
 // How far the girl steps left (in design points) to make room for the picker.
 constexpr float kGirlAsideX = -64;
 // Half the design width: the girl offset is the design's half width times the scales' gap.
 constexpr float kGirlOffsetFactor = 320;
-
-// Depths inside the girl layer: higher is in front, negative behind the body (0).
-constexpr int kBodyZ = 0;
-constexpr int kBaseTshirtZ = 2;
-constexpr int kHairZ = 8;
-constexpr int kDressZ = 6;
-constexpr int kCoatZ = 7;
-constexpr int kTopZ = 5;
-constexpr int kBottomZ = 4;
-constexpr int kSocksZ = 1;
-constexpr int kShoesZ = 3;
-constexpr int kAccessoryZ = 9;
-// The special depths of single items.
-constexpr int kAccessoryUnderHairZ = 7;
-constexpr int kAccessoryBehindAllZ = -10;
-constexpr int kAccessoryInFrontZ = 11;
-constexpr int kAnkletZ = 1;      // 8067: in front of the socks, behind the shoes
-constexpr int kLowBottomZ = 2;   // behind the shoes
-constexpr int kHighBottomZ = 10; // 5039: over the hair and the accessories
-
-// Accessories drawn under the hair: a numeric range and single ids.
-constexpr int kUnderHairFirst = 8049;
-constexpr int kUnderHairLast = 8058;
-constexpr std::array<const char*, 15> kUnderHair = {
-    "8001", "8002", "8005", "8008", "8009", "8010", "8011", "8013",
-    "8015", "8017", "8019", "8020", "8021", "8024", "8026",
-};
-constexpr std::array<const char*, 2> kBehindAll = {"8023", "8027"};
-constexpr std::array<const char*, 8> kInFront = {
-    "8059", "8061", "8062", "8063", "8064", "8065", "8066", "8068",
-};
-constexpr const char* kAnklet = "8067";
-constexpr std::array<const char*, 2> kLowBottoms = {"5005", "5008"};
-constexpr const char* kHighBottom = "5039";
-
-// The categories that count as a main garment: with one on, the base T-shirt hides.
-constexpr std::array<int, 4> kMainGarments = {ClothesTagDress, ClothesTagCoat, ClothesTagTop,
-                                              ClothesTagBottom};
 
 // The room, in design points.
 constexpr const char* kBackgroundPicture = "M_beijing-hd.png";
@@ -309,23 +268,45 @@ void MainLayer::buildGirl()
     // The order of arrival breaks ties of equal depth, so it is part of the picture.
     constexpr int none = engine::kNodeTagInvalid;
     const engine::Vec2 unset;
-    body_ = addGirlSprite(kBodyPicture, kTopLeft, kBodyAt, true, none, kBodyZ);
-    closedEyes_ = addGirlSprite(kClosedEyesPicture, kTopRight, kClosedEyesAt, false, none, kBodyZ);
-    tshirt_ = addGirlSprite(kBaseTshirtPicture, kTopRight, kBaseTshirtAt, true, none, kBaseTshirtZ);
-    addGirlSprite(kDefaultHairMain, kTopRight, kDefaultHairAt, true, ClothesTagHair, kHairZ);
-    hairSecond_ = addGirlSprite(kDefaultHairSecond, kTopRight, kDefaultHairAt, true, none, -kHairZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagCoat, kCoatZ);
-    coatSecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kCoatZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagBottom, kBottomZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagShoes, kShoesZ);
-    shoesSecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kShoesZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagTop, kTopZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagAccessory, kAccessoryZ);
-    accessorySecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kAccessoryZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagSocks, kSocksZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagDress, kDressZ);
-    dressSecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kDressZ);
-    dressThird_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kDressZ);
+    using OutfitRules::Piece;
+    for (const OutfitRules::GirlSprite& piece : OutfitRules::kGirlSprites) {
+        switch (piece.piece) {
+        case Piece::Body:
+            body_ = addGirlSprite(OutfitRules::kBodyPicture, kTopLeft, designOf(OutfitRules::kBodyAt), true,
+                                  none, OutfitRules::kBodyDepth);
+            break;
+        case Piece::ClosedEyes:
+            closedEyes_ =
+                addGirlSprite(OutfitRules::kClosedEyesPicture, kTopRight,
+                              designOf(OutfitRules::kClosedEyesAt), false, none, OutfitRules::kBodyDepth);
+            break;
+        case Piece::BaseTshirt:
+            tshirt_ = addGirlSprite(OutfitRules::kBaseTshirtPicture, kTopRight,
+                                    designOf(OutfitRules::kBaseTshirtAt), true, none,
+                                    OutfitRules::kBaseTshirtDepth);
+            break;
+        case Piece::Clothes: {
+            const int z =
+                OutfitRules::depthOf(OutfitRules::Stacking::DressingRoom, piece.tag, "", piece.part);
+            const int tag = piece.part == 1 ? piece.tag : none;
+            engine::Sprite* sprite = nullptr;
+            if (piece.tag == ClothesTagHair) {
+                const std::string picture =
+                    ClothesPictures::worn(ClothesCategory::kDefaultHair, 2, piece.part);
+                sprite = addGirlSprite(picture.c_str(), kTopRight, designOf(OutfitRules::kDefaultHairAt),
+                                       true, tag, z);
+            } else {
+                sprite = addGirlSprite(nullptr, kTopRight, unset, false, tag, z);
+            }
+            if (piece.part == 2) {
+                secondParts_[std::size_t(piece.tag)] = sprite;
+            } else if (piece.part == 3) {
+                dressThird_ = sprite;
+            }
+            break;
+        }
+        }
+    }
 }
 
 engine::Sprite* MainLayer::getMainSprite(int tag) const
@@ -335,14 +316,7 @@ engine::Sprite* MainLayer::getMainSprite(int tag) const
 
 engine::Sprite* MainLayer::getSecondPart(int tag) const
 {
-    switch (tag) {
-    case ClothesTagHair: return hairSecond_;
-    case ClothesTagDress: return dressSecond_;
-    case ClothesTagCoat: return coatSecond_;
-    case ClothesTagShoes: return shoesSecond_;
-    case ClothesTagAccessory: return accessorySecond_;
-    default: return nullptr;
-    }
+    return ClothesCategory::isTag(tag) ? secondParts_[std::size_t(tag)] : nullptr;
 }
 
 void MainLayer::buildButtons()
@@ -597,69 +571,42 @@ void MainLayer::changeClothes(ClothesCell* cell)
     engine::Sprite* mainSprite = getMainSprite(tag);
     dressUp(mainSprite, mainImage, selected);
 
-    if (tag == ClothesTagAccessory) {
-        int z = kAccessoryZ;
-        if (itemId == kAnklet) {
-            z = kAnkletZ;
-        } else {
-            const int number = id->intValue();
-            const bool underHair = (number >= kUnderHairFirst && number <= kUnderHairLast) ||
-                                   arrayContains(kUnderHair, itemId, kUnderHair.size());
-            if (arrayContains(kInFront, itemId, kInFront.size())) {
-                z = kAccessoryInFrontZ;
-            } else if (underHair) {
-                z = kAccessoryUnderHairZ;
-            } else if (arrayContains(kBehindAll, itemId, kBehindAll.size())) {
-                z = kAccessoryBehindAllZ;
-            }
-        }
-        girl_->reorderChild(mainSprite, z);
-    }
-    if (tag == ClothesTagBottom) {
-        int z = kBottomZ;
-        if (itemId == kHighBottom) {
-            z = kHighBottomZ;
-        } else if (arrayContains(kLowBottoms, itemId, kLowBottoms.size())) {
-            z = kLowBottomZ;
-        }
-        girl_->reorderChild(mainSprite, z);
+    if (OutfitRules::isReorderedOnChange(tag)) {
+        girl_->reorderChild(mainSprite,
+                            OutfitRules::depthOf(OutfitRules::Stacking::DressingRoom, tag, itemId, 1));
     }
 
-    switch (tag) {
-    case ClothesTagHair:
+    if (tag == OutfitRules::kNeverOff) {
         // The hair never comes off: tapping the worn hair leaves it on and marked.
         cell->setSelected(true);
         mainSprite->setVisible(true);
-        hairSecond_->setVisible(false);
-        break;
-    case ClothesTagDress:
-        dressSecond_->setVisible(false);
-        dressThird_->setVisible(false);
-        getMainSprite(ClothesTagTop)->setVisible(false);
-        getMainSprite(ClothesTagBottom)->setVisible(false);
-        break;
-    case ClothesTagTop:
-    case ClothesTagBottom:
-        getMainSprite(ClothesTagDress)->setVisible(false);
-        dressSecond_->setVisible(false);
-        dressThird_->setVisible(false);
-        break;
-    default:
-        if (engine::Sprite* second = getSecondPart(tag)) {
-            second->setVisible(false);
-        }
-        break;
     }
+    for (int other = ClothesCategory::kFirstTag; other <= ClothesCategory::kLastTag; ++other) {
+        if (OutfitRules::excludes(tag, other)) {
+            getMainSprite(other)->setVisible(false);
+            hideBackParts(other);
+        }
+    }
+    hideBackParts(tag);
 
-    if (parts >= 2) {
-        if (engine::Sprite* second = getSecondPart(tag)) {
-            dressUp(second, itemId + "-2-hd.png", tag == ClothesTagHair || selected);
-        }
+    const int shown = OutfitRules::partsShown(OutfitRules::Stacking::DressingRoom, tag, parts);
+    if (shown >= 2) {
+        dressUp(getSecondPart(tag), itemId + "-2-hd.png", tag == OutfitRules::kNeverOff || selected);
     }
-    if (parts == 3 && tag == ClothesTagDress) {
+    if (shown >= 3) {
         dressUp(dressThird_, itemId + "-3-hd.png", selected);
     }
     showTshirt();
+}
+
+void MainLayer::hideBackParts(int tag)
+{
+    if (engine::Sprite* second = getSecondPart(tag)) {
+        second->setVisible(false);
+    }
+    if (tag == ClothesTagDress) {
+        dressThird_->setVisible(false);
+    }
 }
 
 engine::ValueDict* MainLayer::getMatchDic()
@@ -688,21 +635,22 @@ bool MainLayer::haveClothes(const engine::ValueDict* dictionary) const
     if (!dictionary) {
         return false;
     }
-    return std::any_of(kMainGarments.begin(), kMainGarments.end(), [dictionary](int tag) {
-        return dictionary->objectForKey(ClothesCategory::idOfTag(tag)) != nullptr;
-    });
+    return std::any_of(ClothesCategory::kCategories.begin(), ClothesCategory::kCategories.end(),
+                       [dictionary](const ClothesCategory::Category& category) {
+                           return OutfitRules::isMainGarment(category.tag) &&
+                                  dictionary->objectForKey(category.id) != nullptr;
+                       });
 }
 
 void MainLayer::cleanClothes()
 {
     tshirt_->setVisible(true);
-    for (int tag = ClothesTagDress; tag <= ClothesCategory::kLastTag; ++tag) {
-        getMainSprite(tag)->setVisible(false);
-        if (engine::Sprite* second = getSecondPart(tag)) {
-            second->setVisible(false);
+    for (int tag = ClothesCategory::kFirstTag; tag <= ClothesCategory::kLastTag; ++tag) {
+        if (tag != OutfitRules::kNeverOff) {
+            getMainSprite(tag)->setVisible(false);
+            hideBackParts(tag);
         }
     }
-    dressThird_->setVisible(false);
 }
 
 void MainLayer::saveMatch(engine::Ref* object)

@@ -31,6 +31,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -161,7 +162,8 @@ private:
     void buildPicker();
     void observeNotifications();
     void dailyLoginReward();
-    void addHelp(); // the main screen's help overlay
+    void addHelp();              // the main screen's help overlay
+    void hideBackParts(int tag); // the second (and the dress's third) part
     // A slide of a picker panel: ease-in-out of rate 2 over 0.5 s, then `then`.
     void slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then);
     engine::Sprite* addGirlSprite(const char* picture, const engine::Vec2& anchor, const engine::Vec2& design,
@@ -177,11 +179,7 @@ private:
     engine::Sprite* body_ = nullptr;
     engine::Sprite* closedEyes_ = nullptr;
     engine::Sprite* tshirt_ = nullptr;
-    engine::Sprite* hairSecond_ = nullptr;
-    engine::Sprite* coatSecond_ = nullptr;
-    engine::Sprite* shoesSecond_ = nullptr;
-    engine::Sprite* accessorySecond_ = nullptr;
-    engine::Sprite* dressSecond_ = nullptr;
+    std::array<engine::Sprite*, 9> secondParts_{}; // by tag; none for top, bottom and socks
     engine::Sprite* dressThird_ = nullptr;
     engine::RefPtr<engine::ValueDict> match_; // the outfit; none until the first change
 
