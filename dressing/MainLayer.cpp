@@ -11,7 +11,7 @@
 #include "data/NotificationNames.h"
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCategory.h"
-#include "dressing/ClothesPictures.h"
+#include "dressing/ClothesEntry.h"
 #include "dressing/OutfitRules.h"
 #include "help/HelperLayer.h"
 #include "platform/actions/CallFunc.h"
@@ -44,11 +44,6 @@ namespace {
 const engine::Vec2 kTopLeft{0, 1};
 const engine::Vec2 kTopRight{1, 1};
 const engine::Vec2 kCentre{0.5f, 0.5f};
-
-engine::Vec2 designOf(const OutfitRules::DesignPoint& point)
-{
-    return {float(point.x), float(point.y)};
-}
 
 // How far the girl steps left (in design points) to make room for the picker.
 constexpr float kGirlAsideX = -64;
@@ -135,16 +130,6 @@ engine::SettingsStore& settings()
 DicManager* store()
 {
     return DicManager::shareDicManager();
-}
-
-// Gives the sprite the whole of the named picture; a missing picture (logged by the cache)
-// leaves the sprite showing nothing rather than the garment it showed before.
-void setWholeImage(engine::Sprite* sprite, const std::string& picture)
-{
-    engine::Texture* texture = engine::TextureCache::shared().addImage(picture);
-    sprite->setTexture(texture);
-    const engine::Size size = texture ? texture->contentSize() : engine::Size();
-    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
 }
 
 // A sprite of the picture, or an empty one when it is missing (logged by the cache), so that
@@ -244,79 +229,22 @@ MainLayer::~MainLayer()
     center.removeObserver(this, NotificationNames::kReceiveTask);
 }
 
-engine::Sprite* MainLayer::addGirlSprite(const char* picture, const engine::Vec2& anchor,
-                                         const engine::Vec2& design, bool visible, int tag, int z)
-{
-    engine::Sprite* sprite = picture ? spriteOrEmpty(picture) : engine::Sprite::create();
-    sprite->setAnchorPoint(anchor);
-    if (picture) {
-        sprite->setPosition(girlPoint(design.x, design.y));
-    }
-    sprite->setScale(s_);
-    sprite->setVisible(visible);
-    girl_->addChild(sprite, z, tag);
-    return sprite;
-}
-
 void MainLayer::buildGirl()
 {
-    girl_ = engine::Sprite::create();
+    girl_ = GirlFigure::createForDressingRoom(s_, layout_.height);
     girl_->setAnchorPoint(kTopRight);
     girl_->setPosition(1, 1 - girlOffset_);
     addChild(girl_, 0);
-
-    // The order of arrival breaks ties of equal depth, so it is part of the picture.
-    constexpr int none = engine::kNodeTagInvalid;
-    const engine::Vec2 unset;
-    using OutfitRules::Piece;
-    for (const OutfitRules::GirlSprite& piece : OutfitRules::kGirlSprites) {
-        switch (piece.piece) {
-        case Piece::Body:
-            body_ = addGirlSprite(OutfitRules::kBodyPicture, kTopLeft, designOf(OutfitRules::kBodyAt), true,
-                                  none, OutfitRules::kBodyDepth);
-            break;
-        case Piece::ClosedEyes:
-            closedEyes_ =
-                addGirlSprite(OutfitRules::kClosedEyesPicture, kTopRight,
-                              designOf(OutfitRules::kClosedEyesAt), false, none, OutfitRules::kBodyDepth);
-            break;
-        case Piece::BaseTshirt:
-            tshirt_ = addGirlSprite(OutfitRules::kBaseTshirtPicture, kTopRight,
-                                    designOf(OutfitRules::kBaseTshirtAt), true, none,
-                                    OutfitRules::kBaseTshirtDepth);
-            break;
-        case Piece::Clothes: {
-            const int z =
-                OutfitRules::depthOf(OutfitRules::Stacking::DressingRoom, piece.tag, "", piece.part);
-            const int tag = piece.part == 1 ? piece.tag : none;
-            engine::Sprite* sprite = nullptr;
-            if (piece.tag == ClothesTagHair) {
-                const std::string picture =
-                    ClothesPictures::worn(ClothesCategory::kDefaultHair, 2, piece.part);
-                sprite = addGirlSprite(picture.c_str(), kTopRight, designOf(OutfitRules::kDefaultHairAt),
-                                       true, tag, z);
-            } else {
-                sprite = addGirlSprite(nullptr, kTopRight, unset, false, tag, z);
-            }
-            if (piece.part == 2) {
-                secondParts_[std::size_t(piece.tag)] = sprite;
-            } else if (piece.part == 3) {
-                dressThird_ = sprite;
-            }
-            break;
-        }
-        }
-    }
 }
 
 engine::Sprite* MainLayer::getMainSprite(int tag) const
 {
-    return dynamic_cast<engine::Sprite*>(girl_->getChildByTag(tag));
+    return girl_->getMainSprite(tag);
 }
 
 engine::Sprite* MainLayer::getSecondPart(int tag) const
 {
-    return ClothesCategory::isTag(tag) ? secondParts_[std::size_t(tag)] : nullptr;
+    return girl_->getSecondPart(tag);
 }
 
 void MainLayer::buildButtons()
@@ -544,69 +472,14 @@ void MainLayer::changeClothes(ClothesCell* cell)
     match_->removeObjectForKey(key);
     match_->setObject(id, key);
 
-    const engine::ValueInt* partsValue = getInteger(entry->objectForKey(ClothesKeys::kParts));
-    const int parts = partsValue ? partsValue->getValue() : 1;
-    if (!partsValue) {
-        engine::log("DRESSING: %s has no \"%s\"; drawn as one picture", itemId.c_str(), ClothesKeys::kParts);
-    }
-    const std::string mainImage = itemId + (parts == 1 ? "-hd.png" : "-1-hd.png");
-
-    const engine::ValueArray* fields =
-        componentsSeparatedByString(entry->stringForKey(ClothesKeys::kPosition), ',');
-    const auto* xText = fields->objectAtIndexAs<engine::ValueString>(0);
-    const auto* yText = fields->objectAtIndexAs<engine::ValueString>(1);
-    if (!xText || !yText) {
-        engine::log("DRESSING: %s has no usable \"%s\"; drawn at the corner", itemId.c_str(),
-                    ClothesKeys::kPosition);
-    }
-    const engine::Vec2 at = girlPoint(xText ? xText->floatValue() : 0, yText ? yText->floatValue() : 0);
-
-    auto dressUp = [&](engine::Sprite* sprite, const std::string& picture, bool visible) {
-        sprite->setVisible(visible);
-        setWholeImage(sprite, picture);
-        sprite->setPosition(at);
-        sprite->setScale(s_);
-    };
-
-    engine::Sprite* mainSprite = getMainSprite(tag);
-    dressUp(mainSprite, mainImage, selected);
-
-    if (OutfitRules::isReorderedOnChange(tag)) {
-        girl_->reorderChild(mainSprite,
-                            OutfitRules::depthOf(OutfitRules::Stacking::DressingRoom, tag, itemId, 1));
-    }
-
+    ClothesEntry item = ClothesEntry::read(itemId, entry, "DRESSING");
+    item.tag = tag; // the list's category is the one dressed, whatever the id says
+    girl_->dress(item, selected);
     if (tag == OutfitRules::kNeverOff) {
         // The hair never comes off: tapping the worn hair leaves it on and marked.
         cell->setSelected(true);
-        mainSprite->setVisible(true);
-    }
-    for (int other = ClothesCategory::kFirstTag; other <= ClothesCategory::kLastTag; ++other) {
-        if (OutfitRules::excludes(tag, other)) {
-            getMainSprite(other)->setVisible(false);
-            hideBackParts(other);
-        }
-    }
-    hideBackParts(tag);
-
-    const int shown = OutfitRules::partsShown(OutfitRules::Stacking::DressingRoom, tag, parts);
-    if (shown >= 2) {
-        dressUp(getSecondPart(tag), itemId + "-2-hd.png", tag == OutfitRules::kNeverOff || selected);
-    }
-    if (shown >= 3) {
-        dressUp(dressThird_, itemId + "-3-hd.png", selected);
     }
     showTshirt();
-}
-
-void MainLayer::hideBackParts(int tag)
-{
-    if (engine::Sprite* second = getSecondPart(tag)) {
-        second->setVisible(false);
-    }
-    if (tag == ClothesTagDress) {
-        dressThird_->setVisible(false);
-    }
 }
 
 engine::ValueDict* MainLayer::getMatchDic()
@@ -624,9 +497,9 @@ engine::ValueDict* MainLayer::getMatchDic()
 
 void MainLayer::showTshirt()
 {
-    tshirt_->setVisible(true);
+    girl_->showBaseTshirt(true);
     if (haveClothes(getMatchDic())) {
-        tshirt_->setVisible(false);
+        girl_->showBaseTshirt(false);
     }
 }
 
@@ -644,13 +517,7 @@ bool MainLayer::haveClothes(const engine::ValueDict* dictionary) const
 
 void MainLayer::cleanClothes()
 {
-    tshirt_->setVisible(true);
-    for (int tag = ClothesCategory::kFirstTag; tag <= ClothesCategory::kLastTag; ++tag) {
-        if (tag != OutfitRules::kNeverOff) {
-            getMainSprite(tag)->setVisible(false);
-            hideBackParts(tag);
-        }
-    }
+    girl_->undress();
 }
 
 void MainLayer::saveMatch(engine::Ref* object)
@@ -969,9 +836,10 @@ void MainLayer::blinkEye(float)
 
 void MainLayer::closeEye()
 {
-    closedEyes_->setVisible(true);
+    engine::Sprite* eyes = girl_->getClosedEyes();
+    eyes->setVisible(true);
     eyeFlag_ = false;
-    closedEyes_->runAction(engine::Sequence::create({
+    eyes->runAction(engine::Sequence::create({
         engine::DelayTime::create(kEyesClosedSeconds),
         engine::CallFunc::create([this] { setEyeVisible(); }),
     }));
@@ -979,7 +847,7 @@ void MainLayer::closeEye()
 
 void MainLayer::setEyeVisible()
 {
-    closedEyes_->setVisible(eyeFlag_);
+    girl_->getClosedEyes()->setVisible(eyeFlag_);
 }
 
 // Snapshot

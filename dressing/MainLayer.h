@@ -17,6 +17,7 @@
 #include "dressing/ChangeClothesLayerDown.h"
 #include "dressing/ChangeClothesLayerRight.h"
 #include "dressing/ClothesCell.h"
+#include "dressing/GirlFigure.h"
 
 #include "app/HuabianLayer.h"
 #include "app/Layout.h"
@@ -131,12 +132,12 @@ public:
     void showTshirtTipsNoClothes();
 
     // What tests and the driver look at.
-    engine::Sprite* getGirlLayer() const { return girl_; }
+    GirlFigure* getGirlLayer() const { return girl_; }
     engine::Sprite* getMainSprite(int tag) const; // the category's main sprite
     engine::Sprite* getSecondPart(int tag) const; // none for top, bottom and socks
-    engine::Sprite* getDressThirdPart() const { return dressThird_; }
-    engine::Sprite* getBaseTshirt() const { return tshirt_; }
-    engine::Sprite* getClosedEyes() const { return closedEyes_; }
+    engine::Sprite* getDressThirdPart() const { return girl_->getDressThirdPart(); }
+    engine::Sprite* getBaseTshirt() const { return girl_->getBaseTshirt(); }
+    engine::Sprite* getClosedEyes() const { return girl_->getClosedEyes(); }
     engine::Layer* getButtonLayer() const { return buttonLayer_; }
     engine::Menu* getSettingsMenu() const { return settingsMenu_; }
     engine::MenuItemToggle* getMusicToggle() const { return musicToggle_; }
@@ -162,25 +163,15 @@ private:
     void buildPicker();
     void observeNotifications();
     void dailyLoginReward();
-    void addHelp();              // the main screen's help overlay
-    void hideBackParts(int tag); // the second (and the dress's third) part
+    void addHelp(); // the main screen's help overlay
     // A slide of a picker panel: ease-in-out of rate 2 over 0.5 s, then `then`.
     void slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then);
-    engine::Sprite* addGirlSprite(const char* picture, const engine::Vec2& anchor, const engine::Vec2& design,
-                                  bool visible, int tag, int z);
-    engine::Vec2 girlPoint(float x, float y) const { return {s_ * x, layout_.height - s_ * y}; }
 
     Layout layout_;
     float s_ = 1;          // the girl's uniform scale
     float girlOffset_ = 0; // lowers her on windows taller than the design
 
-    // The girl (children of girl_, which is a child of the screen: the screen holds them all).
-    engine::Sprite* girl_ = nullptr;
-    engine::Sprite* body_ = nullptr;
-    engine::Sprite* closedEyes_ = nullptr;
-    engine::Sprite* tshirt_ = nullptr;
-    std::array<engine::Sprite*, 9> secondParts_{}; // by tag; none for top, bottom and socks
-    engine::Sprite* dressThird_ = nullptr;
+    GirlFigure* girl_ = nullptr;              // a child: the screen holds her
     engine::RefPtr<engine::ValueDict> match_; // the outfit; none until the first change
 
     // The room and its buttons (children of the screen).

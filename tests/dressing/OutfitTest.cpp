@@ -387,6 +387,55 @@ TEST_F(Dressing, CleanClothesComesAsANotification)
     EXPECT_TRUE(main()->getBaseTshirt()->isVisible());
 }
 
+// The verdict's small figure: a saved outfit stacked by its own policy, every part an item has,
+// the dressing room's single-item depths left aside.
+TEST_F(Dressing, ASmallFigureStacksASavedOutfitByItsOwnPolicy)
+{
+    constexpr float kPanelHeight = 960;
+    const std::string dress = itemWithParts(ClothesTagDress, 3);
+    engine::RefPtr<engine::ValueDict> outfit = engine::make<engine::ValueDict>();
+    const std::pair<const char*, std::string> worn[] = {
+        {"toufa", "1055"}, {"lianyiqun", dress}, {"xiazhuang", "5039"}, {"shipin", "8067"}, {"wazi", "6999"},
+    };
+    for (const auto& [category, id] : worn) {
+        outfit->setObject(engine::ValueString::create(id), category);
+    }
+    engine::LogCapture log;
+    engine::RefPtr<GirlFigure> figure =
+        GirlFigure::createWithOutfit(outfit, OutfitRules::Stacking::SmallFigure, kPanelHeight);
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(log.count("left out"), 1u) << "the socks the catalogue lacks";
+
+    // In drawing order (depth, then arrival), each picture unscaled: the container is scaled.
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"1055-2-hd.png", -8}, {dress + "-2-hd.png", -6}, {dress + "-3-hd.png", -6}, {"D_lanlan-hd.png", 0},
+        {"5039-hd.png", 2},    {dress + "-1-hd.png", 6},  {"1055-1-hd.png", 8},      {"8067-hd.png", 9},
+    };
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const auto& child : figure->getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        ASSERT_TRUE(sprite);
+        drawn.emplace_back(sprite->imageName(), sprite->getZOrder());
+        EXPECT_FLOAT_EQ(sprite->getScale(), 1) << sprite->imageName();
+        EXPECT_TRUE(sprite->isVisible()) << sprite->imageName();
+    }
+    EXPECT_EQ(drawn, expected);
+
+    // The body hangs by its top-left corner at (121, ph - 121), the clothes by their top-right
+    // corners at the catalogue's position, measured from the top of the container's picture.
+    const ClothesEntry hair = *ClothesEntry::find("1055", "TEST");
+    for (const auto& child : figure->getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite->imageName() == "D_lanlan-hd.png") {
+            EXPECT_EQ(sprite->getPosition(), engine::Vec2(121, kPanelHeight - 121));
+            EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(0, 1));
+        } else if (sprite->imageName().rfind("1055-", 0) == 0) {
+            EXPECT_EQ(sprite->getPosition(), engine::Vec2(hair.position.x, kPanelHeight - hair.position.y));
+            EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(1, 1));
+        }
+    }
+}
+
 TEST(OutfitEquality, SameItemsInAnyOrderAreEqualAndEmptyEqualsNothing)
 {
     auto make = [](std::initializer_list<std::pair<const char*, const char*>> entries) {
