@@ -2,6 +2,8 @@
 
 #include "app/ClockLabel.h"
 #include "app/SceneFrame.h"
+#include "app/ScreenKit.h"
+#include "app/ScreenSnapshot.h"
 #include "app/TextHelpers.h"
 #include "bridge/AndroidHelper.h"
 #include "bridge/AppWallLayer.h"
@@ -12,6 +14,7 @@
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCategory.h"
 #include "dressing/ClothesEntry.h"
+#include "dressing/MainLayerLayout.h"
 #include "dressing/OutfitRules.h"
 #include "help/HelperLayer.h"
 #include "platform/actions/CallFunc.h"
@@ -41,54 +44,11 @@
 
 namespace {
 
-const engine::Vec2 kTopLeft{0, 1};
 const engine::Vec2 kTopRight{1, 1};
-const engine::Vec2 kCentre{0.5f, 0.5f};
 
-// How far the girl steps left (in design points) to make room for the picker.
-constexpr float kGirlAsideX = -64;
 // Half the design width: the girl offset is the design's half width times the scales' gap.
 constexpr float kGirlOffsetFactor = 320;
-
-// The room, in design points.
-constexpr const char* kBackgroundPicture = "M_beijing-hd.png";
-constexpr const char* kTimeBarPicture = "M_shijianlan-hd.png";
-constexpr engine::Vec2 kTimeBarAt{320, 30};
-constexpr const char* kFlowerPicture = "M_hua-hd.png";
-constexpr engine::Vec2 kFlowerAt{30, 20}; // times the uniform scale, from the top-left
-constexpr float kFlowerTurnSeconds = 1.5f;
-constexpr const char* kTaskIndicatorPicture = "M_renwuing-hd.png";
-constexpr engine::Vec2 kTaskIndicatorAt{138, 2};
-constexpr const char* kNewClothesPicture = "M_gantanhao-hd.png";
-constexpr engine::Vec2 kNewClothesAt{484, 703};
-
-// The buttons, in design points (top-left corners).
-constexpr const char* kButtonFramePicture = "M_kuang-hd.png";
-constexpr engine::Vec2 kButtonFrameAt{362, 35};
-constexpr float kButtonFrameStretchY = 1.6f;
-struct ButtonArt {
-    const char* normal;
-    const char* pressed;
-    engine::Vec2 at;
-};
-constexpr ButtonArt kTaskButton{"M_renwu-hd.png", "M_renwu_effct-hd.png", {384, 124}};
-constexpr ButtonArt kWardrobeButton{"M_yichu-hd.png", "M_yichu_effect-hd.png", {379, 232}};
-constexpr ButtonArt kDiaryButton{"M_riji-hd.png", "M_riji_effect-hd.png", {377, 334}};
-constexpr ButtonArt kOptionsButton{"M_xuanxiang-hd.png", "M_xuanxiang_effect-hd.png", {527, 811}};
-constexpr ButtonArt kChangeClothesButton{"M_vestiro-hd.png", "M_vestiro_effect-hd.png", {522, 702}};
-constexpr ButtonArt kMusicOnButton{"M_yinyue-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
-constexpr ButtonArt kMusicOffButton{"M_yinyue_off-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
-constexpr ButtonArt kHelpButton{"M_shuoming-hd.png", "M_shuoming_effect-hd.png", {285, 823}};
-constexpr ButtonArt kCameraButton{"M_xiangji-hd.png", "M_xiangji_effect-hd.png", {365, 823}};
-constexpr const char* kOfferWallPicture = "free-coins-hd.png";
-constexpr engine::Vec2 kOfferWallAt{385, 434};
-constexpr const char* kFriendsPicture = "lanlan-friends.png";
-constexpr engine::Vec2 kFriendsAt{385, 534};
 constexpr std::uint8_t kPressedOpacity = 128; // the pressed look of the two host buttons
-constexpr const char* kFriendsBadgePicture = "tips.png";
-constexpr float kFriendsBadgeScale = 0.8f;
-constexpr float kFriendsBadgeLargeTabletScale = 0.4f; // times the uniform scale
-constexpr engine::Vec2 kFriendsBadgeAt{0.85f, 0.7f};  // of the button's picture
 
 // Sounds.
 constexpr const char* kClickSound = "anjianyin.wav";
@@ -140,9 +100,9 @@ engine::Sprite* spriteOrEmpty(const std::string& picture)
     return sprite ? sprite : engine::Sprite::create();
 }
 
-} // namespace
+using namespace MainLayerLayout;
 
-engine::RefPtr<HuabianLayer> MainLayer::huabian;
+} // namespace
 
 engine::Scene* MainLayer::scene()
 {
@@ -150,7 +110,7 @@ engine::Scene* MainLayer::scene()
     if (!layer) {
         return nullptr;
     }
-    return SceneFrame::createScene(layer, SceneFrame::kFillerOverScreen, &huabian);
+    return SceneFrame::createScene(layer, SceneFrame::kFillerOverScreen);
 }
 
 MainLayer* MainLayer::create()
@@ -167,45 +127,19 @@ bool MainLayer::init()
     s_ = layout_.uniformScale();
     girlOffset_ = layout_.sx < layout_.sy ? (layout_.sy - layout_.sx) * kGirlOffsetFactor : 0;
 
-    clock_ = ClockLabel::addTo(this, kClockZ);
-    ClockLabel::scheduleShowTime(this, [this](float dt) { showTime(dt); });
-
-    background_ = spriteOrEmpty(kBackgroundPicture);
-    background_->setAnchorPoint(kTopLeft);
-    background_->setPosition(0, layout_.height);
-    background_->setScale(layout_.sx, layout_.sy);
-    addChild(background_, 0, kBackgroundTag);
-
-    engine::Sprite* timeBar = spriteOrEmpty(kTimeBarPicture);
-    timeBar->setAnchorPoint(kCentre);
-    timeBar->setPosition(layout_.design(kTimeBarAt.x, kTimeBarAt.y));
-    timeBar->setScale(layout_.sx, layout_.sy);
-    addChild(timeBar, kDecorZ, kTimeBarTag);
-
-    flower_ = spriteOrEmpty(kFlowerPicture);
-    flower_->setAnchorPoint(kCentre);
-    flower_->setPosition(kFlowerAt.x * s_, layout_.height - kFlowerAt.y * s_);
-    flower_->setScale(s_);
-    addChild(flower_, kDecorZ);
-    flower_->runAction(engine::RepeatForever::create(engine::RotateBy::create(kFlowerTurnSeconds, 360)));
-
-    taskIndicator_ = spriteOrEmpty(kTaskIndicatorPicture);
-    taskIndicator_->setAnchorPoint(kTopRight);
-    taskIndicator_->setPosition(kTaskIndicatorAt.x * layout_.sx,
-                                layout_.height - kTaskIndicatorAt.y * layout_.sy);
-    taskIndicator_->setScale(layout_.sx, layout_.sy);
+    ScreenKit::RoomParts parts;
+    parts.clockZ = kClockZ;
+    const ScreenKit::Room room = ScreenKit::addRoom(this, layout_, parts, [this](float dt) { showTime(dt); });
+    clock_ = room.clock;
+    background_ = room.background;
+    taskIndicator_ = room.taskIndicator;
     taskIndicator_->setVisible(store()->isTasking());
-    addChild(taskIndicator_, kDecorZ);
 
     buildGirl();
     buildButtons();
 
-    newClothesIndicator_ = spriteOrEmpty(kNewClothesPicture);
-    newClothesIndicator_->setAnchorPoint(kTopLeft);
-    newClothesIndicator_->setPosition(layout_.design(kNewClothesAt.x, kNewClothesAt.y));
-    newClothesIndicator_->setScale(layout_.sx, layout_.sy);
+    newClothesIndicator_ = ScreenKit::addPicture(this, kNewClothesIndicator, layout_);
     newClothesIndicator_->setVisible(settings().getBool(SettingsKeys::kGantanhao));
-    addChild(newClothesIndicator_);
 
     buildPicker();
 
@@ -252,40 +186,28 @@ void MainLayer::buildButtons()
     buttonLayer_ = engine::Layer::create();
     addChild(buttonLayer_, 0, kButtonLayerTag);
 
-    engine::Sprite* frame = spriteOrEmpty(kButtonFramePicture);
-    frame->setAnchorPoint(kTopLeft);
-    frame->setPosition(layout_.design(kButtonFrameAt.x, kButtonFrameAt.y));
-    frame->setScale(layout_.sx, kButtonFrameStretchY * layout_.sy);
-    buttonLayer_->addChild(frame);
+    ScreenKit::addPicture(buttonLayer_, kButtonFrame, layout_);
 
-    auto place = [this](engine::MenuItem* item, const engine::Vec2& at, int tag) {
-        item->setAnchorPoint(kTopLeft);
-        item->setPosition(layout_.design(at.x, at.y));
-        item->setScale(layout_.sx, layout_.sy);
-        if (tag != engine::kNodeTagInvalid) {
-            item->setTag(tag);
-        }
-        return item;
-    };
-    auto button = [&](const ButtonArt& art, int tag, engine::MenuCallback callback) {
-        engine::MenuItem* item = engine::MenuItemImage::create(art.normal, art.pressed, std::move(callback));
-        return place(item, art.at, tag);
+    auto button = [this](const Placement::Button& row, engine::MenuCallback callback) {
+        return ScreenKit::makeButton(row, layout_, std::move(callback));
     };
     // The host's buttons have no pressed picture: the same one at half opacity.
-    auto hostButton = [&](const char* picture, const engine::Vec2& at, engine::MenuCallback callback) {
-        engine::Sprite* pressed = spriteOrEmpty(picture);
+    auto hostButton = [this](const Placement::Button& row, engine::MenuCallback callback) {
+        engine::Sprite* pressed = spriteOrEmpty(row.normal);
         pressed->setOpacity(kPressedOpacity);
-        auto* item = engine::MenuItemSprite::create(spriteOrEmpty(picture), pressed, std::move(callback));
-        place(item, at, engine::kNodeTagInvalid);
+        auto* item = engine::MenuItemSprite::create(spriteOrEmpty(row.normal), pressed, std::move(callback));
+        item->setAnchorPoint(ScreenKit::anchorOf(row.anchor));
+        item->setPosition(ScreenKit::positionOf(row, layout_));
+        item->setScale(layout_.sx, layout_.sy);
         return item;
     };
 
     const engine::MenuCallback pushScreen = [this](engine::Ref* s) { buttonClicked(s); };
-    engine::MenuItem* tasks = button(kTaskButton, kTaskButtonTag, pushScreen);
-    engine::MenuItem* wardrobe = button(kWardrobeButton, kWardrobeButtonTag, pushScreen);
-    engine::MenuItem* diary = button(kDiaryButton, kDiaryButtonTag, pushScreen);
-    offerWallItem_ = hostButton(kOfferWallPicture, kOfferWallAt, [this](engine::Ref* s) { showAppWall(s); });
-    friendsItem_ = hostButton(kFriendsPicture, kFriendsAt, [this](engine::Ref* s) { showLanLanFriends(s); });
+    engine::MenuItem* tasks = button(kTaskButton, pushScreen);
+    engine::MenuItem* wardrobe = button(kWardrobeButton, pushScreen);
+    engine::MenuItem* diary = button(kDiaryButton, pushScreen);
+    offerWallItem_ = hostButton(kOfferWallButton, [this](engine::Ref* s) { showAppWall(s); });
+    friendsItem_ = hostButton(kFriendsButton, [this](engine::Ref* s) { showLanLanFriends(s); });
 
     if (AndroidHelper::getParam(kOfferWallParam) == kNoOfferWall) {
         offerWallItem_->setVisible(false);
@@ -298,7 +220,7 @@ void MainLayer::buildButtons()
                                                     : kFriendsBadgeScale);
     const engine::Node* friendsPicture = friendsItem_->getNormalImage();
     const engine::Size friendsSize = friendsPicture ? friendsPicture->getContentSize() : engine::Size();
-    friendsBadge_->setPosition(kFriendsBadgeAt.x * friendsSize.width, kFriendsBadgeAt.y * friendsSize.height);
+    friendsBadge_->setPosition(kFriendsBadgeX * friendsSize.width, kFriendsBadgeY * friendsSize.height);
     const int today = engine::LocalClock::shared().dayOfYear();
     friendsBadge_->setVisible(settings().getInt(SettingsKeys::kTipsDate) != today);
     friendsItem_->addChild(friendsBadge_);
@@ -309,12 +231,12 @@ void MainLayer::buildButtons()
     buttonLayer_->addChild(mainMenu);
 
     engine::Menu* optionsMenu = engine::Menu::createWithItems(
-        {button(kOptionsButton, kOptionsButtonTag, [this](engine::Ref* s) { settingClicked(s); })});
+        {button(kOptionsButton, [this](engine::Ref* s) { settingClicked(s); })});
     optionsMenu->setPosition(0, 0);
     buttonLayer_->addChild(optionsMenu);
 
-    engine::Menu* changeMenu = engine::Menu::createWithItems({button(
-        kChangeClothesButton, kChangeClothesButtonTag, [this](engine::Ref* s) { changeclothesClicked(s); })});
+    engine::Menu* changeMenu = engine::Menu::createWithItems(
+        {button(kChangeClothesButton, [this](engine::Ref* s) { changeclothesClicked(s); })});
     changeMenu->setPosition(0, 0);
     buttonLayer_->addChild(changeMenu);
 
@@ -325,14 +247,15 @@ void MainLayer::buildButtons()
         engine::MenuItemImage::create(kMusicOffButton.normal, kMusicOffButton.pressed, {});
     musicToggle_ =
         engine::MenuItemToggle::create([this](engine::Ref* s) { voiceClicked(s); }, {musicOn, musicOff});
-    place(musicToggle_, kMusicOnButton.at, kMusicButtonTag);
+    musicToggle_->setAnchorPoint(ScreenKit::anchorOf(kMusicOnButton.anchor));
+    musicToggle_->setPosition(ScreenKit::positionOf(kMusicOnButton, layout_));
+    musicToggle_->setScale(layout_.sx, layout_.sy);
+    musicToggle_->setTag(kMusicOnButton.tag);
     if (settings().getBool(SettingsKeys::kCloseAudio)) {
         musicToggle_->setSelectedIndex(1);
     }
-    engine::MenuItem* help =
-        button(kHelpButton, kHelpButtonTag, [this](engine::Ref* s) { explanationClicked(s); });
-    engine::MenuItem* camera =
-        button(kCameraButton, kCameraButtonTag, [this](engine::Ref* s) { cameraClicked(s); });
+    engine::MenuItem* help = button(kHelpButton, [this](engine::Ref* s) { explanationClicked(s); });
+    engine::MenuItem* camera = button(kCameraButton, [this](engine::Ref* s) { cameraClicked(s); });
     settingsMenu_ = engine::Menu::createWithItems({musicToggle_, help, camera});
     settingsMenu_->setPosition(0, 0);
     settingsMenu_->setVisible(false);
@@ -784,7 +707,7 @@ void MainLayer::flashFinished(engine::Node* flash)
     flash_ = nullptr;
     // An older picture left from another snapshot is not this photo: share nothing instead.
     if (cameraShotSaved_) {
-        AndroidHelper::shareWithJpg(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+        AndroidHelper::shareWithJpg(ScreenSnapshot::path());
     } else {
         engine::log("CAMERA: the snapshot could not be saved; nothing is shared");
     }
@@ -854,27 +777,6 @@ void MainLayer::setEyeVisible()
 
 bool MainLayer::screenshot()
 {
-    if (!snapshot_) {
-        const engine::Size& window = engine::Director::shared().getWinSize();
-        snapshot_ = engine::RenderTexture::create(int(window.width), int(window.height));
-        if (!snapshot_) {
-            return false;
-        }
-    }
-    engine::RenderTexture* target = snapshot_.get();
-    // The buttons stay out of the picture. They are hidden rather than taken off the screen, so
-    // that they keep their place in the drawing order (the new-clothes mark stays over them).
-    const bool buttonsShown = buttonLayer_->isVisible();
-    buttonLayer_->setVisible(false);
-    target->beginWithClear({0, 0, 0, 0});
     // In the picture the room fills the full height, over the band the screen leaves empty.
-    background_->setScaleY(layout_.sy / Layout::kHeightFactor);
-    visit();
-    background_->setScaleY(layout_.sy);
-    if (layout_.isAnyTablet() && huabian) {
-        huabian->visit();
-    }
-    target->end();
-    buttonLayer_->setVisible(buttonsShown);
-    return target->saveToFile(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    return snapshot_.take(this, {{buttonLayer_}, background_, 1 / Layout::kHeightFactor});
 }

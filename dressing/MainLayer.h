@@ -18,8 +18,10 @@
 #include "dressing/ChangeClothesLayerRight.h"
 #include "dressing/ClothesCell.h"
 #include "dressing/GirlFigure.h"
+#include "dressing/MainLayerLayout.h"
+#include "dressing/PickerLayout.h"
 
-#include "app/HuabianLayer.h"
+#include "app/ScreenSnapshot.h"
 #include "app/Layout.h"
 #include "platform/base/RefPtr.h"
 #include "platform/base/ValueDict.h"
@@ -38,27 +40,23 @@
 
 class MainLayer : public engine::LayerColor, public ChangeClothesDelegate {
 public:
-    // Tags of the screen's own children.
-    static constexpr int kBackgroundTag = 1;
-    static constexpr int kTimeBarTag = 9;
-    static constexpr int kButtonLayerTag = 1221;
-    static constexpr int kTaskButtonTag = 12;
-    static constexpr int kWardrobeButtonTag = 13;
-    static constexpr int kDiaryButtonTag = 14;
-    static constexpr int kOptionsButtonTag = 16;
-    static constexpr int kChangeClothesButtonTag = 17;
-    static constexpr int kMusicButtonTag = 18;
-    static constexpr int kHelpButtonTag = 19;
-    static constexpr int kCameraButtonTag = 19;
-    // Depths in the screen.
-    static constexpr int kClockZ = 130;
-    static constexpr int kDecorZ = 128; // time bar, flower, task indicator
-    static constexpr int kFlashZ = 200;
+    // Tags and depths of the screen's own children (its layout table, MainLayerLayout.h).
+    static constexpr int kBackgroundTag = RoomLayout::kBackgroundTag;
+    static constexpr int kTimeBarTag = RoomLayout::kTimeBarTag;
+    static constexpr int kButtonLayerTag = MainLayerLayout::kButtonLayerTag;
+    static constexpr int kTaskButtonTag = MainLayerLayout::kTaskButton.tag;
+    static constexpr int kWardrobeButtonTag = MainLayerLayout::kWardrobeButton.tag;
+    static constexpr int kDiaryButtonTag = MainLayerLayout::kDiaryButton.tag;
+    static constexpr int kOptionsButtonTag = MainLayerLayout::kOptionsButton.tag;
+    static constexpr int kChangeClothesButtonTag = MainLayerLayout::kChangeClothesButton.tag;
+    static constexpr int kMusicButtonTag = MainLayerLayout::kMusicOnButton.tag;
+    static constexpr int kHelpButtonTag = MainLayerLayout::kHelpButton.tag;
+    static constexpr int kCameraButtonTag = MainLayerLayout::kCameraButton.tag;
+    static constexpr int kClockZ = MainLayerLayout::kClockZ;
+    static constexpr int kDecorZ = RoomLayout::kDecorZ; // time bar, flower, task indicator
+    static constexpr int kFlashZ = MainLayerLayout::kFlashZ;
     // The snapshot, in the writable directory; the camera shares it.
-    static constexpr const char* kScreenshotFile = "screenshot.jpg";
-
-    // The tablet frame of the main screen's scene (none on the phone sizes), for the snapshot.
-    static engine::RefPtr<HuabianLayer> huabian;
+    static constexpr const char* kScreenshotFile = ScreenSnapshot::kFile;
 
     // A new scene with a new main screen in the scene frame; none when its set-up fails.
     static engine::Scene* scene();
@@ -152,7 +150,7 @@ public:
     float getGirlOffset() const { return girlOffset_; }
     float getGirlScale() const { return s_; }
     // The hidden offset of a picker panel: slid right, mostly off screen.
-    engine::Vec2 pickerHiddenOffset() const { return {246 * layout_.sx, 0}; }
+    engine::Vec2 pickerHiddenOffset() const { return {PickerLayout::kHiddenOffsetX * layout_.sx, 0}; }
 
 protected:
     ~MainLayer() override;
@@ -198,9 +196,7 @@ private:
     bool cameraShotSaved_ = false;         // the camera's snapshot is there to share
     int flashOpacity_ = 255;               // the flash's opacity at its next step
     engine::RefPtr<engine::Sprite> flash_; // while a flash runs
-    // Made on the first snapshot and kept: one is taken on every entry, at every opening of the
-    // picker and with the camera, and a window-sized target costs more to make than to clear.
-    engine::RefPtr<engine::RenderTexture> snapshot_;
+    ScreenSnapshot snapshot_;
     int loginDays_ = 0; // the streak the pending message tells
 };
 

@@ -82,7 +82,6 @@ struct Game {
     {
         Director::shared().reset();
         drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         SpriteFrameCache::shared().removeSpriteFrames();
         TextureCache::shared().removeAllTextures();

@@ -84,7 +84,6 @@ protected:
     {
         engine::Director::shared().reset();
         engine::drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         engine::Host::shared().setServices(nullptr);
         engine::Audio::shared().setBackend(nullptr);
@@ -107,7 +106,6 @@ protected:
     {
         engine::Director::shared().reset();
         engine::drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         engine::SettingsStore::shared().reload();
         store()->manageData();
