@@ -18,6 +18,7 @@
 #include "dressing/OutfitRules.h"
 #include "dressing/PickerLayout.h"
 #include "help/HelperLayer.h"
+#include "wardrobe/ClothespressMenuLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/EaseInOut.h"
@@ -34,6 +35,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/ValueArray.h"
 #include "platform/director/Director.h"
+#include "platform/director/TransitionCrossFade.h"
 #include "platform/io/FileUtils.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/MenuItemImage.h"
@@ -556,7 +558,8 @@ void MainLayer::buttonClicked(engine::Ref* sender)
         // FIXME: the task list scene is pushed here once it exists.
         break;
     case kWardrobeButtonTag:
-        // FIXME: the wardrobe scene is pushed here once it exists, with playEffect().
+        next = ClothespressMenuLayer::scene();
+        playEffect();
         break;
     case kDiaryButtonTag:
         // FIXME: the diary scene is pushed here once it exists.
@@ -568,7 +571,7 @@ void MainLayer::buttonClicked(engine::Ref* sender)
     }
     buttonsEnabled_ = false;
     engine::log("scene ok!");
-    engine::Director::shared().pushScene(next);
+    engine::Director::shared().pushScene(engine::TransitionCrossFade::create(kSceneFadeSeconds, next));
 }
 
 void MainLayer::playEffect()
