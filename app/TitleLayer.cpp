@@ -125,8 +125,7 @@ bool TitleLayer::init()
         // Low on the title picture, wherever the window shows that picture.
         const float pictureHeight =
             background_ ? background_->getContentSize().height : Layout::kDesignHeight;
-        call_->setPosition(width_ / 2,
-                           height_ / 2 - (pictureHeight / 2 - kCallAbovePictureBottom) * scaleY_);
+        call_->setPosition(width_ / 2, height_ / 2 - (pictureHeight / 2 - kCallAbovePictureBottom) * scaleY_);
         call_->setScale(scaleX_, scaleY_);
         call_->setVisible(false);
         addChild(call_);

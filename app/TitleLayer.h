@@ -34,10 +34,10 @@ public:
     std::string typeName() const override { return "TitleLayer"; }
     void onEnter() override;
 
-    void step();         // the star spins, once a 1.5 s, forever
-    void showBigImage(); // asks the host for an advertisement
+    void step();               // the star spins, once a 1.5 s, forever
+    void showBigImage();       // asks the host for an advertisement
     void setTouchEnableTrue(); // and shows the call to start
-    void showTime(float dt); // refreshes the clock, then hides it
+    void showTime(float dt);   // refreshes the clock, then hides it
 
     // The first touch to end after the delay leads to the main screen; later ones do nothing.
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;

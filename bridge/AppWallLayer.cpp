@@ -43,11 +43,11 @@ bool AppWallLayer::init()
     scaleY_ = layout.sy;
     offsetX_ = layout.isTablet() ? 64 : 0;
 
-    if (engine::Sprite* mask = engine::Sprite::create(kMaskPicture)) {
-        mask->setAnchorPoint({0, 1});
-        mask->setPosition(0, top_);
-        mask->setScale(scaleX_, scaleY_);
-        addChild(mask);
+    if ((mask_ = engine::Sprite::create(kMaskPicture))) {
+        mask_->setAnchorPoint({0, 1});
+        mask_->setPosition(0, top_);
+        mask_->setScale(scaleX_, scaleY_);
+        addChild(mask_);
     }
     if (engine::Sprite* frame = engine::Sprite::create(kFramePicture)) {
         frame->setAnchorPoint({0, 1});
@@ -165,8 +165,20 @@ bool AppWallLayer::onTouchBegan(engine::Touch* touch)
     return true;
 }
 
+void AppWallLayer::onEnter()
+{
+    engine::Layer::onEnter();
+    if (!band_) {
+        band_ = OverlayBand::addUnder(mask_);
+    }
+}
+
 void AppWallLayer::onExit()
 {
+    if (band_) {
+        band_->removeFromParentAndCleanup(true);
+        band_ = nullptr;
+    }
     engine::TouchDispatcher::shared().removeDelegate(this);
     engine::Layer::onExit();
 }

@@ -240,7 +240,8 @@ TEST_F(Title, TheTitleOnEverySize)
         // The call to start lies low on the title picture, in the middle.
         const engine::Rect call = layer->getCall()->worldBoundingBox();
         EXPECT_NEAR(call.minX() + call.size.width / 2, shownPicture.minX() + shownPicture.size.width / 2, 0.5);
-        EXPECT_NEAR(call.minY() + call.size.height / 2 - shownPicture.minY(), TitleLayer::kCallAbovePictureBottom * layout.sy, 0.5);
+        EXPECT_NEAR(call.minY() + call.size.height / 2 - shownPicture.minY(),
+                    TitleLayer::kCallAbovePictureBottom * layout.sy, 0.5);
         if (layout.isTallPhone()) {
             EXPECT_EQ(star, Vec2(280, 1136 - 740));
         } else {
