@@ -70,7 +70,7 @@ protected:
     // The driver's own scripts run on its test scene, not on the game.
     ProgramRun runScript(const std::string& name, const std::string& extra = "")
     {
-        return run("VESTIRO_TEST_SCENE=1", "--headless --data-dir '" + (dir_ / "data").string() +
+        return run("VESTIRO_TEST_SCENE=1", "--headless --size 640x960 --data-dir '" + (dir_ / "data").string() +
                                                "' --now '2024-03-01 09:05' --seed 7 " + extra + " --script '" +
                                                script(name).string() + "'");
     }
