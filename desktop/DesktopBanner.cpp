@@ -6,12 +6,16 @@
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 
+#include <cmath>
+
 namespace desktop {
 
 engine::Rect DesktopBanner::bandFor(const engine::Size& window)
 {
     const Layout layout = Layout::forWindow(window);
-    const float height = window.height - Layout::kDesignHeight * layout.sy;
+    // Whole points, reaching a fraction into the design rather than leaving a row of the
+    // window's bottom undrawn.
+    const float height = std::ceil(window.height - Layout::kDesignHeight * layout.sy - 0.01f);
     if (layout.kind != WindowKind::Other || height < 1) {
         return {};
     }

@@ -14,8 +14,8 @@ class DesktopBanner : public engine::Sprite {
 public:
     static constexpr const char* kPicture = "vestiro-banner.png";
 
-    // The band for a window, in window points with the origin at the bottom-left; empty when the
-    // game fills the window itself.
+    // The band for a window, in whole window points with the origin at the bottom-left; empty
+    // when the game fills the window itself.
     static engine::Rect bandFor(const engine::Size& window);
     // The banner for the window's band; none when there is no band or no picture (logged).
     static DesktopBanner* create(const engine::Size& window);

@@ -37,8 +37,8 @@ std::map<std::string, std::string> DesktopHost::defaultParams()
             {"JFQ4", "0"},      {"moregames", "0"}, {"Wechat", "1"}};
 }
 
-DesktopHost::DesktopHost(const std::map<std::string, std::string>& overrides, std::string picturesFolder)
-    : params_(defaultParams()), picturesFolder_(std::move(picturesFolder))
+DesktopHost::DesktopHost(const std::map<std::string, std::string>& overrides)
+    : params_(defaultParams()), picturesFolder_(picturesDir())
 {
     for (const auto& [name, value] : overrides) {
         params_[name] = value;

@@ -15,9 +15,8 @@ namespace desktop {
 
 class DesktopHost : public engine::HostServices {
 public:
-    // `picturesFolder` receives shared pictures; empty keeps them where the game saved them.
-    explicit DesktopHost(const std::map<std::string, std::string>& overrides = {},
-                         std::string picturesFolder = picturesDir());
+    // Shared pictures go to the player's pictures folder (picturesDir()) unless told otherwise.
+    explicit DesktopHost(const std::map<std::string, std::string>& overrides = {});
     ~DesktopHost() override;
 
     void callMethod(const std::string& command) override;
@@ -31,7 +30,8 @@ public:
     // else ~/Pictures.
     static std::string picturesDir();
 
-    bool isBannerShown() const { return bannerShown_; }
+    // Where sharing copies pictures; empty keeps them where the game saved them.
+    void setPicturesFolder(std::string folder) { picturesFolder_ = std::move(folder); }
 
 private:
     void showBanner();

@@ -124,8 +124,9 @@ int main(int argc, char** argv)
     if (options.seed) {
         engine::seedRandom(*options.seed);
     }
-    engine::Host::shared().setServices(
-        std::make_unique<desktop::DesktopHost>(options.params, picturesFolder(options)));
+    auto host = std::make_unique<desktop::DesktopHost>(options.params);
+    host->setPicturesFolder(picturesFolder(options));
+    engine::Host::shared().setServices(std::move(host));
 
     engine::Renderer::Options renderOptions;
     renderOptions.backend =
