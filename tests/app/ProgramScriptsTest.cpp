@@ -176,7 +176,8 @@ TEST_F(GameScripts, MusicSwitchedOffStaysOffAcrossTheBackground)
     EXPECT_EQ(count(off, "audio: music pause"), 1);
     EXPECT_EQ(count(off, "audio: music resume"), 0) << "music switched off stays off";
     EXPECT_TRUE(json("settings.json")["closeaudio"].boolean);
-    const minijson::Value* toggle = byType(tree("off.json")["root"], "Toggle");
+    const minijson::Value offTree = tree("off.json");
+    const minijson::Value* toggle = byType(offTree["root"], "Toggle");
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ((*toggle)["selected"].number, 1) << "the toggle still shows its off item";
     const auto on = between("back", "switched on");
