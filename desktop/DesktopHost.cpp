@@ -53,12 +53,13 @@ DesktopHost::~DesktopHost()
     }
 }
 
-void DesktopHost::callMethod(const std::string& command)
+bool DesktopHost::callMethod(const std::string& command)
 {
     printLine("host: callMethod " + command);
     if (command == "showBanner") {
         showBanner();
     }
+    return true;
 }
 
 void DesktopHost::showBanner()
@@ -73,7 +74,7 @@ void DesktopHost::showBanner()
     }
 }
 
-std::string DesktopHost::getParam(const std::string& name)
+std::optional<std::string> DesktopHost::getParam(const std::string& name)
 {
     auto found = params_.find(name);
     const std::string value = found == params_.end() ? std::string() : found->second;
@@ -111,13 +112,13 @@ std::string DesktopHost::picturesDir()
     return home() + "/Pictures";
 }
 
-void DesktopHost::shareWithJpg(const std::string& path)
+bool DesktopHost::shareWithJpg(const std::string& path)
 {
     printLine("host: shareWithJpg " + path);
     if (picturesFolder_.empty()) {
         engine::log("HOST: the shared picture stays at %s (no pictures folder: --pictures-dir DIR)",
                     path.c_str());
-        return;
+        return true;
     }
     namespace fs = std::filesystem;
     const std::string& folder = picturesFolder_;
@@ -133,9 +134,10 @@ void DesktopHost::shareWithJpg(const std::string& path)
     if (!fs::copy_file(path, target, error)) {
         engine::log("HOST: the shared picture %s could not be copied to %s: %s", path.c_str(), folder.c_str(),
                     error.message().c_str());
-        return;
+        return true; // the host has the method; what it did with the picture is its own affair
     }
     engine::log("HOST: shared picture saved as %s", target.c_str());
+    return true;
 }
 
 } // namespace desktop

@@ -69,15 +69,20 @@ void icon(Canvas& canvas)
 
 } // namespace
 
+std::string iconName(int size)
+{
+    return "vestiro-icon-" + std::to_string(size) + ".png";
+}
+
 void writeDesktopArt(Output& out)
 {
-    Canvas strip(1280, 154);
+    Canvas strip(kBannerWidth, kBannerHeight);
     bannerStrip(strip);
     out.writePng(kDesktopBanner, strip.surface());
     for (int size : kIconSizes) {
         Canvas canvas(size, size);
         icon(canvas);
-        out.writePng("vestiro-icon-" + std::to_string(size) + ".png", canvas.surface());
+        out.writePng(iconName(size), canvas.surface());
     }
 }
 

@@ -6,12 +6,14 @@
 #include "content/gen/common/Output.h"
 
 #include <array>
+#include <string>
 
 namespace content::screens {
 
-inline constexpr const char* kDesktopBanner = "vestiro-banner.png"; // 1280x154: the 640x77 band, twice
+inline constexpr const char* kDesktopBanner = "vestiro-banner.png";
+inline constexpr int kBannerWidth = 1280, kBannerHeight = 154; // the 640x77 band, twice
 inline constexpr std::array<int, 6> kIconSizes = {32, 48, 64, 128, 256, 512};
-// "vestiro-icon-SIZE.png" for each size.
+std::string iconName(int size); // "vestiro-icon-SIZE.png"
 void writeDesktopArt(Output& out);
 
 } // namespace content::screens
