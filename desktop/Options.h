@@ -12,16 +12,18 @@
 namespace desktop {
 
 struct Options {
-    int width = 640; // points the game sees
-    int height = 960;
+    int width = 640; // points the game sees: the tall phone, which the design fills
+    int height = 1136;
     float zoom = 0;                            // 0: fit the screen
     std::string dataDir;                       // empty: the per-user default
+    std::string picturesDir;                   // empty: the user's pictures folder, none headless
     std::map<std::string, std::string> params; // host parameters given on the command line
     std::optional<std::string> now;            // "YYYY-MM-DD HH:MM"
     std::optional<std::uint64_t> seed;
     bool mute = false;
     bool headless = false;
-    std::string script; // empty: no script
+    bool verbose = false; // every diagnostic, the game's traces too; else warnings and errors
+    std::string script;   // empty: no script
 };
 
 struct HelpRequested {};

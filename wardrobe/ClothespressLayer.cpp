@@ -206,7 +206,7 @@ void ClothespressLayer::onExit()
 
 void ClothespressLayer::loadClothes(int category)
 {
-    engine::log("load clothes begin");
+    engine::logDebug("load clothes begin");
     category_ = category;
     engine::SpriteFrameCache::shared().addSpriteFramesWithFile(ClothesPictures::iconSheet(category + 1));
     ids_ = store()->getFileNamesWithPriceAescAtKeyArrayIndex(category);
@@ -218,7 +218,7 @@ void ClothespressLayer::loadClothes(int category)
     for (int s = 0; s < kSlots; ++s) {
         fillSlot(s, false);
     }
-    engine::log("load clothes end");
+    engine::logDebug("load clothes end");
 }
 
 void ClothespressLayer::refreshClothes()

@@ -57,7 +57,7 @@ void DescriptionLayer::displayFileName(const std::string& id)
     const auto* x = at->objectAtIndexAs<engine::ValueString>(0);
     const auto* y = at->objectAtIndexAs<engine::ValueString>(1);
     pictureName_ = entry.cardPicture();
-    engine::log("%s: %s", kSubsystem, pictureName_.c_str());
+    engine::logDebug("%s: %s", kSubsystem, pictureName_.c_str());
     if (!raw->stringForKey(ClothesKeys::kScale)) {
         engine::log("%s: %s has no \"%s\"; its picture is shown at its own size", kSubsystem, id.c_str(),
                     ClothesKeys::kScale);
