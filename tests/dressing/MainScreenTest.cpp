@@ -137,19 +137,27 @@ TEST_F(MainScreen, TheHelpButtonShowsTheHelpAndTheOtherScreensHelpsAgain)
     EXPECT_FALSE(settings().getBool(SettingsKeys::kIsTaskDialogLoaded));
 }
 
-TEST_F(MainScreen, ScreenButtonsOnlyClickUntilTheirScreensExist)
+TEST_F(MainScreen, ScreenButtonsOnlyClickUntilTheirScreensExistAndTheWardrobeOpens)
 {
     helpAlreadySeen();
     MainLayer* main = showMainScreen();
     ASSERT_TRUE(main);
     audio->clear();
-    for (int tag : {MainLayer::kTaskButtonTag, MainLayer::kWardrobeButtonTag, MainLayer::kDiaryButtonTag,
-                    MainLayer::kTaskButtonTag}) {
+    for (int tag : {MainLayer::kTaskButtonTag, MainLayer::kDiaryButtonTag}) {
         press(main, tag);
     }
     runFrames(2);
     EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 1u);
-    EXPECT_EQ(audio->calls(), std::vector<std::string>(4, "effect anjianyin.wav"));
+    EXPECT_EQ(audio->calls(), std::vector<std::string>(2, "effect anjianyin.wav"));
+
+    // The wardrobe's menu comes over the main screen, with one of the wardrobe's sounds.
+    audio->clear();
+    press(main, MainLayer::kWardrobeButtonTag);
+    runSeconds(0.5);
+    EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 2u);
+    ASSERT_EQ(audio->calls().size(), 2u);
+    EXPECT_EQ(audio->calls()[0], "effect anjianyin.wav");
+    EXPECT_THAT(audio->calls()[1], testing::MatchesRegex("effect buy[1-4]\\.mp3"));
 }
 
 TEST_F(MainScreen, TheOptionsButtonFoldsTheSettingsOutAndIn)
