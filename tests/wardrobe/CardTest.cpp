@@ -120,8 +120,7 @@ TEST_F(WardrobeCard, ADamagedEntryGivesACardWithoutWhatIsMissing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Director::shared().reset();
-        SetUp();
+        startAfresh();
         c.damage(onePart);
         DescriptionLayer* card = openCard(onePart);
         EXPECT_EQ(card->getPictureName(), c.pictureName);
@@ -129,9 +128,8 @@ TEST_F(WardrobeCard, ADamagedEntryGivesACardWithoutWhatIsMissing)
         ASSERT_TRUE(card->getDescriptionLabel());
         EXPECT_FALSE(card->getDescriptionLabel()->getString().empty());
         ASSERT_TRUE(card->getStatusLabel());
-        TearDown();
     }
-    SetUp();
+    startAfresh();
     opener.told = 0;
     // Without a scale the picture keeps its own size.
     entry(onePart)->removeObjectForKey(ClothesKeys::kScale);

@@ -65,18 +65,15 @@ TEST_F(WardrobeDialogs, ATappedHangerOpensWhatItsItemCalls)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.opened) + " for slot " + std::to_string(c.slot) + " with JFQ " + c.offerWalls);
-        engine::Director::shared().reset();
         hostParams["JFQ"] = c.offerWalls;
-        SetUp();
+        startAfresh();
         ClothespressLayer* page = openShop();
         tapSlot(page, c.slot);
         EXPECT_EQ(openOver(page), c.opened);
         EXPECT_EQ(page->isDialogOpen(), *c.opened != 0);
         runSeconds(0.25);
         EXPECT_EQ(imageOf(page->getHanger(c.slot)), WardrobeLayout::kSwingFrames[0]) << "the hanger swings";
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(WardrobeDialogs, OneAnswerGivesThePageBackAndNothingUnderADialogReacts)
@@ -91,8 +88,7 @@ TEST_F(WardrobeDialogs, OneAnswerGivesThePageBackAndNothingUnderADialogReacts)
     for (const Case c : {Case{kOwned, "DescriptionLayer", true}, Case{kNotForSale, "NoSacle", true},
                          Case{kExactPrice, "ClothesAction", false}, Case{kTooDear, "NeedCoins", false}}) {
         SCOPED_TRACE(c.opened);
-        engine::Director::shared().reset();
-        SetUp();
+        startAfresh();
         ClothespressLayer* page = openShop();
         tapSlot(page, c.slot);
         ASSERT_EQ(openOver(page), c.opened);
@@ -115,17 +111,14 @@ TEST_F(WardrobeDialogs, OneAnswerGivesThePageBackAndNothingUnderADialogReacts)
         EXPECT_FALSE(page->isDialogOpen());
         tapSlot(page, c.slot);
         EXPECT_EQ(openOver(page), c.opened) << "the page reacts again";
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(WardrobeDialogs, TheBackButtonWorksUnderTheNotForSaleNoticeOnly)
 {
     for (const Slot slot : {kNotForSale, kOwned, kExactPrice, kTooDear}) {
         SCOPED_TRACE(slot);
-        engine::Director::shared().reset();
-        SetUp();
+        startAfresh();
         const std::size_t depth = sceneDepth();
         ClothespressLayer* page = openShop();
         ASSERT_EQ(sceneDepth(), depth + 1);
@@ -134,9 +127,7 @@ TEST_F(WardrobeDialogs, TheBackButtonWorksUnderTheNotForSaleNoticeOnly)
         tapWindow(centreOf(page->getBackRect()));
         runSeconds(0.1);
         EXPECT_EQ(sceneDepth(), slot == kNotForSale ? depth : depth + 1);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(WardrobeDialogs, TheShortfallDialogAnswersOnceAndItsYesOpensTheOfferWalls)

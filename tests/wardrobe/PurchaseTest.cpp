@@ -78,8 +78,7 @@ TEST_F(WardrobePurchase, NoCoinsGoWithoutTheItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Director::shared().reset();
-        SetUp();
+        startAfresh();
         const std::string id = offer("200");
         setMoney("200");
         ClothespressLayer* page = showPages(kHair);
@@ -90,9 +89,7 @@ TEST_F(WardrobePurchase, NoCoinsGoWithoutTheItem)
         EXPECT_FALSE(store()->hasClotheBuyed(id));
         EXPECT_THAT(ownershipFile(), testing::Not(testing::HasSubstr("<string>" + id + "</string>")));
         EXPECT_FALSE(page->isDialogOpen());
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(WardrobePurchase, WhatCannotBePaidForOpensNoQuestion)
@@ -104,15 +101,12 @@ TEST_F(WardrobePurchase, WhatCannotBePaidForOpensNoQuestion)
     hostParams["JFQ"] = "0,0,0,0";
     for (const Case c : {Case{"lots", "10"}, Case{"200", "cheap"}, Case{"200", "-5"}, Case{"", "10"}}) {
         SCOPED_TRACE(std::string(c.balance) + " for " + c.price);
-        engine::Director::shared().reset();
-        SetUp();
+        startAfresh();
         offer(c.price);
         setMoney(c.balance);
         ClothespressLayer* page = showPages(kHair);
         tapWindow(centreOf(page->getSlotRect(0)));
         EXPECT_FALSE(page->isDialogOpen());
         EXPECT_EQ(store()->getMoney()->getString(), c.balance);
-        TearDown();
     }
-    SetUp();
 }

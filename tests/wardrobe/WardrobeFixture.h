@@ -40,6 +40,13 @@ protected:
         runFrames(1);
     }
 
+    // The test starts again from nothing, for each row of a table that needs a fresh game.
+    void startAfresh()
+    {
+        TearDown();
+        SetUp();
+    }
+
     // The category's entries in the catalogue the store keeps in memory.
     static engine::ValueDict* category(int position) { return store()->getFilesDicAtKeyArrayIndex(position); }
     static engine::ValueDict* entry(const std::string& id) { return store()->getFileDicByFileName(id); }

@@ -1,0 +1,206 @@
+// The wardrobe pages' costs at the base phone size (640x960) on the headless renderer, beside
+// the cost of one frame of a still page measured in the same run:
+//   PageFrame   one director frame of the hair pages at rest, drawn (the baseline);
+//   PagesEntry  entering the pages of a category: the scene built with its category loaded,
+//               entered in place of the running one, and its first frame drawn;
+//   SlideStart  the start of a page turn: the old page drawn into its picture (the renderer's
+//               queue flushed, so that the drawing is counted here), both moves set;
+//   SlideFrame  one frame during a page turn, both pages moving.
+// The ratios are printed after the table; nothing is asserted.
+#include "bench/support/RatioReporter.h"
+#include "data/DicManager.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/base/LocalClock.h"
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/host/Host.h"
+#include "platform/io/FileUtils.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/store/SettingsStore.h"
+#include "wardrobe/ClothespressLayer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+constexpr int kHair = 0;
+
+class QuietHost : public HostServices {
+public:
+    bool callMethod(const std::string&) override { return true; }
+    std::optional<std::string> getParam(const std::string&) override { return ""; }
+    bool shareWithJpg(const std::string&) override { return true; }
+};
+
+// The game as the wardrobe finds it: a started data store in a scratch folder, the generated
+// assets and a headless renderer drawing every frame.
+struct Game {
+    std::filesystem::path folder;
+    std::unique_ptr<Renderer> renderer;
+    LogSink previousSink;
+
+    Game()
+    {
+        previousSink = setLogSink([](const std::string&) {}); // the game's diagnostics are not timed output
+        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-wardrobe-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileUtils::shared().setWritablePath(folder.string());
+        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
+        SettingsStore::shared().reload();
+        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
+        Host::shared().setServices(std::make_unique<QuietHost>());
+        Renderer::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        renderer = Renderer::create(options);
+        Director& director = Director::shared();
+        director.reset();
+        director.setWinSize(Size(kWidth, kHeight));
+        director.setRenderer(renderer.get());
+        DicManager::resetForTesting();
+        DicManager::shareDicManager()->manageData();
+    }
+
+    ~Game()
+    {
+        Director::shared().reset();
+        drainAutoreleasePool();
+        DicManager::resetForTesting();
+        SpriteFrameCache::shared().removeSpriteFrames();
+        TextureCache::shared().removeAllTextures();
+        renderer.reset();
+        Host::shared().setServices(nullptr);
+        SettingsStore::shared().reload();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        setLogSink(previousSink);
+    }
+
+    // The hair pages as the running scene, entered and drawn once.
+    ClothespressLayer* showPages()
+    {
+        Scene* scene = ClothespressLayer::sceneWithTag(kHair);
+        Director::shared().runWithScene(scene);
+        Director::shared().mainLoop();
+        for (const auto& child : scene->getChildren()) {
+            if (auto* page = dynamic_cast<ClothespressLayer*>(child.get())) {
+                return page;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// A page turn cut short, so that the next starts from rest.
+void stopSlide(ClothespressLayer* page)
+{
+    page->getPageContainer()->stopAllActions();
+    page->getPageContainer()->setPosition(0, 0);
+    page->getOldPageImage()->stopAllActions();
+    page->callBack();
+    page->unschedule(ClothespressLayer::kSwingKey);
+}
+
+void BM_PageFrame(benchmark::State& state)
+{
+    Game game;
+    game.showPages();
+    for (auto _ : state) {
+        Director::shared().mainLoop();
+    }
+}
+
+void BM_PagesEntry(benchmark::State& state)
+{
+    Game game;
+    game.showPages();
+    for (auto _ : state) {
+        Director::shared().replaceScene(ClothespressLayer::sceneWithTag(kHair));
+        Director::shared().mainLoop();
+        state.PauseTiming();
+        drainAutoreleasePool();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SlideStart(benchmark::State& state)
+{
+    Game game;
+    ClothespressLayer* page = game.showPages();
+    for (auto _ : state) {
+        page->changeBackgroundSpriteFromRightToLeft(true);
+        SDL_RenderFlush(Renderer::shared()->sdlRenderer());
+        state.PauseTiming();
+        stopSlide(page);
+        drainAutoreleasePool();
+        state.ResumeTiming();
+    }
+    // The figure is only worth something if the picture holds the page.
+    std::vector<std::uint8_t> pixels;
+    Texture* picture = page->getOldPageImage()->getTexture();
+    std::size_t drawn = 0;
+    if (picture && Renderer::shared()->readPixels(*picture, pixels)) {
+        for (std::size_t i = 3; i < pixels.size(); i += 4) {
+            drawn += pixels[i] != 0;
+        }
+    }
+    state.counters["drawn"] = pixels.empty() ? 0.0 : double(drawn) / double(pixels.size() / 4);
+}
+
+void BM_SlideFrame(benchmark::State& state)
+{
+    Game game;
+    ClothespressLayer* page = game.showPages();
+    for (auto _ : state) {
+        if (!page->isSliding()) {
+            state.PauseTiming();
+            stopSlide(page);
+            page->changeBackgroundSpriteFromRightToLeft(true);
+            SDL_RenderFlush(Renderer::shared()->sdlRenderer()); // counted by SlideStart
+            state.ResumeTiming();
+        }
+        Director::shared().mainLoop();
+    }
+}
+
+BENCHMARK(BM_PageFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagesEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlideStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlideFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchsupport::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto time = [&](const std::string& name) { return reporter.milliseconds(name); };
+    const double frame = time("BM_PageFrame");
+    if (frame <= 0) {
+        return 0;
+    }
+    const double entry = time("BM_PagesEntry");
+    const double start = time("BM_SlideStart");
+    const double sliding = time("BM_SlideFrame");
+    std::printf("\n%dx%d: one frame of a still page %.2f ms\n", kWidth, kHeight, frame);
+    std::printf("  entering a category's pages %.2f ms = %.2f frames (goal: under 2)\n", entry, entry / frame);
+    std::printf("  the start of a page turn %.2f ms = %.2f frames (goal: under 1)\n", start, start / frame);
+    std::printf("  a frame during the turn %.2f ms = %.2f frames (goal: within 1.5)\n", sliding, sliding / frame);
+    return 0;
+}
