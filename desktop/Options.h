@@ -22,6 +22,9 @@ struct Options {
     bool mute = false;
     bool headless = false;
     std::string script; // empty: no script
+    // "gles2" or "sdl"; empty: OpenGL ES 2 in a window when it starts, else SDL's renderer
+    // (always SDL's headless, unless asked).
+    std::string renderer;
 };
 
 struct HelpRequested {};

@@ -25,9 +25,9 @@ TEST(Options, DefaultsAreAPortraitPhoneWithAWindowAndSound)
 
 TEST(Options, EveryOptionIsRead)
 {
-    const auto result =
-        parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--param", "JFQ=1,1,1,1", "--param",
-               "Wechat=", "--now", "2024-03-01 09:05", "--seed", "42", "--mute", "--headless", "--script", "run.txt"});
+    const auto result = parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--param", "JFQ=1,1,1,1",
+                               "--param", "Wechat=", "--now", "2024-03-01 09:05", "--seed", "42", "--mute",
+                               "--headless", "--script", "run.txt", "--renderer", "gles2"});
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<OptionError>(result).message;
     const Options& o = std::get<Options>(result);
     EXPECT_EQ(o.width, 768);
@@ -40,6 +40,7 @@ TEST(Options, EveryOptionIsRead)
     EXPECT_EQ(o.seed, 42u);
     EXPECT_TRUE(o.mute && o.headless);
     EXPECT_EQ(o.script, "run.txt");
+    EXPECT_EQ(o.renderer, "gles2");
 }
 
 TEST(Options, BadOptionsAndValuesAreRefusedWithAReason)
@@ -62,6 +63,8 @@ TEST(Options, BadOptionsAndValuesAreRefusedWithAReason)
         {"--headless"},
         {"--mute=yes"},
         {"--script"},
+        {"--renderer", "opengl"},
+        {"--renderer"},
         {"--frobnicate"},
         {"stray"},
     };
