@@ -8,6 +8,7 @@
 // an entry without "hasbuy", a record without "state", ...) gives none and one log line and is
 // never written back. Main thread only.
 #include "app/CustomStatueBar.h"
+#include "app/MyIndexPath.h"
 #include "data/NTask.h"
 #include "data/TaskRank.h"
 #include "data/TaskState.h"
@@ -109,6 +110,27 @@ public:
     void addOneTasking();
     void removeOneTasking();
     int getPage() const; // 1 while none was stored
+
+    // Scoring records (DicManagerScoring.cpp): the category weights, the award-only items of
+    // "notsale.plist", the tasks ever ranked F in "fgrading.plist" and the first-share bonus.
+    // The two files are read at each use, so a damaged one is kept aside and replaced by its
+    // pristine copy at once (loadDataFile); "notsale.plist" only shrinks, "fgrading.plist" only grows.
+    engine::ValueDict* getMod() const; // new: category id -> its weight as text ("0.5", "2", ...)
+    // "S", "A", "B", "F" give their rank; anything else none.
+    TaskRank getTaskRankByRankString(const std::string& letter) const;
+    MyIndexPath getfGrading();          // (the tasks ever ranked F, 20)
+    void addFGrading(int index);        // adds the task unless it is there; writes the file in every case
+    engine::ValueDict* getNotsaleDic(); // as the file is now; empty when it is missing
+    // The task's own items that a verdict of `rank` earns: those whose "index" is the task and
+    // whose letter is `rank` or worse. In the file's order.
+    engine::ValueArray* getNotsalesKeyArrayByTaskIndex(int index, TaskRank rank);
+    // The random pool ("index" "R"), in the file's order; empty for an F or no rank.
+    engine::ValueArray* getNotsalesKeyArrayByRequirmentRandomAndTaskRank(TaskRank rank);
+    // Writes the file without the ids (also when there are none), unless the file is missing.
+    void removeKeyArrayFromNotSale(const engine::ValueArray* ids);
+    bool taskFirstShare(const NTask* task) const; // the task's first-share bonus is still due
+    // Pays the bonus once per task, with the status message "100金币".
+    void addMoneyIfFirstShare(const NTask* task);
 
     // Achievements
     // Marks the diary entries reached since the last check and, with a layer, announces each
