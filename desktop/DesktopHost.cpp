@@ -41,12 +41,13 @@ DesktopHost::DesktopHost(const std::map<std::string, std::string>& overrides) : 
     }
 }
 
-void DesktopHost::callMethod(const std::string& command)
+bool DesktopHost::callMethod(const std::string& command)
 {
     printLine("host: callMethod " + command);
+    return true;
 }
 
-std::string DesktopHost::getParam(const std::string& name)
+std::optional<std::string> DesktopHost::getParam(const std::string& name)
 {
     auto found = params_.find(name);
     const std::string value = found == params_.end() ? std::string() : found->second;
@@ -81,7 +82,7 @@ std::string DesktopHost::picturesDir()
     return home() + "/Pictures";
 }
 
-void DesktopHost::shareWithJpg(const std::string& path)
+bool DesktopHost::shareWithJpg(const std::string& path)
 {
     printLine("host: shareWithJpg " + path);
     namespace fs = std::filesystem;
@@ -98,9 +99,10 @@ void DesktopHost::shareWithJpg(const std::string& path)
     if (!fs::copy_file(path, target, error)) {
         engine::log("HOST: the shared picture %s could not be copied to %s: %s", path.c_str(), folder.c_str(),
                     error.message().c_str());
-        return;
+        return true; // the host has the method; what it did with the picture is its own affair
     }
     engine::log("HOST: shared picture saved as %s", target.c_str());
+    return true;
 }
 
 } // namespace desktop

@@ -15,9 +15,9 @@ class DesktopHost : public engine::HostServices {
 public:
     explicit DesktopHost(const std::map<std::string, std::string>& overrides = {});
 
-    void callMethod(const std::string& command) override;
-    std::string getParam(const std::string& name) override;
-    void shareWithJpg(const std::string& path) override;
+    bool callMethod(const std::string& command) override;
+    std::optional<std::string> getParam(const std::string& name) override;
+    bool shareWithJpg(const std::string& path) override;
 
     // The parameters a phone host answers when nothing is configured: no offer wall, no
     // cross-promotion, sharing available.

@@ -21,15 +21,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace benchsupport {
 
 class QuietHost : public engine::HostServices {
 public:
-    void callMethod(const std::string&) override {}
-    std::string getParam(const std::string&) override { return ""; }
-    void shareWithJpg(const std::string&) override {}
+    bool callMethod(const std::string&) override { return true; }
+    std::optional<std::string> getParam(const std::string&) override { return ""; }
+    bool shareWithJpg(const std::string&) override { return true; }
 };
 
 struct DressingRoom {
@@ -69,7 +70,6 @@ struct DressingRoom {
         using namespace engine;
         Director::shared().reset();
         drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         SpriteFrameCache::shared().removeSpriteFrames();
         TextureCache::shared().removeAllTextures();
