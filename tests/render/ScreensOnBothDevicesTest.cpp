@@ -1,6 +1,6 @@
 // The real screens drawn by the `vestiro` program on each drawing device, headless: SDL's
 // renderer and OpenGL ES 2 on Mesa's software rasteriser, from the same script, seed and clock,
-// agree within a few levels (FrameCompare.h) on the base phone and the large tablet.
+// agree within a few levels (FrameCompare.h) on the base phone.
 #ifdef VESTIRO_PROGRAM
 
 #include "FrameCompare.h"
@@ -38,7 +38,7 @@ protected:
     // Runs `script` once per device, each with its own data folder, and compares the shots.
     struct Shot {
         std::string file;
-        double share = 0.995; // of the pixels that must agree
+        int tolerance = 3; // levels of a channel
     };
     void compare(const std::string& script, const std::string& options, const std::vector<Shot>& shots)
     {
@@ -52,15 +52,15 @@ protected:
             ASSERT_EQ(run.status, 0) << device << ":\n" << run.err;
         }
         dir_ = base;
-        for (const auto& [shot, share] : shots) {
+        for (const auto& [shot, tolerance] : shots) {
             SCOPED_TRACE(script + ": " + shot);
             int sdlWidth = 0, glWidth = 0;
             const auto sdl = readPicture(base / "sdl" / shot, sdlWidth);
             const auto gles2 = readPicture(base / "gles2" / shot, glWidth);
             ASSERT_FALSE(sdl.empty());
             ASSERT_EQ(sdlWidth, glWidth);
-            const rendertest::Agreement agreed = rendertest::agreement(sdl, gles2, sdlWidth);
-            EXPECT_TRUE(agreed.good(share)) << agreed.describe();
+            const rendertest::Agreement agreed = rendertest::agreement(sdl, gles2, sdlWidth, tolerance);
+            EXPECT_TRUE(agreed.good()) << agreed.describe();
             RecordProperty(shot, agreed.describe());
         }
     }
@@ -68,10 +68,11 @@ protected:
 
 TEST_F(ScreensOnBothDevices, TheBasePhonesScreensAgree)
 {
-    // The help and the offer wall lay a scaled picture with soft edges over the whole screen, so
-    // every edge under them is smoothed twice, each device rounding its own way: 98 % there.
+    // The help and the offer wall lay translucent pictures over the whole screen, several deep
+    // where their panels and frames meet; SDL's renderer rounds each blend down by up to a level,
+    // OpenGL to the nearest, so under them the two drift apart by up to five levels.
     compare("screens.txt", "--param JFQ=1,1,1,1",
-            {{"title.png"}, {"help.png", 0.98}, {"dressing.png"}, {"wall.png", 0.98}, {"picker.png"}});
+            {{"title.png"}, {"help.png", 5}, {"dressing.png"}, {"wall.png", 5}, {"picker.png"}});
 }
 
 } // namespace
