@@ -60,6 +60,7 @@ std::string usageText()
            "  --script FILE       run the commands of FILE, then quit\n"
            "  --renderer NAME     draw with gles2 (OpenGL ES 2) or sdl (SDL's renderer); default:\n"
            "                      gles2 in a window when it starts, else sdl\n"
+           "  --verbose           every diagnostic on standard error, not only warnings and errors\n"
            "  --help              show this text\n";
 }
 
@@ -88,11 +89,13 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
         std::string text;
         if (name == "--help" || name == "-h") {
             return HelpRequested{};
-        } else if (name == "--mute" || name == "--headless") {
+        } else if (name == "--mute" || name == "--headless" || name == "--verbose") {
             if (!flag()) {
                 return OptionError{name + " takes no value"};
             }
-            (name == "--mute" ? options.mute : options.headless) = true;
+            (name == "--mute"       ? options.mute
+             : name == "--headless" ? options.headless
+                                    : options.verbose) = true;
         } else if (name == "--size") {
             if (!value(text) || !parseSize(text, options.width, options.height)) {
                 return OptionError{
