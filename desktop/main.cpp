@@ -102,9 +102,10 @@ std::unique_ptr<engine::Renderer> makeRenderer(engine::Renderer::Options options
         return nullptr;
     }
     const bool gles2 = renderer->api() == engine::Renderer::Api::Gles2;
-    engine::log("RENDER: drawing with %s (%s)%s%s", gles2 ? "OpenGL ES 2" : "SDL's renderer",
-                renderer->driverName().c_str(),
-                why.empty() ? "" : "; OpenGL ES 2 did not start: ", why.c_str());
+    // A fallback from what was asked for or expected is a warning; the usual choice is news only.
+    (why.empty() ? engine::logInfo : engine::log)(
+        "RENDER: drawing with %s (%s)%s%s", gles2 ? "OpenGL ES 2" : "SDL's renderer",
+        renderer->driverName().c_str(), why.empty() ? "" : "; OpenGL ES 2 did not start: ", why.c_str());
     return renderer;
 }
 

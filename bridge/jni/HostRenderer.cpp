@@ -56,9 +56,9 @@ bool HostRenderer::surfaceCreated(int width, int height)
             engine::log("START: the game cannot draw on a %dx%d surface: %s", width, height, error.c_str());
             return false;
         }
-        engine::log("START: drawing %dx%d with %s (%s)", width, height,
-                    drawsWithHostContext() ? "the host's OpenGL ES context" : "SDL's renderer off screen",
-                    renderer_->driverName().c_str());
+        engine::logInfo("START: drawing %dx%d with %s (%s)", width, height,
+                        drawsWithHostContext() ? "the host's OpenGL ES context" : "SDL's renderer off screen",
+                        renderer_->driverName().c_str());
         engine::Director::shared().setRenderer(renderer_.get());
         rendererInit(width, height);
         return true;
