@@ -16,6 +16,7 @@
 #include "dressing/ClothesEntry.h"
 #include "dressing/MainLayerLayout.h"
 #include "dressing/OutfitRules.h"
+#include "dressing/PickerLayout.h"
 #include "help/HelperLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
@@ -68,8 +69,8 @@ constexpr const char* kMoregamesParam = "moregames";
 constexpr const char* kMoregamesOn = "1";
 
 // Timing.
-constexpr float kSlideSeconds = 0.5f;
-constexpr float kSlideRate = 2.0f;
+using PickerLayout::kSlideRate;
+using PickerLayout::kSlideSeconds;
 constexpr float kBlinkInterval = 10.0f;
 constexpr float kFirstBlinkDelay = 2.0f;
 constexpr float kSecondBlinkDelay = 7.0f;
@@ -144,7 +145,7 @@ bool MainLayer::init()
     newClothesIndicator_ = ScreenKit::addPicture(this, kNewClothesIndicator, layout_);
     newClothesIndicator_->setVisible(settings().getBool(SettingsKeys::kGantanhao));
 
-    buildPicker();
+    picker_.build(this, this, layout_);
 
     // The music toggle shows "off" after a restart with the sound switched off; the music the
     // title screen started must then not play on under it.
@@ -263,22 +264,6 @@ void MainLayer::buildButtons()
     settingsMenu_->setPosition(0, 0);
     settingsMenu_->setVisible(false);
     buttonLayer_->addChild(settingsMenu_);
-}
-
-void MainLayer::buildPicker()
-{
-    itemList_ = ChangeClothesLayerDown::create();
-    categoryLayer_ = ChangeClothesLayerRight::create();
-    itemList_->setDelegate(this);
-    categoryLayer_->setDelegate(this);
-    itemList_->setPosition(pickerHiddenOffset());
-    categoryLayer_->setPosition(pickerHiddenOffset());
-    // The list first, so that the category menu is drawn over it.
-    addChild(itemList_);
-    addChild(categoryLayer_);
-    itemList_->setVisible(false);
-    categoryLayer_->setVisible(false);
-    categoryLayer_->menuTouch(false);
 }
 
 void MainLayer::observeNotifications()
@@ -505,35 +490,14 @@ void MainLayer::girlLayerZoom(bool centred, bool animated)
 
 // Clothes picker
 
-void MainLayer::slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then)
-{
-    panel->stopAllActions();
-    panel->runAction(engine::Sequence::create({
-        engine::EaseInOut::create(engine::MoveTo::create(kSlideSeconds, target), kSlideRate),
-        engine::CallFunc::create(std::move(then)),
-    }));
-}
-
 void MainLayer::changeClothesLayerWillShow(bool show)
 {
-    ChangeClothesLayerRight* panel = categoryLayer_.get();
-    panel->setHideCloseButton(!show);
-    panel->setHideLayer(!show);
-    if (show) {
-        panel->setVestiroHidden();
-        slide(panel, {0, 0}, [] {});
-    } else {
-        slide(panel, pickerHiddenOffset(), [panel] { panel->setVestiroHidden(); });
-    }
+    picker_.slideCategories(show);
 }
 
 void MainLayer::changeClothesLayerDownWillShow(bool show)
 {
-    ChangeClothesLayerDown* list = itemList_.get();
-    if (!list) {
-        return;
-    }
-    slide(list, show ? engine::Vec2(0, 0) : pickerHiddenOffset(), [list] { list->clearSpriteFrame(); });
+    picker_.slideItems(show);
 }
 
 void MainLayer::changeclothesClicked(engine::Ref*)
@@ -543,59 +507,33 @@ void MainLayer::changeclothesClicked(engine::Ref*)
     newClothesIndicator_->setVisible(false);
     store()->playEffect(kSlideSound);
 
-    if (pickerOpen_) {
+    if (picker_.isOpen()) {
         buttonLayer_->setVisible(true);
         girlLayerZoom(true, true);
-        if (itemList_) {
-            itemList_->setTouchEnabled(false);
-            itemList_->setVisible(false);
-            itemList_->setRemoveWhenHidden(true);
-        }
-        changeClothesLayerWillShow(false);
-        changeClothesLayerDownWillShow(false);
-        categoryLayer_->menuTouch(false);
+        picker_.close();
     } else {
         buttonLayer_->setVisible(false);
         girlLayerZoom(false, true);
-        changeClothesLayerWillShow(true);
-        categoryLayer_->menuTouch(true);
-        if (!itemList_) {
-            itemList_ = ChangeClothesLayerDown::create();
-            itemList_->setPosition(pickerHiddenOffset());
-            itemList_->setDelegate(this);
-            addChild(itemList_);
-            // A new list arrives last; the category menu stays drawn over it, as at set-up.
-            reorderChild(categoryLayer_, categoryLayer_->getZOrder());
-        }
-        itemList_->setRemoveWhenHidden(false);
-        itemList_->setTouchEnabled(true);
-        itemList_->setVisible(true);
+        picker_.open();
         screenshot();
     }
-    pickerOpen_ = !pickerOpen_;
 }
 
 void MainLayer::callClothes(engine::Ref* sender)
 {
     const auto* button = dynamic_cast<const engine::Node*>(sender);
-    if (!button || !itemList_) {
+    if (!button || !picker_.getItemListLayer()) {
         return;
     }
     store()->playEffect(kSlideSound);
-    itemList_->refreshWithTag(button->getTag(), getMatchDic());
-    changeClothesLayerDownWillShow(true);
-    changeClothesLayerWillShow(false);
-    itemList_->setListActive(true);
+    picker_.showItems(button->getTag(), getMatchDic());
 }
 
 void MainLayer::changeClothesLayerDownBackgroundTouched()
 {
-    if (itemList_ && itemList_->isListActive()) {
+    if (picker_.state() == ClothesPicker::State::Items) {
         store()->playEffect(kSlideSound);
-        changeClothesLayerWillShow(true);
-        changeClothesLayerDownWillShow(false);
-        categoryLayer_->menuTouch(true);
-        itemList_->setListActive(false);
+        picker_.backToCategories();
     } else {
         changeclothesClicked(nullptr);
     }
@@ -603,10 +541,7 @@ void MainLayer::changeClothesLayerDownBackgroundTouched()
 
 void MainLayer::clearLayerDown()
 {
-    if (itemList_) {
-        itemList_->removeFromParent();
-        itemList_ = nullptr;
-    }
+    picker_.listSlidOut();
 }
 
 // Buttons

@@ -8,7 +8,7 @@
 // (tagged with the category's tag) and up to two sprites for the parts of a garment that lie
 // behind the body. changeClothes() loads a picked item into them and orders them in depth; the
 // match dictionary (category id -> clothes id) is the outfit she wears, which a task stores as
-// its "bestMatch". It also owns the clothes picker's two panels and is their delegate, the
+// its "bestMatch". It also owns the clothes picker (ClothesPicker) and is its panels' delegate, the
 // column of buttons (tasks, wardrobe, diary, picker, options with music, help and camera, the
 // offer wall and the friends button), the blink, the camera flash and snapshot, and the daily
 // login T-shirt. It observes "GetMatch", "CleanClothes", "newClothes" and "receiveTask" for as
@@ -17,9 +17,9 @@
 #include "dressing/ChangeClothesLayerDown.h"
 #include "dressing/ChangeClothesLayerRight.h"
 #include "dressing/ClothesCell.h"
+#include "dressing/ClothesPicker.h"
 #include "dressing/GirlFigure.h"
 #include "dressing/MainLayerLayout.h"
-#include "dressing/PickerLayout.h"
 
 #include "app/ScreenSnapshot.h"
 #include "app/Layout.h"
@@ -96,7 +96,8 @@ public:
     void clearLayerDown() override;
     void changeClothesLayerWillShow(bool show);     // the category menu slides in or out
     void changeClothesLayerDownWillShow(bool show); // the item list slides in or out
-    bool isPickerOpen() const { return pickerOpen_; }
+    bool isPickerOpen() const { return picker_.isOpen(); }
+    ClothesPicker::State getPickerState() const { return picker_.state(); }
 
     // Buttons
     void buttonClicked(engine::Ref* sender);      // tasks, wardrobe, diary
@@ -144,13 +145,13 @@ public:
     engine::Sprite* getFriendsBadge() const { return friendsBadge_; }
     engine::Sprite* getNewClothesIndicator() const { return newClothesIndicator_; }
     engine::Sprite* getTaskIndicator() const { return taskIndicator_; }
-    ChangeClothesLayerRight* getCategoryLayer() const { return categoryLayer_.get(); }
-    ChangeClothesLayerDown* getItemListLayer() const { return itemList_.get(); }
+    ChangeClothesLayerRight* getCategoryLayer() const { return picker_.getCategoryLayer(); }
+    ChangeClothesLayerDown* getItemListLayer() const { return picker_.getItemListLayer(); }
     bool isCameraBusy() const { return cameraBusy_; }
     float getGirlOffset() const { return girlOffset_; }
     float getGirlScale() const { return s_; }
     // The hidden offset of a picker panel: slid right, mostly off screen.
-    engine::Vec2 pickerHiddenOffset() const { return {PickerLayout::kHiddenOffsetX * layout_.sx, 0}; }
+    engine::Vec2 pickerHiddenOffset() const { return picker_.hiddenOffset(); }
 
 protected:
     ~MainLayer() override;
@@ -158,12 +159,9 @@ protected:
 private:
     void buildGirl();
     void buildButtons();
-    void buildPicker();
     void observeNotifications();
     void dailyLoginReward();
     void addHelp(); // the main screen's help overlay
-    // A slide of a picker panel: ease-in-out of rate 2 over 0.5 s, then `then`.
-    void slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then);
 
     Layout layout_;
     float s_ = 1;          // the girl's uniform scale
@@ -185,10 +183,7 @@ private:
     engine::MenuItemSprite* friendsItem_ = nullptr;
     engine::Sprite* friendsBadge_ = nullptr;
 
-    // The picker.
-    engine::RefPtr<ChangeClothesLayerRight> categoryLayer_;
-    engine::RefPtr<ChangeClothesLayerDown> itemList_; // none between closing and the next opening
-    bool pickerOpen_ = false;
+    ClothesPicker picker_; // its panels are children of the screen
 
     bool buttonsEnabled_ = false; // a button may push a screen; set on entry
     bool eyeFlag_ = false;        // the closed eyes' visibility after a blink

@@ -58,5 +58,8 @@ inline constexpr const char* kWornMark = "D_use-hd.png";
 
 // A panel at rest at the origin slides this far right (times sx) to hide, mostly off screen.
 inline constexpr float kHiddenOffsetX = 246;
+// Every slide of a panel, and the girl's step aside, is a move of this long eased in and out.
+inline constexpr float kSlideSeconds = 0.5f;
+inline constexpr float kSlideRate = 2.0f;
 
 } // namespace PickerLayout

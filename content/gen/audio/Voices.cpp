@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <stdexcept>
@@ -74,6 +75,20 @@ int synthCallback(short* wav, int count, espeak_EVENT*)
         out.insert(out.end(), wav, wav + count);
     }
     return 0; // go on
+}
+
+// The synthesiser's breath noise (the f2, f3 and f5 variants) is drawn from the C library's
+// rand(), one generator for the whole process. Other libraries in the process draw from it too:
+// espeak-ng probes PulseAudio when it starts, and the PulseAudio client takes twelve numbers to
+// name its runtime folder the first time it runs for a user (a fresh machine, a new HOME).
+// Seeding before every line with its file name makes the voices depend on the manifest only.
+unsigned noiseSeedFor(const std::string& file)
+{
+    unsigned hash = 2166136261u;
+    for (const unsigned char c : file) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
 }
 
 std::size_t expressionIndex(const std::string& expression)
@@ -173,6 +188,7 @@ Pcm speak(const VoiceRequest& request)
 
     const std::string text = interjectionFor(request.id, request.expression);
     s.collected.clear();
+    std::srand(noiseSeedFor(request.file));
     const espeak_ERROR said =
         espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     espeak_Synchronize();

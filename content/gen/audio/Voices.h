@@ -7,7 +7,10 @@
 // and each expression its own interjection ("嗯！", "嘿嘿", "哇！", "哼。", "呜……", ...).
 // The interjections are written in tone-numbered pinyin because the synthesiser's Mandarin
 // dictionary lacks most interjection characters and would spell them out.
-// espeak-ng keeps global state: speak() must only ever be called from one thread at a time.
+// espeak-ng keeps global state: speak() must only ever be called from one thread at a time, and
+// each line's breath noise comes from the C library's rand(), which speak() seeds for the line:
+// nothing else may draw from rand() while a line is spoken. The lines carry the synthesiser's
+// filter state from one to the next, so they are spoken in the manifest's order.
 #include "content/gen/audio/Pcm.h"
 #include "content/gen/common/Manifest.h"
 
