@@ -5,12 +5,16 @@
 
 #include "dressing/ClothesEntry.h"
 #include "platform/director/Director.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/scene/Label.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +100,11 @@ protected:
         writeAwards(awards);
         submit(1, outfitRanked(rank));
         store()->setTaskState(TaskStateAppraised, 1);
+        return enterVerdict();
+    }
+    // Task 1's verdict as the task stands.
+    AppraisalLayer* enterVerdict()
+    {
         if (!runningScreen<TaskLayer1>()) {
             showTaskList();
         }
@@ -302,4 +311,79 @@ TEST_F(VerdictTest, TheSmallFigureIsTheGirlsOwnNodeWithEveryGarmentOnHer)
             on.minX() < body.maxX() && body.minX() < on.maxX() && on.minY() < body.maxY() && body.minY() < on.maxY();
         EXPECT_TRUE(overlaps) << id << " is off her body";
     }
+}
+
+// The coin and item steps write several files one after the other. A game killed at any of
+// those writes comes back with the coins paid or the verdict still to be seen, and each item
+// owned or still to be won.
+TEST_F(VerdictTest, AKillAtAnyWriteOfTheCoinAndItemStepsLosesNeitherCoinsNorItems)
+{
+    const std::vector<std::string> items = unownedAccessories(2);
+    writeAwards({{items[0], "1", "F"}, {items[1], "1", "F"}});
+    submit(1, outfitRanked(TaskRankB));
+    writeToFile(store()->getAllGradingDictionary(), DataFiles::kGrading); // restarts read it again
+    store()->setTaskState(TaskStateAppraised, 1);
+    const int before = balance();
+    const std::filesystem::path saved = std::filesystem::path(writablePath()).parent_path().parent_path() / "saved";
+    std::filesystem::copy(writablePath(), saved, std::filesystem::copy_options::recursive);
+
+    int writes = 0; // of the two steps, counted by the first run that is not killed
+    for (int killAt = 1; killAt <= 20; ++killAt) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << killAt);
+        std::filesystem::remove_all(writablePath());
+        std::filesystem::copy(saved, writablePath(), std::filesystem::copy_options::recursive);
+        restart();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AppraisalLayer* verdict = enterVerdict();
+            tapVerdict();
+            tapVerdict();
+            int count = 0;
+            engine::setDefaultWriteCallForTesting([&count, killAt](int fd, const char* data, std::size_t size) {
+                if (++count == killAt) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+                return ::write(fd, data, size);
+            });
+            tapVerdict(); // the coins
+            tapVerdict(); // the items
+            ::_exit(verdict && runningScreen<AppraisalLayer>() ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+
+        restart();
+        const TaskState state = stateOnRecord(1);
+        if (state == TaskStateComplete) {
+            EXPECT_GT(balance(), before) << "complete, but not paid";
+        } else {
+            EXPECT_EQ(state, TaskStateAppraised);
+        }
+        const std::vector<std::string> left = awardsOnDisk();
+        for (const std::string& id : items) {
+            const bool toWin = std::find(left.begin(), left.end(), id) != left.end();
+            EXPECT_TRUE(store()->hasClotheBuyed(id) || toWin) << id << " is lost";
+        }
+        if (!killed) {
+            writes = killAt - 1;
+            EXPECT_EQ(state, TaskStateComplete);
+            EXPECT_TRUE(left.empty());
+            break;
+        }
+        // The verdict seen again gives what the crash held back.
+        if (state == TaskStateAppraised) {
+            ASSERT_TRUE(enterVerdict());
+            for (int tap = 0; tap < 4; ++tap) {
+                tapVerdict();
+            }
+            EXPECT_GT(balance(), before);
+            for (const std::string& id : items) {
+                EXPECT_TRUE(store()->hasClotheBuyed(id)) << id;
+            }
+        }
+    }
+    EXPECT_GE(writes, 4) << "the coin and item steps write the balance, the task, the items and the list";
 }
