@@ -39,7 +39,7 @@ bool AppWallLayer::init()
     scaleY_ = layout.sy;
     offsetX_ = layout.isTablet() ? 64 : 0;
 
-    ScreenKit::addPicture(this, kMask, layout);
+    mask_ = ScreenKit::addPicture(this, kMask, layout);
     ScreenKit::addPicture(this, kFrame, layout);
 
     menu_ = engine::Menu::create();
@@ -147,8 +147,20 @@ bool AppWallLayer::onTouchBegan(engine::Touch* touch)
     return true;
 }
 
+void AppWallLayer::onEnter()
+{
+    engine::Layer::onEnter();
+    if (!band_) {
+        band_ = OverlayBand::addUnder(mask_);
+    }
+}
+
 void AppWallLayer::onExit()
 {
+    if (band_) {
+        band_->removeFromParentAndCleanup(true);
+        band_ = nullptr;
+    }
     engine::TouchDispatcher::shared().removeDelegate(this);
     engine::Layer::onExit();
 }

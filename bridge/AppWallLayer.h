@@ -8,7 +8,9 @@
 // It is a child layer of the screen that opens it (the main screen, the coin shortfall dialog's
 // parent), not a scene. Main thread only.
 #include "bridge/AppWallLayout.h"
+#include "help/OverlayBand.h"
 
+#include "platform/base/RefPtr.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
@@ -46,6 +48,7 @@ public:
 
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(engine::Touch* touch) override; // claims (and so swallows) every touch
+    void onEnter() override; // on the tall phone, the mask's dimming goes on to the window's bottom
     void onExit() override;
 
     AppWallLayer();
@@ -67,7 +70,9 @@ private:
     float offsetX_ = 0; // 64 on the tablet; nothing uses it
     float reserved_ = 0;
 
-    engine::Menu* menu_ = nullptr; // children: the layer holds them
+    engine::Sprite* mask_ = nullptr; // children: the layer holds them
+    engine::Menu* menu_ = nullptr;
+    engine::RefPtr<OverlayBand> band_; // in the scene, while the panel is
     std::array<engine::MenuItemImage*, kBoxCount> boxes_{};
     std::array<engine::Label*, kBoxCount> captions_{};
 };
