@@ -39,7 +39,7 @@ protected:
     {
         engine::PlistResult read = engine::PlistReader::readFile((data() / name).string());
         EXPECT_TRUE(read.ok()) << name << ": " << read.message;
-        return read.ok() ? read.dict : engine::RefPtr<engine::ValueDict>(engine::ValueDict::create());
+        return read.ok() ? read.dict : engine::make<engine::ValueDict>();
     }
     // A task's record on disk.
     std::string taskField(const std::string& task, const std::string& key) const
@@ -86,8 +86,10 @@ protected:
         engine::RefPtr<engine::ValueDict> grading = file("grading.plist");
         engine::ValueDict* task = grading->dictForKey("task01");
         ASSERT_TRUE(task);
+        // Made, not auto-released: nothing drains a pool in this test.
+        const engine::RefPtr<engine::ValueString> f = engine::make<engine::ValueString>(std::string("F"));
         for (const char* id : {"1055", "4001"}) {
-            task->setObject(engine::ValueString::create("F"), id);
+            task->setObject(f.get(), id);
         }
         std::ofstream((data() / "grading.plist").string(), std::ios::binary)
             << engine::PlistWriter::serialize(grading.get());
