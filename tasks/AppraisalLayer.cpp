@@ -229,7 +229,7 @@ void AppraisalLayer::openNextTask()
 
 void AppraisalLayer::showAD(int index)
 {
-    engine::log("index: %d", index);
+    engine::logDebug("index: %d", index);
     AndroidHelper::callMethod(kInterstitial);
 }
 
@@ -405,7 +405,7 @@ bool AppraisalLayer::screenshot()
 {
     const bool saved = snapshot_.take(this, {{shareMenu_}, panel_, 1 / Layout::kHeightFactor});
     if (saved) {
-        engine::log("%s", ScreenSnapshot::path().c_str());
+        engine::logInfo("%s", ScreenSnapshot::path().c_str());
     } else {
         engine::log("VERDICT: the picture of the verdict could not be saved");
     }
