@@ -143,21 +143,31 @@ TEST_F(MainScreen, ScreenButtonsOnlyClickUntilTheirScreensExistAndTheWardrobeOpe
     MainLayer* main = showMainScreen();
     ASSERT_TRUE(main);
     audio->clear();
-    for (int tag : {MainLayer::kTaskButtonTag, MainLayer::kDiaryButtonTag}) {
-        press(main, tag);
-    }
+    press(main, MainLayer::kDiaryButtonTag);
     runFrames(2);
     EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 1u);
-    EXPECT_EQ(audio->calls(), std::vector<std::string>(2, "effect anjianyin.wav"));
+    EXPECT_EQ(audio->calls(), std::vector<std::string>(1, "effect anjianyin.wav"));
 
-    // The wardrobe's menu comes over the main screen, with one of the wardrobe's sounds.
+    // The wardrobe's menu comes over the main screen, with one of the wardrobe's sounds; a
+    // second press during the push reaches no button.
     audio->clear();
+    press(main, MainLayer::kWardrobeButtonTag);
     press(main, MainLayer::kWardrobeButtonTag);
     runSeconds(0.5);
     EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 2u);
     ASSERT_EQ(audio->calls().size(), 2u);
     EXPECT_EQ(audio->calls()[0], "effect anjianyin.wav");
     EXPECT_THAT(audio->calls()[1], testing::MatchesRegex("effect buy[1-4]\\.mp3"));
+
+    // The task list exists too: its button pushes it, once.
+    engine::Director::shared().popScene();
+    runSeconds(0.5);
+    audio->clear();
+    press(main, MainLayer::kTaskButtonTag);
+    press(main, MainLayer::kTaskButtonTag);
+    runSeconds(0.5);
+    EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 2u);
+    EXPECT_EQ(audio->calls(), std::vector<std::string>(1, "effect anjianyin.wav"));
 }
 
 TEST_F(MainScreen, TheOptionsButtonFoldsTheSettingsOutAndIn)
@@ -190,7 +200,7 @@ TEST_F(MainScreen, MutingSurvivesARestartAndSilencesEveryEffect)
     EXPECT_TRUE(played("music pause")) << "the title's music does not play under the off toggle";
     openSettings(main);
     press(main, MainLayer::kOptionsButtonTag);
-    press(main, MainLayer::kTaskButtonTag);
+    press(main, MainLayer::kWardrobeButtonTag);
     press(main, MainLayer::kChangeClothesButtonTag);
     runSeconds(0.6);
     EXPECT_EQ(effectsPlayed(), 0u);
