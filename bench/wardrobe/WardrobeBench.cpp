@@ -1,33 +1,21 @@
 // The wardrobe pages' costs at the base phone size (640x960) on the headless renderer, beside
 // the cost of one frame of a still page measured in the same run:
-//   PageFrame   one director frame of the hair pages at rest, drawn (the baseline);
+//   PageFrame   one director frame of the hair pages at rest, drawn whole (the baseline);
 //   PagesEntry  entering the pages of a category: the scene built with its category loaded,
 //               entered in place of the running one, and its first frame drawn;
-//   SlideStart  the start of a page turn: the old page drawn into its picture (the renderer's
-//               queue flushed, so that the drawing is counted here), both moves set;
+//   SlideStart  the start of a page turn: the old page drawn into its picture, both moves set;
 //   SlideFrame  one frame during a page turn, both pages moving.
 // The ratios are printed after the table; nothing is asserted.
+#include "bench/support/DressingRoom.h"
 #include "bench/support/RatioReporter.h"
-#include "data/DicManager.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/base/LocalClock.h"
-#include "platform/base/Log.h"
 #include "platform/director/Director.h"
-#include "platform/host/Host.h"
-#include "platform/io/FileUtils.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "platform/store/SettingsStore.h"
 #include "wardrobe/ClothespressLayer.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,58 +27,8 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 constexpr int kHair = 0;
 
-class QuietHost : public HostServices {
-public:
-    bool callMethod(const std::string&) override { return true; }
-    std::optional<std::string> getParam(const std::string&) override { return ""; }
-    bool shareWithJpg(const std::string&) override { return true; }
-};
-
-// The game as the wardrobe finds it: a started data store in a scratch folder, the generated
-// assets and a headless renderer drawing every frame.
-struct Game {
-    std::filesystem::path folder;
-    std::unique_ptr<Renderer> renderer;
-    LogSink previousSink;
-
-    Game()
-    {
-        previousSink = setLogSink([](const std::string&) {}); // the game's diagnostics are not timed output
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-wardrobe-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        FileUtils::shared().setWritablePath(folder.string());
-        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
-        SettingsStore::shared().reload();
-        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
-        Host::shared().setServices(std::make_unique<QuietHost>());
-        Renderer::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        renderer = Renderer::create(options);
-        Director& director = Director::shared();
-        director.reset();
-        director.setWinSize(Size(kWidth, kHeight));
-        director.setRenderer(renderer.get());
-        DicManager::resetForTesting();
-        DicManager::shareDicManager()->manageData();
-    }
-
-    ~Game()
-    {
-        Director::shared().reset();
-        drainAutoreleasePool();
-        DicManager::resetForTesting();
-        SpriteFrameCache::shared().removeSpriteFrames();
-        TextureCache::shared().removeAllTextures();
-        renderer.reset();
-        Host::shared().setServices(nullptr);
-        SettingsStore::shared().reload();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        setLogSink(previousSink);
-    }
-
+// The game as the wardrobe finds it (bench/support/DressingRoom.h), with the hair pages running.
+struct Game : benchsupport::DressingRoom {
     // The hair pages as the running scene, entered and drawn once.
     ClothespressLayer* showPages()
     {
@@ -121,7 +59,7 @@ void BM_PageFrame(benchmark::State& state)
     Game game;
     game.showPages();
     for (auto _ : state) {
-        Director::shared().mainLoop();
+        game.wholeFrame();
     }
 }
 
@@ -144,7 +82,6 @@ void BM_SlideStart(benchmark::State& state)
     ClothespressLayer* page = game.showPages();
     for (auto _ : state) {
         page->changeBackgroundSpriteFromRightToLeft(true);
-        SDL_RenderFlush(Renderer::shared()->sdlRenderer());
         state.PauseTiming();
         stopSlide(page);
         drainAutoreleasePool();
@@ -171,7 +108,6 @@ void BM_SlideFrame(benchmark::State& state)
             state.PauseTiming();
             stopSlide(page);
             page->changeBackgroundSpriteFromRightToLeft(true);
-            SDL_RenderFlush(Renderer::shared()->sdlRenderer()); // counted by SlideStart
             state.ResumeTiming();
         }
         Director::shared().mainLoop();
