@@ -200,7 +200,7 @@ TEST_F(MainScreen, MutingSurvivesARestartAndSilencesEveryEffect)
     EXPECT_TRUE(played("music pause")) << "the title's music does not play under the off toggle";
     openSettings(main);
     press(main, MainLayer::kOptionsButtonTag);
-    press(main, MainLayer::kWardrobeButtonTag);
+    press(main, MainLayer::kDiaryButtonTag);
     press(main, MainLayer::kChangeClothesButtonTag);
     runSeconds(0.6);
     EXPECT_EQ(effectsPlayed(), 0u);
