@@ -17,15 +17,56 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace desktop {
 
 namespace {
 
-bool writeText(const std::string& path, const std::string& text, std::string& error)
+// What a script asks to write: a file is replaced crash-safely; something else already there (a
+// terminal, a pipe, a device such as /dev/stdout) is written into, every byte checked.
+bool writeOutput(const std::string& path, const std::string& bytes, std::string& error)
 {
-    return engine::writeFileAtomically(path, text, &error);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return engine::writeFileAtomically(path, bytes, &error);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = "it is a folder";
+        return false;
+    }
+    // Opened without waiting: a pipe that nobody reads says so at once instead of holding the
+    // script. The writes then wait for the reader as usual.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = errno == ENXIO ? "nothing reads from it" : std::strerror(errno);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            error = std::strerror(n == 0 ? EIO : errno);
+            ::close(fd);
+            return false;
+        }
+        written += std::size_t(n);
+    }
+    if (::close(fd) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -84,11 +125,9 @@ bool DesktopRuntime::writeShot(const std::string& path, std::string& error)
     for (std::size_t i = 3; i < rgba.size(); i += 4) {
         rgba[i] = 255;
     }
-    if (!engine::savePng(path, rgba, int(size.width), int(size.height))) {
-        error = "the picture cannot be written there";
-        return false;
-    }
-    return true;
+    const std::optional<std::string> picture =
+        engine::encodePng(rgba, int(size.width), int(size.height), &error);
+    return picture && writeOutput(path, *picture, error);
 }
 
 std::string DesktopRuntime::treeJson() const
@@ -100,7 +139,7 @@ std::string DesktopRuntime::treeJson() const
 
 bool DesktopRuntime::writeTree(const std::string& path, std::string& error)
 {
-    return writeText(path, treeJson(), error);
+    return writeOutput(path, treeJson(), error);
 }
 
 std::string DesktopRuntime::settingsJson()
@@ -125,7 +164,7 @@ std::string DesktopRuntime::settingsJson()
 
 bool DesktopRuntime::writeSettings(const std::string& path, std::string& error)
 {
-    return writeText(path, settingsJson(), error);
+    return writeOutput(path, settingsJson(), error);
 }
 
 void DesktopRuntime::enterBackground()

@@ -186,6 +186,30 @@ TEST_F(ProgramTest, ABadScriptLineStopsWithStatusOneAndItsLineNumber)
     EXPECT_EQ(result.out.find("never printed"), std::string::npos);
 }
 
+// A full disk (/dev/full says so at the first write) or a folder that is not there: the
+// command says what it could not write and why, and the program ends with status 1.
+TEST_F(ProgramTest, ACommandThatCannotWriteItsFileStopsWithStatusOne)
+{
+    const std::string missing = (dir_ / "missing" / "out").string();
+    for (const std::string command : {"shot", "tree", "settings"}) {
+        for (const std::string& path : {std::string("/dev/full"), missing}) {
+            SCOPED_TRACE(command + " " + path);
+            std::ofstream(dir_ / "write.txt") << "wait 0.1\n" << command << " " << path << "\necho never printed\n";
+            const ProgramRun result =
+                run("VESTIRO_TEST_SCENE=1", "--headless --data-dir '" + (dir_ / "data").string() + "' --script '" +
+                                                (dir_ / "write.txt").string() + "'");
+            EXPECT_EQ(result.status, 1);
+            const std::string expected = "script:2: cannot write " + path + ": ";
+            EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+            if (path == "/dev/full") {
+                EXPECT_NE(result.err.find("No space left on device"), std::string::npos) << result.err;
+            }
+            EXPECT_EQ(result.out.find("never printed"), std::string::npos);
+            EXPECT_FALSE(fs::exists(dir_ / "missing"));
+        }
+    }
+}
+
 TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
 {
     for (const char* arguments : {"--size 640", "--bogus", "--headless", "--zoom -1 --headless --script x"}) {
