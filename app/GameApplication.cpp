@@ -2,10 +2,12 @@
 
 #include "app/TitleLayer.h"
 #include "bridge/AndroidHelper.h"
+#include "data/SettingsKeys.h"
 
 #include "platform/app/DrawingView.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
+#include "platform/store/SettingsStore.h"
 
 bool GameApplication::applicationDidFinishLaunching()
 {
@@ -27,5 +29,8 @@ void GameApplication::applicationDidEnterBackground()
 void GameApplication::applicationWillEnterForeground()
 {
     engine::Director::shared().resume();
-    engine::Audio::shared().resumeBackgroundMusic();
+    // The player's switch outlasts a spell in the background: music she turned off stays off.
+    if (!engine::SettingsStore::shared().getBool(SettingsKeys::kCloseAudio)) {
+        engine::Audio::shared().resumeBackgroundMusic();
+    }
 }

@@ -8,9 +8,12 @@
 #include "dressing/MainLayer.h"
 
 #include "platform/actions/DelayTime.h"
+#include "platform/actions/EaseInOut.h"
+#include "platform/actions/FadeIn.h"
 #include "platform/actions/FadeOut.h"
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/RotateBy.h"
+#include "platform/actions/ScaleTo.h"
 #include "platform/actions/Sequence.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
@@ -117,6 +120,16 @@ bool TitleLayer::init()
         star_->setScale(scaleX_, scaleY_);
         addChild(star_);
     }
+    call_ = engine::Sprite::create(kCallPicture);
+    if (call_) {
+        // Low on the title picture, wherever the window shows that picture.
+        const float pictureHeight =
+            background_ ? background_->getContentSize().height : Layout::kDesignHeight;
+        call_->setPosition(width_ / 2, height_ / 2 - (pictureHeight / 2 - kCallAbovePictureBottom) * scaleY_);
+        call_->setScale(scaleX_, scaleY_);
+        call_->setVisible(false);
+        addChild(call_);
+    }
 
     // The title starts the music whatever the player's sound setting says.
     engine::Audio::shared().playBackgroundMusic(kMusic, true);
@@ -149,6 +162,18 @@ void TitleLayer::showBigImage()
 void TitleLayer::setTouchEnableTrue()
 {
     setTouchEnabled(true);
+    if (!call_) {
+        return;
+    }
+    // It comes in, then breathes gently for as long as the title waits.
+    constexpr float kFadeIn = 0.25f, kBreath = 0.8f, kSwell = 1.06f;
+    call_->setVisible(true);
+    call_->setOpacity(0);
+    call_->runAction(engine::FadeIn::create(kFadeIn));
+    call_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::EaseInOut::create(engine::ScaleTo::create(kBreath, scaleX_ * kSwell, scaleY_ * kSwell), 2),
+        engine::EaseInOut::create(engine::ScaleTo::create(kBreath, scaleX_, scaleY_), 2),
+    })));
 }
 
 void TitleLayer::showTime(float dt)

@@ -2,7 +2,6 @@
 
 #include "app/TextHelpers.h"
 #include "bridge/CoinQueue.h"
-#include "bridge/HostBinding.h"
 #include "data/DicManager.h"
 #include "platform/base/Log.h"
 #include "platform/director/Scheduler.h"
@@ -22,7 +21,7 @@ CoinQueue& coinQueue()
 
 bool AndroidHelper::callMethod(const std::string& command)
 {
-    if (!HostBinding::callMethod(command)) {
+    if (!engine::Host::shared().callMethod(command)) {
         engine::log("找不到callMethod");
         return false;
     }
@@ -32,7 +31,7 @@ bool AndroidHelper::callMethod(const std::string& command)
 
 std::string AndroidHelper::getParam(const std::string& name)
 {
-    const std::optional<std::string> value = HostBinding::getParam(name);
+    const std::optional<std::string> value = engine::Host::shared().getParam(name);
     if (!value) {
         engine::log("找不到参数");
         return std::string();
@@ -43,7 +42,7 @@ std::string AndroidHelper::getParam(const std::string& name)
 
 void AndroidHelper::shareWithJpg(const std::string& path)
 {
-    if (!HostBinding::shareWithJpg(path)) {
+    if (!engine::Host::shared().shareWithJpg(path)) {
         engine::log("找不到shareWithJpg");
         return;
     }

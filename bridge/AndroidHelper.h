@@ -1,9 +1,9 @@
 #pragma once
 // AndroidHelper: every request the game makes of its host application (commands, text
 // parameters, sharing a JPEG) and the one call the host makes into the game, the coins earned
-// on an offer wall. The requests go through the host binding linked into the program
-// (HostBinding.h): the phone library talks to the Java class "com/tilo/vestiro2/LanLanAndroid",
-// the desktop program and the tests to the desktop host (engine::Host).
+// on an offer wall. The requests go to the host services the program installed in engine::Host:
+// the phone library's are the Java class "com/tilo/vestiro2/LanLanAndroid" (JniHostServices),
+// the desktop program's its desktop host, a test's a recording host.
 //
 // callMethod, getParam and shareWithJpg are made on the game thread. onJFQConsumeOver may
 // arrive on any thread: the amount waits in the coin queue (the game's one lock) and is added to

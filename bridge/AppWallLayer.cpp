@@ -1,8 +1,10 @@
 #include "bridge/AppWallLayer.h"
 
 #include "app/Layout.h"
+#include "app/ScreenKit.h"
 #include "app/TouchPriorities.h"
 #include "bridge/AndroidHelper.h"
+#include "bridge/AppWallLayout.h"
 #include "data/DicManager.h"
 
 #include "platform/base/Log.h"
@@ -10,13 +12,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/touch/TouchDispatcher.h"
 
-namespace {
-
-constexpr float kBoxScale = 1.5f;
-constexpr float kCaptionSize = 24;
-constexpr float kCaptionBelowBox = 100;
-
-} // namespace
+using namespace AppWallLayout;
 
 AppWallLayer::AppWallLayer() = default;
 
@@ -43,39 +39,24 @@ bool AppWallLayer::init()
     scaleY_ = layout.sy;
     offsetX_ = layout.isTablet() ? 64 : 0;
 
-    if (engine::Sprite* mask = engine::Sprite::create(kMaskPicture)) {
-        mask->setAnchorPoint({0, 1});
-        mask->setPosition(0, top_);
-        mask->setScale(scaleX_, scaleY_);
-        addChild(mask);
-    }
-    if (engine::Sprite* frame = engine::Sprite::create(kFramePicture)) {
-        frame->setAnchorPoint({0, 1});
-        frame->setPosition(0, top_ - 42 * scaleY_);
-        frame->setScale(scaleX_, scaleY_);
-        addChild(frame);
-    }
+    mask_ = ScreenKit::addPicture(this, kMask, layout);
+    ScreenKit::addPicture(this, kFrame, layout);
 
     menu_ = engine::Menu::create();
     menu_->setPosition(0, 0);
     menu_->setTouchPriority(TouchPriority::kOfferWallMenu);
     menu_->setTag(kMenuTag);
     addChild(menu_);
-    if (engine::MenuItemImage* back =
-            engine::MenuItemImage::create("fanhui-hd.png", "fanhui_effect-hd.png",
-                                          [this](engine::Ref* sender) { onBackClicked(sender); })) {
-        back->setAnchorPoint({0, 1});
-        back->setPosition(14 * scaleX_, top_ - 835 * scaleY_);
-        back->setScale(scaleX_, scaleY_);
-        back->setTag(kBackTag);
-        menu_->addChild(back);
-    }
+    engine::MenuItemImage* back = ScreenKit::makeButton(
+        RoomLayout::kBackButton, layout, [this](engine::Ref* sender) { onBackClicked(sender); });
+    back->setTag(kBackTag);
+    menu_->addChild(back);
 
-    addBox(1, "神秘礼包", 220, 180, [this](engine::Ref*) { showAppWall1(); });
-    addBox(2, "豪华礼包", 420, 180, [this](engine::Ref*) { showAppWall2(); });
-    addBox(3, "假日礼包", 220, 580, [this](engine::Ref*) { showAppWall3(); });
-    addBox(4, "庆典礼包", 420, 580, [this](engine::Ref*) { showAppWall4(); });
-    addBox(5, "乐活礼包", 520, 400, [this](engine::Ref*) { showAppWall5(); });
+    addBox(1, [this](engine::Ref*) { showAppWall1(); });
+    addBox(2, [this](engine::Ref*) { showAppWall2(); });
+    addBox(3, [this](engine::Ref*) { showAppWall3(); });
+    addBox(4, [this](engine::Ref*) { showAppWall4(); });
+    addBox(5, [this](engine::Ref*) { showAppWall5(); });
     boxes_[4]->setVisible(false);
     captions_[4]->setVisible(false);
 
@@ -87,12 +68,13 @@ bool AppWallLayer::init()
     return true;
 }
 
-void AppWallLayer::addBox(int number, const char* caption, float x, float y, engine::MenuCallback callback)
+void AppWallLayer::addBox(int number, engine::MenuCallback callback)
 {
-    const engine::Vec2 at{x * scaleX_, top_ - y * scaleY_};
+    const Box& row = kBoxes[std::size_t(number - 1)];
+    const engine::Vec2 at{row.x * scaleX_, top_ - row.y * scaleY_};
     // An item without its picture has no size: it is kept, but nothing can hit it.
     engine::MenuItemImage* box =
-        engine::MenuItemImage::create("X_lihe_xiao-hd.png", "X_lihe_da-hd.png", std::move(callback));
+        engine::MenuItemImage::create(kBoxPicture, kBoxPressedPicture, std::move(callback));
     box->setPosition(at);
     box->setScale(scaleX_ * kBoxScale, scaleY_ * kBoxScale);
     box->setTag(number);
@@ -100,7 +82,7 @@ void AppWallLayer::addBox(int number, const char* caption, float x, float y, eng
     boxes_[std::size_t(number - 1)] = box;
 
     engine::Label* label = engine::Label::create(
-        caption, DicManager::shareDicManager()->getFontName()->getString(), kCaptionSize);
+        row.caption, DicManager::shareDicManager()->getFontName()->getString(), kCaptionSize);
     label->setColor({0, 0, 0});
     label->setScale(scaleX_ * kBoxScale);
     label->setPosition(at.x, at.y - kCaptionBelowBox * scaleY_);
@@ -165,8 +147,20 @@ bool AppWallLayer::onTouchBegan(engine::Touch* touch)
     return true;
 }
 
+void AppWallLayer::onEnter()
+{
+    engine::Layer::onEnter();
+    if (!band_) {
+        band_ = OverlayBand::addUnder(mask_);
+    }
+}
+
 void AppWallLayer::onExit()
 {
+    if (band_) {
+        band_->removeFromParentAndCleanup(true);
+        band_ = nullptr;
+    }
     engine::TouchDispatcher::shared().removeDelegate(this);
     engine::Layer::onExit();
 }

@@ -7,6 +7,10 @@
 // takes every touch (its menu first) until the player leaves it with its back button.
 // It is a child layer of the screen that opens it (the main screen, the coin shortfall dialog's
 // parent), not a scene. Main thread only.
+#include "bridge/AppWallLayout.h"
+#include "help/OverlayBand.h"
+
+#include "platform/base/RefPtr.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
@@ -22,8 +26,8 @@ public:
     static constexpr int kCaptionTag = 10;
     static constexpr int kBackTag = 20;
     static constexpr int kMenuTag = 30;
-    static constexpr const char* kMaskPicture = "R_zhezhao-hd.png";
-    static constexpr const char* kFramePicture = "R_kuang-hd.png";
+    static constexpr const char* kMaskPicture = AppWallLayout::kMask.picture;
+    static constexpr const char* kFramePicture = AppWallLayout::kFrame.picture;
 
     static AppWallLayer* create();
     bool init() override;
@@ -44,6 +48,7 @@ public:
 
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(engine::Touch* touch) override; // claims (and so swallows) every touch
+    void onEnter() override; // on the tall phone, the mask's dimming goes on to the window's bottom
     void onExit() override;
 
     AppWallLayer();
@@ -52,8 +57,8 @@ protected:
     ~AppWallLayer() override;
 
 private:
-    // Adds box `number` (1 ... 5) with its caption at the design point (x, y).
-    void addBox(int number, const char* caption, float x, float y, engine::MenuCallback callback);
+    // Adds box `number` (1 ... 5) with its caption, placed by its row.
+    void addBox(int number, engine::MenuCallback callback);
     // "0" under the parameter hides the box and its caption; any other value, empty too, keeps it.
     void hideBoxIfSwitchedOff(int number, const char* parameter);
 
@@ -65,7 +70,9 @@ private:
     float offsetX_ = 0; // 64 on the tablet; nothing uses it
     float reserved_ = 0;
 
-    engine::Menu* menu_ = nullptr; // children: the layer holds them
+    engine::Sprite* mask_ = nullptr; // children: the layer holds them
+    engine::Menu* menu_ = nullptr;
+    engine::RefPtr<OverlayBand> band_; // in the scene, while the panel is
     std::array<engine::MenuItemImage*, kBoxCount> boxes_{};
     std::array<engine::Label*, kBoxCount> captions_{};
 };

@@ -1,7 +1,10 @@
 #include "desktop/DesktopHost.h"
 
+#include "desktop/DesktopBanner.h"
+
 #include "platform/base/LocalClock.h"
 #include "platform/base/Log.h"
+#include "platform/director/Director.h"
 #include "platform/io/FileUtils.h"
 
 #include <cstdio>
@@ -34,19 +37,44 @@ std::map<std::string, std::string> DesktopHost::defaultParams()
             {"JFQ4", "0"},      {"moregames", "0"}, {"Wechat", "1"}};
 }
 
-DesktopHost::DesktopHost(const std::map<std::string, std::string>& overrides) : params_(defaultParams())
+DesktopHost::DesktopHost(const std::map<std::string, std::string>& overrides)
+    : params_(defaultParams()), picturesFolder_(picturesDir())
 {
     for (const auto& [name, value] : overrides) {
         params_[name] = value;
     }
 }
 
-void DesktopHost::callMethod(const std::string& command)
+DesktopHost::~DesktopHost()
 {
-    printLine("host: callMethod " + command);
+    engine::Director& director = engine::Director::shared();
+    if (bannerShown_ && dynamic_cast<DesktopBanner*>(director.getHostOverlay())) {
+        director.setHostOverlay(nullptr);
+    }
 }
 
-std::string DesktopHost::getParam(const std::string& name)
+bool DesktopHost::callMethod(const std::string& command)
+{
+    printLine("host: callMethod " + command);
+    if (command == "showBanner") {
+        showBanner();
+    }
+    return true;
+}
+
+void DesktopHost::showBanner()
+{
+    // A phone's banner, once asked for, stays; every later entry of the main screen asks again.
+    if (bannerShown_) {
+        return;
+    }
+    bannerShown_ = true;
+    if (DesktopBanner* banner = DesktopBanner::create(engine::Director::shared().getWinSize())) {
+        engine::Director::shared().setHostOverlay(banner);
+    }
+}
+
+std::optional<std::string> DesktopHost::getParam(const std::string& name)
 {
     auto found = params_.find(name);
     const std::string value = found == params_.end() ? std::string() : found->second;
@@ -56,6 +84,9 @@ std::string DesktopHost::getParam(const std::string& name)
 
 std::string DesktopHost::picturesDir()
 {
+    if (const char* set = std::getenv("XDG_PICTURES_DIR"); set && *set == '/') {
+        return set;
+    }
     // user-dirs.dirs holds lines such as XDG_PICTURES_DIR="$HOME/Bilder".
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string configDir = config && *config == '/' ? std::string(config) : home() + "/.config";
@@ -81,11 +112,16 @@ std::string DesktopHost::picturesDir()
     return home() + "/Pictures";
 }
 
-void DesktopHost::shareWithJpg(const std::string& path)
+bool DesktopHost::shareWithJpg(const std::string& path)
 {
     printLine("host: shareWithJpg " + path);
+    if (picturesFolder_.empty()) {
+        engine::log("HOST: the shared picture stays at %s (no pictures folder: --pictures-dir DIR)",
+                    path.c_str());
+        return true;
+    }
     namespace fs = std::filesystem;
-    const std::string folder = picturesDir();
+    const std::string& folder = picturesFolder_;
     std::error_code error;
     fs::create_directories(folder, error);
     const std::tm now = engine::LocalClock::shared().now();
@@ -98,9 +134,10 @@ void DesktopHost::shareWithJpg(const std::string& path)
     if (!fs::copy_file(path, target, error)) {
         engine::log("HOST: the shared picture %s could not be copied to %s: %s", path.c_str(), folder.c_str(),
                     error.message().c_str());
-        return;
+        return true; // the host has the method; what it did with the picture is its own affair
     }
     engine::log("HOST: shared picture saved as %s", target.c_str());
+    return true;
 }
 
 } // namespace desktop

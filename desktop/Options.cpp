@@ -64,10 +64,12 @@ std::string usageText()
     return "Usage: vestiro [OPTION]...\n"
            "Vestiro, the dress-up game.\n"
            "\n"
-           "  --size WxH          window size in points the game sees (default 640x960)\n"
+           "  --size WxH          window size in points the game sees (default 640x1136)\n"
            "  --zoom F            show the window F times that size (default: fit the screen)\n"
            "  --data-dir DIR      where the player's data is kept\n"
            "                      (default $XDG_DATA_HOME/vestiro or ~/.local/share/vestiro)\n"
+           "  --pictures-dir DIR  where shared pictures are saved (default: the XDG pictures\n"
+           "                      folder; headless runs save none without this option)\n"
            "  --param NAME=VALUE  answer the host parameter NAME with VALUE (repeatable)\n"
            "  --now \"YYYY-MM-DD HH:MM\"  start the game's clock there; it runs on from it\n"
            "  --seed N            seed the random source, for a reproducible run\n"
@@ -124,6 +126,11 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
                 return OptionError{"--data-dir needs a folder"};
             }
             options.dataDir = text;
+        } else if (name == "--pictures-dir") {
+            if (!value(text) || text.empty()) {
+                return OptionError{"--pictures-dir needs a folder"};
+            }
+            options.picturesDir = text;
         } else if (name == "--param") {
             const bool given = value(text);
             const auto equals = text.find('=');

@@ -12,10 +12,11 @@
 namespace desktop {
 
 struct Options {
-    int width = 640; // points the game sees
-    int height = 960;
+    int width = 640; // points the game sees: the tall phone, which the design fills
+    int height = 1136;
     float zoom = 0;                            // 0: fit the screen
     std::string dataDir;                       // empty: the per-user default
+    std::string picturesDir;                   // empty: the user's pictures folder, none headless
     std::map<std::string, std::string> params; // host parameters given on the command line
     std::optional<std::string> now;            // "YYYY-MM-DD HH:MM"
     std::optional<std::uint64_t> seed;

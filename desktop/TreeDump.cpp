@@ -63,11 +63,13 @@ std::string nodeJson(const engine::Node& node, float windowHeight, bool ancestor
     return out;
 }
 
-std::string treeJson(double time, int scenes, bool transition, const engine::Node* root, float windowHeight)
+std::string treeJson(double time, int scenes, bool transition, const engine::Node* root, float windowHeight,
+                     const engine::Node* host)
 {
     return "{\"time\": " + json::number(time) + ", \"scenes\": " + std::to_string(scenes) +
            ", \"transition\": " + json::boolean(transition) +
-           ", \"root\": " + (root ? nodeJson(*root, windowHeight) : std::string("null")) + "}\n";
+           ", \"root\": " + (root ? nodeJson(*root, windowHeight) : std::string("null")) +
+           ", \"host\": " + (host ? nodeJson(*host, windowHeight) : std::string("null")) + "}\n";
 }
 
 } // namespace desktop

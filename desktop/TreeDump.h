@@ -16,7 +16,9 @@ namespace desktop {
 // One node and everything below it. `windowHeight` turns the y-up boxes into y-down ones.
 std::string nodeJson(const engine::Node& node, float windowHeight, bool ancestorsShown = true);
 
-// {"time": seconds, "scenes": depth, "transition": bool, "root": NODE or null}
-std::string treeJson(double time, int scenes, bool transition, const engine::Node* root, float windowHeight);
+// {"time": seconds, "scenes": depth, "transition": bool, "root": NODE or null, "host": NODE or
+// null}: "host" is what the host draws over every scene (the desktop's banner), if anything.
+std::string treeJson(double time, int scenes, bool transition, const engine::Node* root, float windowHeight,
+                     const engine::Node* host = nullptr);
 
 } // namespace desktop

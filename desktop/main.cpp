@@ -7,6 +7,7 @@
 #include "desktop/GameEntry.h"
 #include "desktop/Options.h"
 #include "desktop/ScriptDriver.h"
+#include "desktop/WindowIcon.h"
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudio.h"
@@ -32,24 +33,44 @@
 
 namespace {
 
-// The asset folder: beside the program's build folder first (a moved build keeps working),
-// then the one the build was configured with.
+// Where an installed program finds its assets, from the folder it lies in (bin/ beside share/).
+#ifndef VESTIRO_INSTALLED_ASSETS
+#define VESTIRO_INSTALLED_ASSETS "../share/vestiro"
+#endif
+
+// The asset folders. A program in a build tree reads the assets beside its folder (a moved
+// build keeps working), then the ones the build was configured with; an installed program reads
+// its installed assets only, never a build tree's.
 std::vector<std::string> assetFolders()
 {
+    namespace fs = std::filesystem;
     std::vector<std::string> folders;
+    const std::string configured = VESTIRO_ASSET_DIR;
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path beside = std::filesystem::path(base) / ".." / "assets";
+        const fs::path bin(base);
         SDL_free(base);
         std::error_code error;
-        if (std::filesystem::is_directory(beside, error)) {
-            folders.push_back(std::filesystem::weakly_canonical(beside, error).string());
+        if (const fs::path beside = bin / ".." / "assets"; fs::is_directory(beside, error)) {
+            folders.push_back(fs::weakly_canonical(beside, error).string());
+        } else if (const fs::path installed = bin / VESTIRO_INSTALLED_ASSETS;
+                   fs::is_directory(installed, error)) {
+            return {fs::weakly_canonical(installed, error).string()};
         }
     }
-    const std::string configured = VESTIRO_ASSET_DIR;
     if (folders.empty() || folders.front() != configured) {
         folders.push_back(configured);
     }
     return folders;
+}
+
+// Where shared pictures go: the folder the command line names, else the player's pictures
+// folder; a headless run (a test, a script) writes nothing outside its data folder unless told.
+std::string picturesFolder(const desktop::Options& options)
+{
+    if (!options.picturesDir.empty()) {
+        return std::filesystem::absolute(options.picturesDir).lexically_normal().string();
+    }
+    return options.headless ? std::string() : desktop::DesktopHost::picturesDir();
 }
 
 bool hasDisplay()
@@ -82,6 +103,7 @@ int main(int argc, char** argv)
         desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<desktop::HelpRequested>(parsed)) {
         std::fputs(desktop::usageText().c_str(), stdout);
+        std::printf("\nAssets are read from %s.\n", assetFolders().front().c_str());
         return 0;
     }
     if (const auto* error = std::get_if<desktop::OptionError>(&parsed)) {
@@ -102,7 +124,9 @@ int main(int argc, char** argv)
     if (options.seed) {
         engine::seedRandom(*options.seed);
     }
-    engine::Host::shared().setServices(std::make_unique<desktop::DesktopHost>(options.params));
+    auto host = std::make_unique<desktop::DesktopHost>(options.params);
+    host->setPicturesFolder(picturesFolder(options));
+    engine::Host::shared().setServices(std::move(host));
 
     engine::Renderer::Options renderOptions;
     renderOptions.backend =
@@ -121,6 +145,9 @@ int main(int argc, char** argv)
             return fail(error + "; to run without a window: vestiro --headless --script FILE", 1);
         }
         return fail("cannot draw: " + error, 1);
+    }
+    if (renderer->window() && !desktop::setWindowIcon(renderer->window(), error)) {
+        std::fprintf(stderr, "vestiro: the window has no icon: %s\n", error.c_str());
     }
 
     if (options.headless) {

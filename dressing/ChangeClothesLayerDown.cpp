@@ -1,10 +1,13 @@
 #include "dressing/ChangeClothesLayerDown.h"
 
+#include "app/ScreenKit.h"
 #include "app/TextHelpers.h"
 #include "app/TouchPriorities.h"
 #include "data/DataFileKeys.h"
 #include "data/DicManager.h"
 #include "dressing/ClothesCategory.h"
+#include "dressing/ClothesPictures.h"
+#include "dressing/PickerLayout.h"
 #include "platform/base/Log.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/scene/Sprite.h"
@@ -12,18 +15,7 @@
 
 namespace {
 
-// Design sizes of the list and of a row.
-constexpr float kTableWidth = 240;
-constexpr float kTableHeight = 920;
-constexpr float kCellHeight = 120;
-constexpr engine::Vec2 kPanel{380, 26};
-// The table's bottom edge: above the tall phone's filler, level with the frame's inner edge
-// on the tablets, and clear of the empty band at the bottom elsewhere.
-constexpr float kTallPhoneTableY = 176;
-constexpr float kTableYShare = 0.08f;
-// On the tablets the list moves left with the design area inside the frame.
-constexpr float kTabletShiftX = 120;
-constexpr float kLargeTabletShiftX = 280;
+using namespace PickerLayout;
 
 } // namespace
 
@@ -41,12 +33,7 @@ bool ChangeClothesLayerDown::init()
     tabletShiftX_ = layout_.isTablet() ? kTabletShiftX : layout_.isLargeTablet() ? kLargeTabletShiftX : 0;
     screenOffset_ = layout_.screenOffset();
 
-    if (engine::Sprite* panel = engine::Sprite::create(kPanelPicture)) {
-        panel->setAnchorPoint({0, 1});
-        panel->setPosition(layout_.design(kPanel.x, kPanel.y));
-        panel->setScale(layout_.sx, layout_.sy);
-        addChild(panel);
-    }
+    ScreenKit::addPicture(this, kPanel, layout_);
 
     const engine::Size viewSize(kTableWidth * layout_.sx, kTableHeight * layout_.sy);
     table_ = engine::TableView::create(this, viewSize);
@@ -75,7 +62,7 @@ void ChangeClothesLayerDown::initDictionary()
 
 void ChangeClothesLayerDown::refreshWithTag(int tag, engine::ValueDict* outfit)
 {
-    engine::SpriteFrameCache::shared().addSpriteFramesWithFile(StringWithFormat("icon%d-hd.plist", tag));
+    engine::SpriteFrameCache::shared().addSpriteFramesWithFile(ClothesPictures::iconSheet(tag));
     if (!items_) {
         items_ = engine::make<engine::ValueArray>();
     }
@@ -153,7 +140,7 @@ engine::TableViewCell* ChangeClothesLayerDown::tableCellAtIndex(engine::TableVie
     }
     const auto* id = items_ ? items_->objectAtIndexAs<engine::ValueString>(idx) : nullptr;
     if (id) {
-        cell->setImage(StringWithFormat("icon%s.png", id->getCString()));
+        cell->setImage(ClothesPictures::iconFrame(id->getString()));
         cell->setSelected(false);
         if (wornId_ && wornId_->getString() == id->getString()) {
             cell->setSelected(true);

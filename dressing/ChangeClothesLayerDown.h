@@ -23,7 +23,6 @@ class ChangeClothesLayerDown : public engine::Layer,
                                public engine::TableViewDataSource,
                                public engine::TableViewDelegate {
 public:
-    static constexpr const char* kPanelPicture = "D_vestirolan1-hd.png";
     static constexpr unsigned kNoSelection = 999999;
 
     static ChangeClothesLayerDown* create();

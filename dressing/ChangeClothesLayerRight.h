@@ -18,11 +18,6 @@
 
 class ChangeClothesLayerRight : public engine::Layer {
 public:
-    static constexpr const char* kPanelPicture = "D_vestirolan1-hd.png";
-    static constexpr const char* kBadgePicture = "M_new-hd.png";
-    static constexpr const char* kClosePicture = "M_vestiro-hd.png";
-    static constexpr const char* kClosePressedPicture = "M_vestiro_effect-hd.png";
-
     static ChangeClothesLayerRight* create();
     bool init() override;
     std::string typeName() const override { return "ChangeClothesLayerRight"; }

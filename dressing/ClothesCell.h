@@ -3,6 +3,8 @@
 // mark of the item the girl wears. When the player taps the row, the list hands the cell the
 // item's catalogue entry, its id and its category tag before passing the cell to the main
 // screen, which reads whether the item is now to be worn from isSelected(). Main thread only.
+#include "dressing/PickerLayout.h"
+
 #include "platform/base/RefPtr.h"
 #include "platform/base/ValueDict.h"
 #include "platform/base/ValueString.h"
@@ -13,7 +15,7 @@
 
 class ClothesCell : public engine::TableViewCell {
 public:
-    static constexpr const char* kWornMark = "D_use-hd.png";
+    static constexpr const char* kWornMark = PickerLayout::kWornMark;
 
     static ClothesCell* create();
     bool init() override;

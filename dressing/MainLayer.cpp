@@ -2,6 +2,8 @@
 
 #include "app/ClockLabel.h"
 #include "app/SceneFrame.h"
+#include "app/ScreenKit.h"
+#include "app/ScreenSnapshot.h"
 #include "app/TextHelpers.h"
 #include "bridge/AndroidHelper.h"
 #include "bridge/AppWallLayer.h"
@@ -11,6 +13,10 @@
 #include "data/NotificationNames.h"
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCategory.h"
+#include "dressing/ClothesEntry.h"
+#include "dressing/MainLayerLayout.h"
+#include "dressing/OutfitRules.h"
+#include "dressing/PickerLayout.h"
 #include "help/HelperLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
@@ -39,102 +45,11 @@
 
 namespace {
 
-const engine::Vec2 kTopLeft{0, 1};
 const engine::Vec2 kTopRight{1, 1};
-const engine::Vec2 kCentre{0.5f, 0.5f};
 
-// The girl, in design points (top-left corners, or the top-right corners of anchor (1, 1)).
-constexpr const char* kBodyPicture = "D_lanlan-hd.png";
-constexpr const char* kClosedEyesPicture = "biyan-hd.png";
-constexpr const char* kBaseTshirtPicture = "jichuchangT-hd.png";
-constexpr const char* kDefaultHairMain = "1055-1-hd.png";
-constexpr const char* kDefaultHairSecond = "1055-2-hd.png";
-constexpr engine::Vec2 kBodyAt{121, 121};
-constexpr engine::Vec2 kClosedEyesAt{290, 175};
-constexpr engine::Vec2 kBaseTshirtAt{338, 242};
-constexpr engine::Vec2 kDefaultHairAt{386, 94};
-// How far the girl steps left (in design points) to make room for the picker.
-constexpr float kGirlAsideX = -64;
 // Half the design width: the girl offset is the design's half width times the scales' gap.
 constexpr float kGirlOffsetFactor = 320;
-
-// Depths inside the girl layer: higher is in front, negative behind the body (0).
-constexpr int kBodyZ = 0;
-constexpr int kBaseTshirtZ = 2;
-constexpr int kHairZ = 8;
-constexpr int kDressZ = 6;
-constexpr int kCoatZ = 7;
-constexpr int kTopZ = 5;
-constexpr int kBottomZ = 4;
-constexpr int kSocksZ = 1;
-constexpr int kShoesZ = 3;
-constexpr int kAccessoryZ = 9;
-// The special depths of single items.
-constexpr int kAccessoryUnderHairZ = 7;
-constexpr int kAccessoryBehindAllZ = -10;
-constexpr int kAccessoryInFrontZ = 11;
-constexpr int kAnkletZ = 1;      // 8067: in front of the socks, behind the shoes
-constexpr int kLowBottomZ = 2;   // behind the shoes
-constexpr int kHighBottomZ = 10; // 5039: over the hair and the accessories
-
-// Accessories drawn under the hair: a numeric range and single ids.
-constexpr int kUnderHairFirst = 8049;
-constexpr int kUnderHairLast = 8058;
-constexpr std::array<const char*, 15> kUnderHair = {
-    "8001", "8002", "8005", "8008", "8009", "8010", "8011", "8013",
-    "8015", "8017", "8019", "8020", "8021", "8024", "8026",
-};
-constexpr std::array<const char*, 2> kBehindAll = {"8023", "8027"};
-constexpr std::array<const char*, 8> kInFront = {
-    "8059", "8061", "8062", "8063", "8064", "8065", "8066", "8068",
-};
-constexpr const char* kAnklet = "8067";
-constexpr std::array<const char*, 2> kLowBottoms = {"5005", "5008"};
-constexpr const char* kHighBottom = "5039";
-
-// The categories that count as a main garment: with one on, the base T-shirt hides.
-constexpr std::array<int, 4> kMainGarments = {ClothesTagDress, ClothesTagCoat, ClothesTagTop,
-                                              ClothesTagBottom};
-
-// The room, in design points.
-constexpr const char* kBackgroundPicture = "M_beijing-hd.png";
-constexpr const char* kTimeBarPicture = "M_shijianlan-hd.png";
-constexpr engine::Vec2 kTimeBarAt{320, 30};
-constexpr const char* kFlowerPicture = "M_hua-hd.png";
-constexpr engine::Vec2 kFlowerAt{30, 20}; // times the uniform scale, from the top-left
-constexpr float kFlowerTurnSeconds = 1.5f;
-constexpr const char* kTaskIndicatorPicture = "M_renwuing-hd.png";
-constexpr engine::Vec2 kTaskIndicatorAt{138, 2};
-constexpr const char* kNewClothesPicture = "M_gantanhao-hd.png";
-constexpr engine::Vec2 kNewClothesAt{484, 703};
-
-// The buttons, in design points (top-left corners).
-constexpr const char* kButtonFramePicture = "M_kuang-hd.png";
-constexpr engine::Vec2 kButtonFrameAt{362, 35};
-constexpr float kButtonFrameStretchY = 1.6f;
-struct ButtonArt {
-    const char* normal;
-    const char* pressed;
-    engine::Vec2 at;
-};
-constexpr ButtonArt kTaskButton{"M_renwu-hd.png", "M_renwu_effct-hd.png", {384, 124}};
-constexpr ButtonArt kWardrobeButton{"M_yichu-hd.png", "M_yichu_effect-hd.png", {379, 232}};
-constexpr ButtonArt kDiaryButton{"M_riji-hd.png", "M_riji_effect-hd.png", {377, 334}};
-constexpr ButtonArt kOptionsButton{"M_xuanxiang-hd.png", "M_xuanxiang_effect-hd.png", {527, 811}};
-constexpr ButtonArt kChangeClothesButton{"M_vestiro-hd.png", "M_vestiro_effect-hd.png", {522, 702}};
-constexpr ButtonArt kMusicOnButton{"M_yinyue-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
-constexpr ButtonArt kMusicOffButton{"M_yinyue_off-hd.png", "M_yinyue_effect-hd.png", {445, 823}};
-constexpr ButtonArt kHelpButton{"M_shuoming-hd.png", "M_shuoming_effect-hd.png", {285, 823}};
-constexpr ButtonArt kCameraButton{"M_xiangji-hd.png", "M_xiangji_effect-hd.png", {365, 823}};
-constexpr const char* kOfferWallPicture = "free-coins-hd.png";
-constexpr engine::Vec2 kOfferWallAt{385, 434};
-constexpr const char* kFriendsPicture = "lanlan-friends.png";
-constexpr engine::Vec2 kFriendsAt{385, 534};
 constexpr std::uint8_t kPressedOpacity = 128; // the pressed look of the two host buttons
-constexpr const char* kFriendsBadgePicture = "tips.png";
-constexpr float kFriendsBadgeScale = 0.8f;
-constexpr float kFriendsBadgeLargeTabletScale = 0.4f; // times the uniform scale
-constexpr engine::Vec2 kFriendsBadgeAt{0.85f, 0.7f};  // of the button's picture
 
 // Sounds.
 constexpr const char* kClickSound = "anjianyin.wav";
@@ -151,8 +66,8 @@ constexpr const char* kMoregamesParam = "moregames";
 constexpr const char* kMoregamesOn = "1";
 
 // Timing.
-constexpr float kSlideSeconds = 0.5f;
-constexpr float kSlideRate = 2.0f;
+using PickerLayout::kSlideRate;
+using PickerLayout::kSlideSeconds;
 constexpr float kBlinkInterval = 10.0f;
 constexpr float kFirstBlinkDelay = 2.0f;
 constexpr float kSecondBlinkDelay = 7.0f;
@@ -178,16 +93,6 @@ DicManager* store()
     return DicManager::shareDicManager();
 }
 
-// Gives the sprite the whole of the named picture; a missing picture (logged by the cache)
-// leaves the sprite showing nothing rather than the garment it showed before.
-void setWholeImage(engine::Sprite* sprite, const std::string& picture)
-{
-    engine::Texture* texture = engine::TextureCache::shared().addImage(picture);
-    sprite->setTexture(texture);
-    const engine::Size size = texture ? texture->contentSize() : engine::Size();
-    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
-}
-
 // A sprite of the picture, or an empty one when it is missing (logged by the cache), so that
 // the screen's structure never depends on its art.
 engine::Sprite* spriteOrEmpty(const std::string& picture)
@@ -196,9 +101,9 @@ engine::Sprite* spriteOrEmpty(const std::string& picture)
     return sprite ? sprite : engine::Sprite::create();
 }
 
-} // namespace
+using namespace MainLayerLayout;
 
-engine::RefPtr<HuabianLayer> MainLayer::huabian;
+} // namespace
 
 engine::Scene* MainLayer::scene()
 {
@@ -206,7 +111,7 @@ engine::Scene* MainLayer::scene()
     if (!layer) {
         return nullptr;
     }
-    return SceneFrame::createScene(layer, SceneFrame::kFillerOverScreen, &huabian);
+    return SceneFrame::createScene(layer, SceneFrame::kFillerOverScreen);
 }
 
 MainLayer* MainLayer::create()
@@ -223,47 +128,21 @@ bool MainLayer::init()
     s_ = layout_.uniformScale();
     girlOffset_ = layout_.sx < layout_.sy ? (layout_.sy - layout_.sx) * kGirlOffsetFactor : 0;
 
-    clock_ = ClockLabel::addTo(this, kClockZ);
-    ClockLabel::scheduleShowTime(this, [this](float dt) { showTime(dt); });
-
-    background_ = spriteOrEmpty(kBackgroundPicture);
-    background_->setAnchorPoint(kTopLeft);
-    background_->setPosition(0, layout_.height);
-    background_->setScale(layout_.sx, layout_.sy);
-    addChild(background_, 0, kBackgroundTag);
-
-    engine::Sprite* timeBar = spriteOrEmpty(kTimeBarPicture);
-    timeBar->setAnchorPoint(kCentre);
-    timeBar->setPosition(layout_.design(kTimeBarAt.x, kTimeBarAt.y));
-    timeBar->setScale(layout_.sx, layout_.sy);
-    addChild(timeBar, kDecorZ, kTimeBarTag);
-
-    flower_ = spriteOrEmpty(kFlowerPicture);
-    flower_->setAnchorPoint(kCentre);
-    flower_->setPosition(kFlowerAt.x * s_, layout_.height - kFlowerAt.y * s_);
-    flower_->setScale(s_);
-    addChild(flower_, kDecorZ);
-    flower_->runAction(engine::RepeatForever::create(engine::RotateBy::create(kFlowerTurnSeconds, 360)));
-
-    taskIndicator_ = spriteOrEmpty(kTaskIndicatorPicture);
-    taskIndicator_->setAnchorPoint(kTopRight);
-    taskIndicator_->setPosition(kTaskIndicatorAt.x * layout_.sx,
-                                layout_.height - kTaskIndicatorAt.y * layout_.sy);
-    taskIndicator_->setScale(layout_.sx, layout_.sy);
+    ScreenKit::RoomParts parts;
+    parts.clockZ = kClockZ;
+    const ScreenKit::Room room = ScreenKit::addRoom(this, layout_, parts, [this](float dt) { showTime(dt); });
+    clock_ = room.clock;
+    background_ = room.background;
+    taskIndicator_ = room.taskIndicator;
     taskIndicator_->setVisible(store()->isTasking());
-    addChild(taskIndicator_, kDecorZ);
 
     buildGirl();
     buildButtons();
 
-    newClothesIndicator_ = spriteOrEmpty(kNewClothesPicture);
-    newClothesIndicator_->setAnchorPoint(kTopLeft);
-    newClothesIndicator_->setPosition(layout_.design(kNewClothesAt.x, kNewClothesAt.y));
-    newClothesIndicator_->setScale(layout_.sx, layout_.sy);
+    newClothesIndicator_ = ScreenKit::addPicture(this, kNewClothesIndicator, layout_);
     newClothesIndicator_->setVisible(settings().getBool(SettingsKeys::kGantanhao));
-    addChild(newClothesIndicator_);
 
-    buildPicker();
+    picker_.build(this, this, layout_);
 
     // The music toggle shows "off" after a restart with the sound switched off; the music the
     // title screen started must then not play on under it.
@@ -285,64 +164,22 @@ MainLayer::~MainLayer()
     center.removeObserver(this, NotificationNames::kReceiveTask);
 }
 
-engine::Sprite* MainLayer::addGirlSprite(const char* picture, const engine::Vec2& anchor,
-                                         const engine::Vec2& design, bool visible, int tag, int z)
-{
-    engine::Sprite* sprite = picture ? spriteOrEmpty(picture) : engine::Sprite::create();
-    sprite->setAnchorPoint(anchor);
-    if (picture) {
-        sprite->setPosition(girlPoint(design.x, design.y));
-    }
-    sprite->setScale(s_);
-    sprite->setVisible(visible);
-    girl_->addChild(sprite, z, tag);
-    return sprite;
-}
-
 void MainLayer::buildGirl()
 {
-    girl_ = engine::Sprite::create();
+    girl_ = GirlFigure::createForDressingRoom(s_, layout_.height);
     girl_->setAnchorPoint(kTopRight);
     girl_->setPosition(1, 1 - girlOffset_);
     addChild(girl_, 0);
-
-    // The order of arrival breaks ties of equal depth, so it is part of the picture.
-    constexpr int none = engine::kNodeTagInvalid;
-    const engine::Vec2 unset;
-    body_ = addGirlSprite(kBodyPicture, kTopLeft, kBodyAt, true, none, kBodyZ);
-    closedEyes_ = addGirlSprite(kClosedEyesPicture, kTopRight, kClosedEyesAt, false, none, kBodyZ);
-    tshirt_ = addGirlSprite(kBaseTshirtPicture, kTopRight, kBaseTshirtAt, true, none, kBaseTshirtZ);
-    addGirlSprite(kDefaultHairMain, kTopRight, kDefaultHairAt, true, ClothesTagHair, kHairZ);
-    hairSecond_ = addGirlSprite(kDefaultHairSecond, kTopRight, kDefaultHairAt, true, none, -kHairZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagCoat, kCoatZ);
-    coatSecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kCoatZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagBottom, kBottomZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagShoes, kShoesZ);
-    shoesSecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kShoesZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagTop, kTopZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagAccessory, kAccessoryZ);
-    accessorySecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kAccessoryZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagSocks, kSocksZ);
-    addGirlSprite(nullptr, kTopRight, unset, false, ClothesTagDress, kDressZ);
-    dressSecond_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kDressZ);
-    dressThird_ = addGirlSprite(nullptr, kTopRight, unset, false, none, -kDressZ);
 }
 
 engine::Sprite* MainLayer::getMainSprite(int tag) const
 {
-    return dynamic_cast<engine::Sprite*>(girl_->getChildByTag(tag));
+    return girl_->getMainSprite(tag);
 }
 
 engine::Sprite* MainLayer::getSecondPart(int tag) const
 {
-    switch (tag) {
-    case ClothesTagHair: return hairSecond_;
-    case ClothesTagDress: return dressSecond_;
-    case ClothesTagCoat: return coatSecond_;
-    case ClothesTagShoes: return shoesSecond_;
-    case ClothesTagAccessory: return accessorySecond_;
-    default: return nullptr;
-    }
+    return girl_->getSecondPart(tag);
 }
 
 void MainLayer::buildButtons()
@@ -350,40 +187,28 @@ void MainLayer::buildButtons()
     buttonLayer_ = engine::Layer::create();
     addChild(buttonLayer_, 0, kButtonLayerTag);
 
-    engine::Sprite* frame = spriteOrEmpty(kButtonFramePicture);
-    frame->setAnchorPoint(kTopLeft);
-    frame->setPosition(layout_.design(kButtonFrameAt.x, kButtonFrameAt.y));
-    frame->setScale(layout_.sx, kButtonFrameStretchY * layout_.sy);
-    buttonLayer_->addChild(frame);
+    ScreenKit::addPicture(buttonLayer_, kButtonFrame, layout_);
 
-    auto place = [this](engine::MenuItem* item, const engine::Vec2& at, int tag) {
-        item->setAnchorPoint(kTopLeft);
-        item->setPosition(layout_.design(at.x, at.y));
-        item->setScale(layout_.sx, layout_.sy);
-        if (tag != engine::kNodeTagInvalid) {
-            item->setTag(tag);
-        }
-        return item;
-    };
-    auto button = [&](const ButtonArt& art, int tag, engine::MenuCallback callback) {
-        engine::MenuItem* item = engine::MenuItemImage::create(art.normal, art.pressed, std::move(callback));
-        return place(item, art.at, tag);
+    auto button = [this](const Placement::Button& row, engine::MenuCallback callback) {
+        return ScreenKit::makeButton(row, layout_, std::move(callback));
     };
     // The host's buttons have no pressed picture: the same one at half opacity.
-    auto hostButton = [&](const char* picture, const engine::Vec2& at, engine::MenuCallback callback) {
-        engine::Sprite* pressed = spriteOrEmpty(picture);
+    auto hostButton = [this](const Placement::Button& row, engine::MenuCallback callback) {
+        engine::Sprite* pressed = spriteOrEmpty(row.normal);
         pressed->setOpacity(kPressedOpacity);
-        auto* item = engine::MenuItemSprite::create(spriteOrEmpty(picture), pressed, std::move(callback));
-        place(item, at, engine::kNodeTagInvalid);
+        auto* item = engine::MenuItemSprite::create(spriteOrEmpty(row.normal), pressed, std::move(callback));
+        item->setAnchorPoint(ScreenKit::anchorOf(row.anchor));
+        item->setPosition(ScreenKit::positionOf(row, layout_));
+        item->setScale(layout_.sx, layout_.sy);
         return item;
     };
 
     const engine::MenuCallback pushScreen = [this](engine::Ref* s) { buttonClicked(s); };
-    engine::MenuItem* tasks = button(kTaskButton, kTaskButtonTag, pushScreen);
-    engine::MenuItem* wardrobe = button(kWardrobeButton, kWardrobeButtonTag, pushScreen);
-    engine::MenuItem* diary = button(kDiaryButton, kDiaryButtonTag, pushScreen);
-    offerWallItem_ = hostButton(kOfferWallPicture, kOfferWallAt, [this](engine::Ref* s) { showAppWall(s); });
-    friendsItem_ = hostButton(kFriendsPicture, kFriendsAt, [this](engine::Ref* s) { showLanLanFriends(s); });
+    engine::MenuItem* tasks = button(kTaskButton, pushScreen);
+    engine::MenuItem* wardrobe = button(kWardrobeButton, pushScreen);
+    engine::MenuItem* diary = button(kDiaryButton, pushScreen);
+    offerWallItem_ = hostButton(kOfferWallButton, [this](engine::Ref* s) { showAppWall(s); });
+    friendsItem_ = hostButton(kFriendsButton, [this](engine::Ref* s) { showLanLanFriends(s); });
 
     if (AndroidHelper::getParam(kOfferWallParam) == kNoOfferWall) {
         offerWallItem_->setVisible(false);
@@ -396,7 +221,7 @@ void MainLayer::buildButtons()
                                                     : kFriendsBadgeScale);
     const engine::Node* friendsPicture = friendsItem_->getNormalImage();
     const engine::Size friendsSize = friendsPicture ? friendsPicture->getContentSize() : engine::Size();
-    friendsBadge_->setPosition(kFriendsBadgeAt.x * friendsSize.width, kFriendsBadgeAt.y * friendsSize.height);
+    friendsBadge_->setPosition(kFriendsBadgeX * friendsSize.width, kFriendsBadgeY * friendsSize.height);
     const int today = engine::LocalClock::shared().dayOfYear();
     friendsBadge_->setVisible(settings().getInt(SettingsKeys::kTipsDate) != today);
     friendsItem_->addChild(friendsBadge_);
@@ -407,12 +232,12 @@ void MainLayer::buildButtons()
     buttonLayer_->addChild(mainMenu);
 
     engine::Menu* optionsMenu = engine::Menu::createWithItems(
-        {button(kOptionsButton, kOptionsButtonTag, [this](engine::Ref* s) { settingClicked(s); })});
+        {button(kOptionsButton, [this](engine::Ref* s) { settingClicked(s); })});
     optionsMenu->setPosition(0, 0);
     buttonLayer_->addChild(optionsMenu);
 
-    engine::Menu* changeMenu = engine::Menu::createWithItems({button(
-        kChangeClothesButton, kChangeClothesButtonTag, [this](engine::Ref* s) { changeclothesClicked(s); })});
+    engine::Menu* changeMenu = engine::Menu::createWithItems(
+        {button(kChangeClothesButton, [this](engine::Ref* s) { changeclothesClicked(s); })});
     changeMenu->setPosition(0, 0);
     buttonLayer_->addChild(changeMenu);
 
@@ -423,34 +248,19 @@ void MainLayer::buildButtons()
         engine::MenuItemImage::create(kMusicOffButton.normal, kMusicOffButton.pressed, {});
     musicToggle_ =
         engine::MenuItemToggle::create([this](engine::Ref* s) { voiceClicked(s); }, {musicOn, musicOff});
-    place(musicToggle_, kMusicOnButton.at, kMusicButtonTag);
+    musicToggle_->setAnchorPoint(ScreenKit::anchorOf(kMusicOnButton.anchor));
+    musicToggle_->setPosition(ScreenKit::positionOf(kMusicOnButton, layout_));
+    musicToggle_->setScale(layout_.sx, layout_.sy);
+    musicToggle_->setTag(kMusicOnButton.tag);
     if (settings().getBool(SettingsKeys::kCloseAudio)) {
         musicToggle_->setSelectedIndex(1);
     }
-    engine::MenuItem* help =
-        button(kHelpButton, kHelpButtonTag, [this](engine::Ref* s) { explanationClicked(s); });
-    engine::MenuItem* camera =
-        button(kCameraButton, kCameraButtonTag, [this](engine::Ref* s) { cameraClicked(s); });
+    engine::MenuItem* help = button(kHelpButton, [this](engine::Ref* s) { explanationClicked(s); });
+    engine::MenuItem* camera = button(kCameraButton, [this](engine::Ref* s) { cameraClicked(s); });
     settingsMenu_ = engine::Menu::createWithItems({musicToggle_, help, camera});
     settingsMenu_->setPosition(0, 0);
     settingsMenu_->setVisible(false);
     buttonLayer_->addChild(settingsMenu_);
-}
-
-void MainLayer::buildPicker()
-{
-    itemList_ = ChangeClothesLayerDown::create();
-    categoryLayer_ = ChangeClothesLayerRight::create();
-    itemList_->setDelegate(this);
-    categoryLayer_->setDelegate(this);
-    itemList_->setPosition(pickerHiddenOffset());
-    categoryLayer_->setPosition(pickerHiddenOffset());
-    // The list first, so that the category menu is drawn over it.
-    addChild(itemList_);
-    addChild(categoryLayer_);
-    itemList_->setVisible(false);
-    categoryLayer_->setVisible(false);
-    categoryLayer_->menuTouch(false);
 }
 
 void MainLayer::observeNotifications()
@@ -573,94 +383,12 @@ void MainLayer::changeClothes(ClothesCell* cell)
     match_->removeObjectForKey(key);
     match_->setObject(id, key);
 
-    const engine::ValueInt* partsValue = getInteger(entry->objectForKey(ClothesKeys::kParts));
-    const int parts = partsValue ? partsValue->getValue() : 1;
-    if (!partsValue) {
-        engine::log("DRESSING: %s has no \"%s\"; drawn as one picture", itemId.c_str(), ClothesKeys::kParts);
-    }
-    const std::string mainImage = itemId + (parts == 1 ? "-hd.png" : "-1-hd.png");
-
-    const engine::ValueArray* fields =
-        componentsSeparatedByString(entry->stringForKey(ClothesKeys::kPosition), ',');
-    const auto* xText = fields->objectAtIndexAs<engine::ValueString>(0);
-    const auto* yText = fields->objectAtIndexAs<engine::ValueString>(1);
-    if (!xText || !yText) {
-        engine::log("DRESSING: %s has no usable \"%s\"; drawn at the corner", itemId.c_str(),
-                    ClothesKeys::kPosition);
-    }
-    const engine::Vec2 at = girlPoint(xText ? xText->floatValue() : 0, yText ? yText->floatValue() : 0);
-
-    auto dressUp = [&](engine::Sprite* sprite, const std::string& picture, bool visible) {
-        sprite->setVisible(visible);
-        setWholeImage(sprite, picture);
-        sprite->setPosition(at);
-        sprite->setScale(s_);
-    };
-
-    engine::Sprite* mainSprite = getMainSprite(tag);
-    dressUp(mainSprite, mainImage, selected);
-
-    if (tag == ClothesTagAccessory) {
-        int z = kAccessoryZ;
-        if (itemId == kAnklet) {
-            z = kAnkletZ;
-        } else {
-            const int number = id->intValue();
-            const bool underHair = (number >= kUnderHairFirst && number <= kUnderHairLast) ||
-                                   arrayContains(kUnderHair, itemId, kUnderHair.size());
-            if (arrayContains(kInFront, itemId, kInFront.size())) {
-                z = kAccessoryInFrontZ;
-            } else if (underHair) {
-                z = kAccessoryUnderHairZ;
-            } else if (arrayContains(kBehindAll, itemId, kBehindAll.size())) {
-                z = kAccessoryBehindAllZ;
-            }
-        }
-        girl_->reorderChild(mainSprite, z);
-    }
-    if (tag == ClothesTagBottom) {
-        int z = kBottomZ;
-        if (itemId == kHighBottom) {
-            z = kHighBottomZ;
-        } else if (arrayContains(kLowBottoms, itemId, kLowBottoms.size())) {
-            z = kLowBottomZ;
-        }
-        girl_->reorderChild(mainSprite, z);
-    }
-
-    switch (tag) {
-    case ClothesTagHair:
+    ClothesEntry item = ClothesEntry::read(itemId, entry, "DRESSING");
+    item.tag = tag; // the list's category is the one dressed, whatever the id says
+    girl_->dress(item, selected);
+    if (tag == OutfitRules::kNeverOff) {
         // The hair never comes off: tapping the worn hair leaves it on and marked.
         cell->setSelected(true);
-        mainSprite->setVisible(true);
-        hairSecond_->setVisible(false);
-        break;
-    case ClothesTagDress:
-        dressSecond_->setVisible(false);
-        dressThird_->setVisible(false);
-        getMainSprite(ClothesTagTop)->setVisible(false);
-        getMainSprite(ClothesTagBottom)->setVisible(false);
-        break;
-    case ClothesTagTop:
-    case ClothesTagBottom:
-        getMainSprite(ClothesTagDress)->setVisible(false);
-        dressSecond_->setVisible(false);
-        dressThird_->setVisible(false);
-        break;
-    default:
-        if (engine::Sprite* second = getSecondPart(tag)) {
-            second->setVisible(false);
-        }
-        break;
-    }
-
-    if (parts >= 2) {
-        if (engine::Sprite* second = getSecondPart(tag)) {
-            dressUp(second, itemId + "-2-hd.png", tag == ClothesTagHair || selected);
-        }
-    }
-    if (parts == 3 && tag == ClothesTagDress) {
-        dressUp(dressThird_, itemId + "-3-hd.png", selected);
     }
     showTshirt();
 }
@@ -680,9 +408,9 @@ engine::ValueDict* MainLayer::getMatchDic()
 
 void MainLayer::showTshirt()
 {
-    tshirt_->setVisible(true);
+    girl_->showBaseTshirt(true);
     if (haveClothes(getMatchDic())) {
-        tshirt_->setVisible(false);
+        girl_->showBaseTshirt(false);
     }
 }
 
@@ -691,21 +419,16 @@ bool MainLayer::haveClothes(const engine::ValueDict* dictionary) const
     if (!dictionary) {
         return false;
     }
-    return std::any_of(kMainGarments.begin(), kMainGarments.end(), [dictionary](int tag) {
-        return dictionary->objectForKey(ClothesCategory::idOfTag(tag)) != nullptr;
-    });
+    return std::any_of(ClothesCategory::kCategories.begin(), ClothesCategory::kCategories.end(),
+                       [dictionary](const ClothesCategory::Category& category) {
+                           return OutfitRules::isMainGarment(category.tag) &&
+                                  dictionary->objectForKey(category.id) != nullptr;
+                       });
 }
 
 void MainLayer::cleanClothes()
 {
-    tshirt_->setVisible(true);
-    for (int tag = ClothesTagDress; tag <= ClothesCategory::kLastTag; ++tag) {
-        getMainSprite(tag)->setVisible(false);
-        if (engine::Sprite* second = getSecondPart(tag)) {
-            second->setVisible(false);
-        }
-    }
-    dressThird_->setVisible(false);
+    girl_->undress();
 }
 
 void MainLayer::saveMatch(engine::Ref* object)
@@ -767,35 +490,14 @@ void MainLayer::girlLayerZoom(bool centred, bool animated)
 
 // Clothes picker
 
-void MainLayer::slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then)
-{
-    panel->stopAllActions();
-    panel->runAction(engine::Sequence::create({
-        engine::EaseInOut::create(engine::MoveTo::create(kSlideSeconds, target), kSlideRate),
-        engine::CallFunc::create(std::move(then)),
-    }));
-}
-
 void MainLayer::changeClothesLayerWillShow(bool show)
 {
-    ChangeClothesLayerRight* panel = categoryLayer_.get();
-    panel->setHideCloseButton(!show);
-    panel->setHideLayer(!show);
-    if (show) {
-        panel->setVestiroHidden();
-        slide(panel, {0, 0}, [] {});
-    } else {
-        slide(panel, pickerHiddenOffset(), [panel] { panel->setVestiroHidden(); });
-    }
+    picker_.slideCategories(show);
 }
 
 void MainLayer::changeClothesLayerDownWillShow(bool show)
 {
-    ChangeClothesLayerDown* list = itemList_.get();
-    if (!list) {
-        return;
-    }
-    slide(list, show ? engine::Vec2(0, 0) : pickerHiddenOffset(), [list] { list->clearSpriteFrame(); });
+    picker_.slideItems(show);
 }
 
 void MainLayer::changeclothesClicked(engine::Ref*)
@@ -805,59 +507,33 @@ void MainLayer::changeclothesClicked(engine::Ref*)
     newClothesIndicator_->setVisible(false);
     store()->playEffect(kSlideSound);
 
-    if (pickerOpen_) {
+    if (picker_.isOpen()) {
         buttonLayer_->setVisible(true);
         girlLayerZoom(true, true);
-        if (itemList_) {
-            itemList_->setTouchEnabled(false);
-            itemList_->setVisible(false);
-            itemList_->setRemoveWhenHidden(true);
-        }
-        changeClothesLayerWillShow(false);
-        changeClothesLayerDownWillShow(false);
-        categoryLayer_->menuTouch(false);
+        picker_.close();
     } else {
         buttonLayer_->setVisible(false);
         girlLayerZoom(false, true);
-        changeClothesLayerWillShow(true);
-        categoryLayer_->menuTouch(true);
-        if (!itemList_) {
-            itemList_ = ChangeClothesLayerDown::create();
-            itemList_->setPosition(pickerHiddenOffset());
-            itemList_->setDelegate(this);
-            addChild(itemList_);
-            // A new list arrives last; the category menu stays drawn over it, as at set-up.
-            reorderChild(categoryLayer_, categoryLayer_->getZOrder());
-        }
-        itemList_->setRemoveWhenHidden(false);
-        itemList_->setTouchEnabled(true);
-        itemList_->setVisible(true);
+        picker_.open();
         screenshot();
     }
-    pickerOpen_ = !pickerOpen_;
 }
 
 void MainLayer::callClothes(engine::Ref* sender)
 {
     const auto* button = dynamic_cast<const engine::Node*>(sender);
-    if (!button || !itemList_) {
+    if (!button || !picker_.getItemListLayer()) {
         return;
     }
     store()->playEffect(kSlideSound);
-    itemList_->refreshWithTag(button->getTag(), getMatchDic());
-    changeClothesLayerDownWillShow(true);
-    changeClothesLayerWillShow(false);
-    itemList_->setListActive(true);
+    picker_.showItems(button->getTag(), getMatchDic());
 }
 
 void MainLayer::changeClothesLayerDownBackgroundTouched()
 {
-    if (itemList_ && itemList_->isListActive()) {
+    if (picker_.state() == ClothesPicker::State::Items) {
         store()->playEffect(kSlideSound);
-        changeClothesLayerWillShow(true);
-        changeClothesLayerDownWillShow(false);
-        categoryLayer_->menuTouch(true);
-        itemList_->setListActive(false);
+        picker_.backToCategories();
     } else {
         changeclothesClicked(nullptr);
     }
@@ -865,10 +541,7 @@ void MainLayer::changeClothesLayerDownBackgroundTouched()
 
 void MainLayer::clearLayerDown()
 {
-    if (itemList_) {
-        itemList_->removeFromParent();
-        itemList_ = nullptr;
-    }
+    picker_.listSlidOut();
 }
 
 // Buttons
@@ -972,7 +645,7 @@ void MainLayer::flashFinished(engine::Node* flash)
     flash_ = nullptr;
     // An older picture left from another snapshot is not this photo: share nothing instead.
     if (cameraShotSaved_) {
-        AndroidHelper::shareWithJpg(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+        AndroidHelper::shareWithJpg(ScreenSnapshot::path());
     } else {
         engine::log("CAMERA: the snapshot could not be saved; nothing is shared");
     }
@@ -1024,9 +697,10 @@ void MainLayer::blinkEye(float)
 
 void MainLayer::closeEye()
 {
-    closedEyes_->setVisible(true);
+    engine::Sprite* eyes = girl_->getClosedEyes();
+    eyes->setVisible(true);
     eyeFlag_ = false;
-    closedEyes_->runAction(engine::Sequence::create({
+    eyes->runAction(engine::Sequence::create({
         engine::DelayTime::create(kEyesClosedSeconds),
         engine::CallFunc::create([this] { setEyeVisible(); }),
     }));
@@ -1034,34 +708,13 @@ void MainLayer::closeEye()
 
 void MainLayer::setEyeVisible()
 {
-    closedEyes_->setVisible(eyeFlag_);
+    girl_->getClosedEyes()->setVisible(eyeFlag_);
 }
 
 // Snapshot
 
 bool MainLayer::screenshot()
 {
-    if (!snapshot_) {
-        const engine::Size& window = engine::Director::shared().getWinSize();
-        snapshot_ = engine::RenderTexture::create(int(window.width), int(window.height));
-        if (!snapshot_) {
-            return false;
-        }
-    }
-    engine::RenderTexture* target = snapshot_.get();
-    // The buttons stay out of the picture. They are hidden rather than taken off the screen, so
-    // that they keep their place in the drawing order (the new-clothes mark stays over them).
-    const bool buttonsShown = buttonLayer_->isVisible();
-    buttonLayer_->setVisible(false);
-    target->beginWithClear({0, 0, 0, 0});
     // In the picture the room fills the full height, over the band the screen leaves empty.
-    background_->setScaleY(layout_.sy / Layout::kHeightFactor);
-    visit();
-    background_->setScaleY(layout_.sy);
-    if (layout_.isAnyTablet() && huabian) {
-        huabian->visit();
-    }
-    target->end();
-    buttonLayer_->setVisible(buttonsShown);
-    return target->saveToFile(engine::FileUtils::shared().getWritablePath() + kScreenshotFile);
+    return snapshot_.take(this, {{buttonLayer_}, background_, 1 / Layout::kHeightFactor});
 }

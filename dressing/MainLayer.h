@@ -8,7 +8,7 @@
 // (tagged with the category's tag) and up to two sprites for the parts of a garment that lie
 // behind the body. changeClothes() loads a picked item into them and orders them in depth; the
 // match dictionary (category id -> clothes id) is the outfit she wears, which a task stores as
-// its "bestMatch". It also owns the clothes picker's two panels and is their delegate, the
+// its "bestMatch". It also owns the clothes picker (ClothesPicker) and is its panels' delegate, the
 // column of buttons (tasks, wardrobe, diary, picker, options with music, help and camera, the
 // offer wall and the friends button), the blink, the camera flash and snapshot, and the daily
 // login T-shirt. It observes "GetMatch", "CleanClothes", "newClothes" and "receiveTask" for as
@@ -17,8 +17,11 @@
 #include "dressing/ChangeClothesLayerDown.h"
 #include "dressing/ChangeClothesLayerRight.h"
 #include "dressing/ClothesCell.h"
+#include "dressing/ClothesPicker.h"
+#include "dressing/GirlFigure.h"
+#include "dressing/MainLayerLayout.h"
 
-#include "app/HuabianLayer.h"
+#include "app/ScreenSnapshot.h"
 #include "app/Layout.h"
 #include "platform/base/RefPtr.h"
 #include "platform/base/ValueDict.h"
@@ -31,32 +34,29 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
+#include <array>
 #include <span>
 #include <string>
 
 class MainLayer : public engine::LayerColor, public ChangeClothesDelegate {
 public:
-    // Tags of the screen's own children.
-    static constexpr int kBackgroundTag = 1;
-    static constexpr int kTimeBarTag = 9;
-    static constexpr int kButtonLayerTag = 1221;
-    static constexpr int kTaskButtonTag = 12;
-    static constexpr int kWardrobeButtonTag = 13;
-    static constexpr int kDiaryButtonTag = 14;
-    static constexpr int kOptionsButtonTag = 16;
-    static constexpr int kChangeClothesButtonTag = 17;
-    static constexpr int kMusicButtonTag = 18;
-    static constexpr int kHelpButtonTag = 19;
-    static constexpr int kCameraButtonTag = 19;
-    // Depths in the screen.
-    static constexpr int kClockZ = 130;
-    static constexpr int kDecorZ = 128; // time bar, flower, task indicator
-    static constexpr int kFlashZ = 200;
+    // Tags and depths of the screen's own children (its layout table, MainLayerLayout.h).
+    static constexpr int kBackgroundTag = RoomLayout::kBackgroundTag;
+    static constexpr int kTimeBarTag = RoomLayout::kTimeBarTag;
+    static constexpr int kButtonLayerTag = MainLayerLayout::kButtonLayerTag;
+    static constexpr int kTaskButtonTag = MainLayerLayout::kTaskButton.tag;
+    static constexpr int kWardrobeButtonTag = MainLayerLayout::kWardrobeButton.tag;
+    static constexpr int kDiaryButtonTag = MainLayerLayout::kDiaryButton.tag;
+    static constexpr int kOptionsButtonTag = MainLayerLayout::kOptionsButton.tag;
+    static constexpr int kChangeClothesButtonTag = MainLayerLayout::kChangeClothesButton.tag;
+    static constexpr int kMusicButtonTag = MainLayerLayout::kMusicOnButton.tag;
+    static constexpr int kHelpButtonTag = MainLayerLayout::kHelpButton.tag;
+    static constexpr int kCameraButtonTag = MainLayerLayout::kCameraButton.tag;
+    static constexpr int kClockZ = MainLayerLayout::kClockZ;
+    static constexpr int kDecorZ = RoomLayout::kDecorZ; // time bar, flower, task indicator
+    static constexpr int kFlashZ = MainLayerLayout::kFlashZ;
     // The snapshot, in the writable directory; the camera shares it.
-    static constexpr const char* kScreenshotFile = "screenshot.jpg";
-
-    // The tablet frame of the main screen's scene (none on the phone sizes), for the snapshot.
-    static engine::RefPtr<HuabianLayer> huabian;
+    static constexpr const char* kScreenshotFile = ScreenSnapshot::kFile;
 
     // A new scene with a new main screen in the scene frame; none when its set-up fails.
     static engine::Scene* scene();
@@ -96,7 +96,8 @@ public:
     void clearLayerDown() override;
     void changeClothesLayerWillShow(bool show);     // the category menu slides in or out
     void changeClothesLayerDownWillShow(bool show); // the item list slides in or out
-    bool isPickerOpen() const { return pickerOpen_; }
+    bool isPickerOpen() const { return picker_.isOpen(); }
+    ClothesPicker::State getPickerState() const { return picker_.state(); }
 
     // Buttons
     void buttonClicked(engine::Ref* sender);      // tasks, wardrobe, diary
@@ -130,12 +131,12 @@ public:
     void showTshirtTipsNoClothes();
 
     // What tests and the driver look at.
-    engine::Sprite* getGirlLayer() const { return girl_; }
+    GirlFigure* getGirlLayer() const { return girl_; }
     engine::Sprite* getMainSprite(int tag) const; // the category's main sprite
     engine::Sprite* getSecondPart(int tag) const; // none for top, bottom and socks
-    engine::Sprite* getDressThirdPart() const { return dressThird_; }
-    engine::Sprite* getBaseTshirt() const { return tshirt_; }
-    engine::Sprite* getClosedEyes() const { return closedEyes_; }
+    engine::Sprite* getDressThirdPart() const { return girl_->getDressThirdPart(); }
+    engine::Sprite* getBaseTshirt() const { return girl_->getBaseTshirt(); }
+    engine::Sprite* getClosedEyes() const { return girl_->getClosedEyes(); }
     engine::Layer* getButtonLayer() const { return buttonLayer_; }
     engine::Menu* getSettingsMenu() const { return settingsMenu_; }
     engine::MenuItemToggle* getMusicToggle() const { return musicToggle_; }
@@ -144,13 +145,13 @@ public:
     engine::Sprite* getFriendsBadge() const { return friendsBadge_; }
     engine::Sprite* getNewClothesIndicator() const { return newClothesIndicator_; }
     engine::Sprite* getTaskIndicator() const { return taskIndicator_; }
-    ChangeClothesLayerRight* getCategoryLayer() const { return categoryLayer_.get(); }
-    ChangeClothesLayerDown* getItemListLayer() const { return itemList_.get(); }
+    ChangeClothesLayerRight* getCategoryLayer() const { return picker_.getCategoryLayer(); }
+    ChangeClothesLayerDown* getItemListLayer() const { return picker_.getItemListLayer(); }
     bool isCameraBusy() const { return cameraBusy_; }
     float getGirlOffset() const { return girlOffset_; }
     float getGirlScale() const { return s_; }
     // The hidden offset of a picker panel: slid right, mostly off screen.
-    engine::Vec2 pickerHiddenOffset() const { return {246 * layout_.sx, 0}; }
+    engine::Vec2 pickerHiddenOffset() const { return picker_.hiddenOffset(); }
 
 protected:
     ~MainLayer() override;
@@ -158,31 +159,15 @@ protected:
 private:
     void buildGirl();
     void buildButtons();
-    void buildPicker();
     void observeNotifications();
     void dailyLoginReward();
     void addHelp(); // the main screen's help overlay
-    // A slide of a picker panel: ease-in-out of rate 2 over 0.5 s, then `then`.
-    void slide(engine::Node* panel, const engine::Vec2& target, std::function<void()> then);
-    engine::Sprite* addGirlSprite(const char* picture, const engine::Vec2& anchor, const engine::Vec2& design,
-                                  bool visible, int tag, int z);
-    engine::Vec2 girlPoint(float x, float y) const { return {s_ * x, layout_.height - s_ * y}; }
 
     Layout layout_;
     float s_ = 1;          // the girl's uniform scale
     float girlOffset_ = 0; // lowers her on windows taller than the design
 
-    // The girl (children of girl_, which is a child of the screen: the screen holds them all).
-    engine::Sprite* girl_ = nullptr;
-    engine::Sprite* body_ = nullptr;
-    engine::Sprite* closedEyes_ = nullptr;
-    engine::Sprite* tshirt_ = nullptr;
-    engine::Sprite* hairSecond_ = nullptr;
-    engine::Sprite* coatSecond_ = nullptr;
-    engine::Sprite* shoesSecond_ = nullptr;
-    engine::Sprite* accessorySecond_ = nullptr;
-    engine::Sprite* dressSecond_ = nullptr;
-    engine::Sprite* dressThird_ = nullptr;
+    GirlFigure* girl_ = nullptr;              // a child: the screen holds her
     engine::RefPtr<engine::ValueDict> match_; // the outfit; none until the first change
 
     // The room and its buttons (children of the screen).
@@ -198,10 +183,7 @@ private:
     engine::MenuItemSprite* friendsItem_ = nullptr;
     engine::Sprite* friendsBadge_ = nullptr;
 
-    // The picker.
-    engine::RefPtr<ChangeClothesLayerRight> categoryLayer_;
-    engine::RefPtr<ChangeClothesLayerDown> itemList_; // none between closing and the next opening
-    bool pickerOpen_ = false;
+    ClothesPicker picker_; // its panels are children of the screen
 
     bool buttonsEnabled_ = false; // a button may push a screen; set on entry
     bool eyeFlag_ = false;        // the closed eyes' visibility after a blink
@@ -209,9 +191,7 @@ private:
     bool cameraShotSaved_ = false;         // the camera's snapshot is there to share
     int flashOpacity_ = 255;               // the flash's opacity at its next step
     engine::RefPtr<engine::Sprite> flash_; // while a flash runs
-    // Made on the first snapshot and kept: one is taken on every entry, at every opening of the
-    // picker and with the camera, and a window-sized target costs more to make than to clear.
-    engine::RefPtr<engine::RenderTexture> snapshot_;
+    ScreenSnapshot snapshot_;
     int loginDays_ = 0; // the streak the pending message tells
 };
 

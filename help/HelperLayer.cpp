@@ -62,6 +62,7 @@ bool HelperLayer::onTouchBegan(engine::Touch* touch)
 {
     removeAllChildrenWithCleanup(true);
     picture_ = nullptr;
+    removeBand();
     return true;
 }
 
@@ -80,8 +81,25 @@ void HelperLayer::dismiss()
     removeFromParentAndCleanup(true);
 }
 
+void HelperLayer::onEnter()
+{
+    engine::Layer::onEnter();
+    if (!band_) {
+        band_ = OverlayBand::addUnder(picture_);
+    }
+}
+
+void HelperLayer::removeBand()
+{
+    if (band_) {
+        band_->removeFromParentAndCleanup(true);
+        band_ = nullptr;
+    }
+}
+
 void HelperLayer::onExit()
 {
+    removeBand();
     engine::TouchDispatcher::shared().removeDelegate(this);
     engine::Layer::onExit();
 }

@@ -8,6 +8,9 @@
 //
 // Use: create(), setType() once, add it to the screen's layer (no z-order: it draws over what
 // was added before it), and store true under the screen's key.
+#include "help/OverlayBand.h"
+
+#include "platform/base/RefPtr.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 
@@ -39,10 +42,13 @@ public:
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
+    void onEnter() override; // on the tall phone, the dimming goes on to the window's bottom
     void onExit() override;
 
 private:
     void dismiss();
+    void removeBand();
 
     engine::Sprite* picture_ = nullptr; // a child: the layer holds it
+    engine::RefPtr<OverlayBand> band_;  // in the scene, while the picture is shown
 };

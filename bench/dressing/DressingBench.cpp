@@ -41,9 +41,9 @@ constexpr int kHeight = 960;
 // A host that answers every parameter with the empty text, quietly.
 class QuietHost : public HostServices {
 public:
-    void callMethod(const std::string&) override {}
-    std::string getParam(const std::string&) override { return ""; }
-    void shareWithJpg(const std::string&) override {}
+    bool callMethod(const std::string&) override { return true; }
+    std::optional<std::string> getParam(const std::string&) override { return ""; }
+    bool shareWithJpg(const std::string&) override { return true; }
 };
 
 // The game as the main screen finds it: a started data store in a scratch folder, the
@@ -82,7 +82,6 @@ struct Game {
     {
         Director::shared().reset();
         drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         SpriteFrameCache::shared().removeSpriteFrames();
         TextureCache::shared().removeAllTextures();

@@ -1,5 +1,5 @@
 // The functions of the phone library that the Java host calls by name: the library load, which
-// keeps the VM for the host binding; the natives of the host's renderer class
+// keeps the VM and installs the Java host as the game's host services; the natives of the host's renderer class
 // "com/tilo/vestiro2/VestiroRenderer" (its drawing thread: folders, surfaces, frames, touches,
 // pause and resume, all handed to HostRenderer); and the offer wall's coin report.
 //
@@ -15,9 +15,12 @@
 //     static native void nativeOnResume();
 #include "bridge/AndroidHelper.h"
 #include "bridge/jni/HostRenderer.h"
+#include "bridge/jni/JniHostServices.h"
 #include "bridge/jni/JniSupport.h"
 
 #include <jni.h>
+
+#include <memory>
 
 namespace {
 
@@ -38,6 +41,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
 {
     JniSupport::setJavaVM(vm);
+    engine::Host::shared().setServices(std::make_unique<JniHostServices>());
     return JNI_VERSION_1_4;
 }
 

@@ -188,6 +188,9 @@ void Director::mainLoop(float dt)
         if (running_) {
             running_->visit(*renderer_, Affine::identity());
         }
+        if (hostOverlay_) {
+            hostOverlay_->visit(*renderer_, Affine::identity());
+        }
         renderer_->endFrame();
     }
     ++frames_;
@@ -269,6 +272,7 @@ void Director::reset()
     stack_.clear();
     running_.reset();
     next_.reset();
+    hostOverlay_.reset();
     popToNothing_ = false;
     for (const RefPtr<Scene>& s : scenes) {
         if (s && s->isRunning()) {

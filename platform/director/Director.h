@@ -55,6 +55,11 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     std::size_t sceneStackDepth() const { return stack_.size(); }
     bool isInTransition() const;
+    // The host's own drawing over every scene (the desktop's stand-in for a phone host's banner):
+    // drawn after the running scene in every frame, never part of a scene, never touched, kept
+    // across scene changes until set to none (reset() does).
+    void setHostOverlay(Node* overlay) { hostOverlay_ = overlay; }
+    Node* getHostOverlay() const { return hostOverlay_.get(); }
 
     // Time
     void pause();
@@ -79,7 +84,8 @@ public:
     TouchDispatcher& getTouchDispatcher() const;
 
     // Ends every scene (exit and clean-up), clears the schedules, actions, touch handlers and
-    // touches, forgets the drawing view and renderer and restarts the clock. For tests.
+    // touches, forgets the drawing view, the renderer and the host's overlay and restarts the
+    // clock. For tests.
     void reset();
 
     // A transition calls this when it is done: its incoming scene takes its place.
@@ -100,6 +106,7 @@ private:
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
+    RefPtr<Node> hostOverlay_;
     bool cleanupRunning_ = false; // for the change waiting in next_
     bool popToNothing_ = false;   // the last scene was popped
 

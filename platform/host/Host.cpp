@@ -16,28 +16,17 @@ std::unique_ptr<HostServices> Host::setServices(std::unique_ptr<HostServices> se
 
 bool Host::callMethod(const std::string& command)
 {
-    if (!services_) {
-        return false;
-    }
-    services_->callMethod(command);
-    return true;
+    return services_ && services_->callMethod(command);
 }
 
 std::optional<std::string> Host::getParam(const std::string& name)
 {
-    if (!services_) {
-        return std::nullopt;
-    }
-    return services_->getParam(name);
+    return services_ ? services_->getParam(name) : std::nullopt;
 }
 
 bool Host::shareWithJpg(const std::string& path)
 {
-    if (!services_) {
-        return false;
-    }
-    services_->shareWithJpg(path);
-    return true;
+    return services_ && services_->shareWithJpg(path);
 }
 
 void Host::setCoinListener(CoinListener listener)

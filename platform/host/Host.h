@@ -2,8 +2,9 @@
 // Host: the services of the application that hosts the game, as the game's bridge sees them:
 // fire-and-forget commands, text parameters, sharing a JPEG, and the one call the host makes
 // into the game, the coins earned on an offer wall. The hosting program installs its
-// HostServices (the desktop program prints and answers; the phone host forwards to Java);
-// with none installed every call finds no host: commands report false, parameters are none.
+// HostServices (the desktop program prints and answers; the phone library forwards to the Java
+// host class); with none installed every call finds no host: commands report false, parameters
+// are none.
 // callMethod, getParam and shareWithJpg are main-thread calls. reportCoins may come from any
 // thread: it hands the amount to the coin listener on the caller's thread, so the listener
 // must queue it for the game's thread. Amounts reported before a listener exists are kept and
@@ -17,12 +18,14 @@
 
 namespace engine {
 
+// What a host offers. Each answer says whether the host has the method at all: a phone host
+// class may lack one, and the game logs that apart from an empty answer.
 class HostServices {
 public:
     virtual ~HostServices() = default;
-    virtual void callMethod(const std::string& command) = 0;
-    virtual std::string getParam(const std::string& name) = 0;
-    virtual void shareWithJpg(const std::string& path) = 0;
+    virtual bool callMethod(const std::string& command) = 0;                  // false: no such method
+    virtual std::optional<std::string> getParam(const std::string& name) = 0; // none: no such method
+    virtual bool shareWithJpg(const std::string& path) = 0;                   // false: no such method
 };
 
 class Host {

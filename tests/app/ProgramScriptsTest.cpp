@@ -157,6 +157,33 @@ TEST_F(GameScripts, InTheBackgroundTheTitleWaits)
     EXPECT_GT(advert, resume) << "five seconds away did not bring the advertisement nearer";
 }
 
+TEST_F(GameScripts, MusicSwitchedOffStaysOffAcrossTheBackground)
+{
+    const ProgramRun result = run("music-switch.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto between = [&](const std::string& from, const std::string& to) {
+        const long a = indexOf(result.out, from), b = indexOf(result.out, to);
+        EXPECT_GE(a, 0) << from;
+        EXPECT_GT(b, a) << to;
+        return std::vector<std::string>(result.out.begin() + std::max(a, 0L), result.out.begin() + std::max(a, b));
+    };
+    const auto count = [](const std::vector<std::string>& lines, const char* line) {
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    const auto playing = between("playing", "switched off");
+    EXPECT_EQ(count(playing, "audio: music resume"), 1) << "music that played comes back";
+    const auto off = between("switched off", "back");
+    EXPECT_EQ(count(off, "audio: music pause"), 1);
+    EXPECT_EQ(count(off, "audio: music resume"), 0) << "music switched off stays off";
+    EXPECT_TRUE(json("settings.json")["closeaudio"].boolean);
+    const minijson::Value offTree = tree("off.json");
+    const minijson::Value* toggle = byType(offTree["root"], "Toggle");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ((*toggle)["selected"].number, 1) << "the toggle still shows its off item";
+    const auto on = between("back", "switched on");
+    EXPECT_EQ(count(on, "audio: music resume"), 1) << "the switch itself brings it back";
+}
+
 } // namespace
 
 #endif // VESTIRO_PROGRAM

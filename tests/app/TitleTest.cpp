@@ -110,9 +110,13 @@ TEST_F(Title, TheTimelineRunsFromEntry)
     EXPECT_EQ(mainScreensMade(), 0);
     EXPECT_FALSE(title()->getClock()->isVisible()) << "the title never shows its clock";
     EXPECT_FALSE(title()->getClock()->getString().empty());
+    ASSERT_NE(title()->getCall(), nullptr);
+    EXPECT_FALSE(title()->getCall()->isVisible()) << "nothing invites a tap that would not count";
 
-    // After it, the first touch to end fades to the main screen in 1 s.
+    // After it, the call to start shows and the first touch to end fades to the main screen in 1 s.
     runSeconds(0.3); // 5.1 s
+    EXPECT_TRUE(title()->getCall()->isVisible());
+    EXPECT_GT(title()->getCall()->getOpacity(), 0);
     tap(320, 480);
     tap(100, 100, 2);
     runFrames(1);
@@ -233,6 +237,11 @@ TEST_F(Title, TheTitleOnEverySize)
         const Vec2 star = layer->getStar()->getPosition();
         const Vec2 onPicture{(star.x - shownPicture.minX()) / shownPicture.size.width,
                              (star.y - shownPicture.minY()) / shownPicture.size.height};
+        // The call to start lies low on the title picture, in the middle.
+        const engine::Rect call = layer->getCall()->worldBoundingBox();
+        EXPECT_NEAR(call.minX() + call.size.width / 2, shownPicture.minX() + shownPicture.size.width / 2, 0.5);
+        EXPECT_NEAR(call.minY() + call.size.height / 2 - shownPicture.minY(),
+                    TitleLayer::kCallAbovePictureBottom * layout.sy, 0.5);
         if (layout.isTallPhone()) {
             EXPECT_EQ(star, Vec2(280, 1136 - 740));
         } else {

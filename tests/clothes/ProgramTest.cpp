@@ -5,6 +5,7 @@
 
 #include "content/gen/clothes/Cards.h"
 #include "content/gen/clothes/Clothes.h"
+#include "dressing/ClothesPictures.h"
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistReader.h"
 
@@ -132,7 +133,7 @@ TEST(ClothesProgram, WritesThePicturesEachItemNeeds)
     for (const ClothesItem& it : m.clothes) {
         SCOPED_TRACE(it.id);
         for (int p = 1; p <= it.parts; ++p) {
-            EXPECT_TRUE(fs::exists(run.dir / content::render::wornName(it.id, it.parts, p)));
+            EXPECT_TRUE(fs::exists(run.dir / ClothesPictures::worn(it.id, it.parts, p)));
         }
         EXPECT_EQ(fs::exists(run.dir / (it.id + "quan-hd.png")), it.parts > 1);
         EXPECT_EQ(fs::exists(run.dir / ("D" + it.id + "-hd.png")), content::cards::hasOwnCardPicture(it.id));

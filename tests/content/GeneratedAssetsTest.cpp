@@ -2,8 +2,8 @@
 // through the asset search path, frames through the engine's sprite-frame cache (which reads
 // the sheets and uploads their pictures to a headless renderer). Every name the game asks for,
 // every item's worn, card and icon pictures, and every portrait and voice of the dialogues.
-#include "content/gen/common/GameTables.h"
 #include "content/gen/common/Manifest.h"
+#include "dressing/ClothesPictures.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/base/ValueArray.h"
@@ -143,7 +143,7 @@ TEST_F(GeneratedAssets, EveryItemHasItsWornCardAndIconPictures)
                 }
                 pictures.push_back(item.id + "quan-hd.png");
             }
-            if (content::tables::contains(content::tables::kCardPictureIds, std::stoi(item.id))) {
+            if (ClothesPictures::hasOwnCardPicture(item.id)) {
                 pictures.push_back("D" + item.id + "-hd.png");
             }
             for (const std::string& picture : pictures) {

@@ -25,6 +25,7 @@ protected:
         savedHome_ = std::getenv("HOME") ? std::getenv("HOME") : "";
         setenv("HOME", home_.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_PICTURES_DIR");
     }
     void TearDown() override
     {
@@ -59,6 +60,10 @@ TEST_F(DesktopHostTest, PicturesFolderComesFromTheUserDirectoriesFile)
     EXPECT_EQ(DesktopHost::picturesDir(), (home_ / "Bilder").string());
     std::ofstream(home_ / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/\"\n";
     EXPECT_EQ(DesktopHost::picturesDir(), (home_ / "Pictures").string()) << "the home folder means none";
+    setenv("XDG_PICTURES_DIR", (home_ / "Fotos").c_str(), 1);
+    EXPECT_EQ(DesktopHost::picturesDir(), (home_ / "Fotos").string()) << "the environment names it first";
+    setenv("XDG_PICTURES_DIR", "relative", 1);
+    EXPECT_EQ(DesktopHost::picturesDir(), (home_ / "Pictures").string()) << "a relative folder is no folder";
 }
 
 TEST_F(DesktopHostTest, SharingCopiesThePictureUnderATimeStampedName)
@@ -79,6 +84,15 @@ TEST_F(DesktopHostTest, SharingCopiesThePictureUnderATimeStampedName)
 
     host.shareWithJpg((home_ / "absent.jpg").string());
     EXPECT_TRUE(log.contains("could not be copied"));
+
+    // Without a pictures folder the picture stays where the game saved it.
+    fs::remove_all(home_ / "Pictures");
+    host.setPicturesFolder("");
+    testing::internal::CaptureStdout();
+    host.shareWithJpg(shot.string());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "host: shareWithJpg " + shot.string() + "\n");
+    EXPECT_FALSE(fs::exists(home_ / "Pictures"));
+    EXPECT_TRUE(log.contains("stays at"));
 }
 
 TEST(Json, TextsAreEscapedAndNumbersKeptShort)

@@ -11,13 +11,14 @@ ParseResult parse(std::vector<std::string> args)
     return parseOptions(args);
 }
 
-TEST(Options, DefaultsAreAPortraitPhoneWithAWindowAndSound)
+TEST(Options, DefaultsAreTheTallPhoneWithAWindowAndSound)
 {
     const auto result = parse({});
     ASSERT_TRUE(std::holds_alternative<Options>(result));
     const Options& o = std::get<Options>(result);
     EXPECT_EQ(o.width, 640);
-    EXPECT_EQ(o.height, 960);
+    EXPECT_EQ(o.height, 1136) << "the size the design fills, with no empty band";
+    EXPECT_TRUE(o.picturesDir.empty());
     EXPECT_EQ(o.zoom, 0);
     EXPECT_FALSE(o.headless || o.mute || o.seed || o.now);
     EXPECT_TRUE(o.params.empty());
@@ -25,15 +26,16 @@ TEST(Options, DefaultsAreAPortraitPhoneWithAWindowAndSound)
 
 TEST(Options, EveryOptionIsRead)
 {
-    const auto result =
-        parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--param", "JFQ=1,1,1,1", "--param",
-               "Wechat=", "--now", "2024-03-01 09:05", "--seed", "42", "--mute", "--headless", "--script", "run.txt"});
+    const auto result = parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--pictures-dir=/tmp/p",
+                               "--param", "JFQ=1,1,1,1", "--param", "Wechat=", "--now", "2024-03-01 09:05", "--seed",
+                               "42", "--mute", "--headless", "--script", "run.txt"});
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<OptionError>(result).message;
     const Options& o = std::get<Options>(result);
     EXPECT_EQ(o.width, 768);
     EXPECT_EQ(o.height, 1024);
     EXPECT_FLOAT_EQ(o.zoom, 0.5f);
     EXPECT_EQ(o.dataDir, "/tmp/v");
+    EXPECT_EQ(o.picturesDir, "/tmp/p");
     EXPECT_EQ(o.params.at("JFQ"), "1,1,1,1");
     EXPECT_EQ(o.params.at("Wechat"), "") << "an empty value is a value";
     EXPECT_EQ(o.now, "2024-03-01 09:05");
@@ -67,6 +69,8 @@ TEST(Options, BadOptionsAndValuesAreRefusedWithAReason)
         {"--headless"},
         {"--mute=yes"},
         {"--script"},
+        {"--pictures-dir"},
+        {"--pictures-dir="},
         {"--frobnicate"},
         {"stray"},
     };

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -70,7 +72,7 @@ protected:
     // The driver's own scripts run on its test scene, not on the game.
     ProgramRun runScript(const std::string& name, const std::string& extra = "")
     {
-        return run("VESTIRO_TEST_SCENE=1", "--headless --data-dir '" + (dir_ / "data").string() +
+        return run("VESTIRO_TEST_SCENE=1", "--headless --size 640x960 --data-dir '" + (dir_ / "data").string() +
                                                "' --now '2024-03-01 09:05' --seed 7 " + extra + " --script '" +
                                                script(name).string() + "'");
     }
@@ -265,6 +267,120 @@ TEST_F(ProgramTest, InTheBackgroundTheGameWaitsAndTheMusicPauses)
     EXPECT_GT(resume, pause);
     EXPECT_TRUE(fs::exists(dir_ / "data" / "settings.plist")) << "going to the background flushes the settings";
 }
+
+// Every file under `folder`, as paths relative to it.
+std::vector<std::string> filesUnder(const fs::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) {
+            files.push_back(fs::relative(entry.path(), folder).string());
+        }
+    }
+    return files;
+}
+
+TEST_F(ProgramTest, AHeadlessRunWritesNothingOutsideItsDataFolderUnlessGivenAPicturesFolder)
+{
+    // A home of the test's own, with a pictures folder configured as a desktop's would be.
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home / ".config");
+    std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    const std::string environment =
+        "HOME='" + home.string() + "' XDG_DATA_HOME= XDG_CONFIG_HOME= XDG_CACHE_HOME= XDG_PICTURES_DIR= ";
+    const std::string game =
+        " --headless --size 640x960 --now '2024-03-01 09:05' --seed 7 --script '" + script("share.txt").string() + "'";
+
+    const ProgramRun plain = run(environment, game);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.out.find("host: shareWithJpg "), std::string::npos) << "the game did share";
+    for (const std::string& file : filesUnder(home)) {
+        EXPECT_TRUE(file == ".config/user-dirs.dirs" || file.starts_with(".local/share/vestiro/")) << file;
+    }
+    EXPECT_TRUE(fs::exists(home / ".local/share/vestiro/screenshot.jpg"));
+
+    const ProgramRun told = run(environment, "--pictures-dir '" + (dir_ / "pictures").string() + "'" + game);
+    ASSERT_EQ(told.status, 0) << told.err;
+    const std::vector<std::string> pictures = filesUnder(dir_ / "pictures");
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(pictures[0].starts_with("vestiro-2024030")) << pictures[0];
+    EXPECT_FALSE(fs::exists(home / "Bilder"));
+}
+
+// The main screen at one window size, after it asked the host for its banner.
+struct BandCase {
+    const char* size;
+    bool banner; // the host's strip fills a band the game leaves; otherwise the game fills the window
+};
+
+void PrintTo(const BandCase& c, std::ostream* out)
+{
+    *out << c.size;
+}
+
+class EmptyBand : public ProgramTest, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(EmptyBand, NoSizeLeavesOneOnceTheGameAskedForItsBanner)
+{
+    const BandCase& s = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (std::string(s.size) == "1536x2048") {
+        // Seven and a half seconds of the large tablet take minutes under the sanitizers; the
+        // tablet's frame is the same case, and the plain build runs this one.
+        GTEST_SKIP() << "the large tablet runs in the plain build";
+    }
+#endif
+    const int w = std::atoi(s.size), h = std::atoi(std::strchr(s.size, 'x') + 1);
+    std::string text = readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / "banner.txt");
+    for (auto at = text.find("@TAP@"); at != std::string::npos; at = text.find("@TAP@")) {
+        text.replace(at, 5, "tap " + std::to_string(w / 2) + " " + std::to_string(h / 2));
+    }
+    for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
+        text.replace(at, 5, dir_.string());
+    }
+    std::ofstream(dir_ / "banner.txt") << text;
+    const ProgramRun result =
+        run("--headless --size " + std::string(s.size) + " --data-dir '" + (dir_ / "data").string() +
+            "' --now '2024-03-01 09:05' --seed 7 --script '" + (dir_ / "banner.txt").string() + "'");
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_NE(result.out.find("host: callMethod showBanner"), std::string::npos);
+
+    const minijson::Value tree = json("main.json");
+    const minijson::Value& host = tree["host"];
+    EXPECT_EQ(host["type"].text == "DesktopBanner", s.banner);
+    if (s.banner) {
+        // The band under the design, the window's bottom 8 % in whole points, its whole width.
+        const auto& rect = host["rect"].items;
+        ASSERT_EQ(rect.size(), 4u);
+        const double band = std::ceil(h * 0.08);
+        EXPECT_NEAR(rect[0].number, 0, 0.01);
+        EXPECT_NEAR(rect[1].number, h - band, 0.01);
+        EXPECT_NEAR(rect[2].number, w, 0.01);
+        EXPECT_NEAR(rect[3].number, band, 0.01);
+    }
+    // No row at the window's bottom is left white (the screen's colour) or black (the clear
+    // colour) from one side to the other.
+    const Picture shot = loadPicture(dir_ / "main.png");
+    ASSERT_EQ(shot.w, w);
+    ASSERT_EQ(shot.h, h);
+    for (int y = int(h * 0.92); y < h; ++y) {
+        for (const std::array<int, 3> empty : {std::array<int, 3>{255, 255, 255}, std::array<int, 3>{0, 0, 0}}) {
+            int filled = 0;
+            for (int x = 0; x < w; ++x) {
+                filled += shot.at(x, y) != empty;
+            }
+            EXPECT_GT(filled, 0) << "row " << y << " is empty";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedSizesAndAnother, EmptyBand,
+                         ::testing::Values(BandCase{"640x960", true}, BandCase{"640x1136", false},
+                                           BandCase{"768x1024", false}, BandCase{"1536x2048", false},
+                                           BandCase{"720x1280", true}),
+                         [](const ::testing::TestParamInfo<BandCase>& info) {
+                             return "size" + std::string(info.param.size);
+                         });
 
 } // namespace
 

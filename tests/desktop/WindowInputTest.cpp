@@ -2,6 +2,7 @@
 // manager fill it: clicks reach the game in its points whatever size the window is shown at,
 // closing the window ends the loop, F11 goes fullscreen and back, minimising is the background.
 #include "desktop/DesktopRuntime.h"
+#include "desktop/WindowIcon.h"
 
 #include "platform/app/Application.h"
 #include "platform/base/AutoreleasePool.h"
@@ -178,6 +179,18 @@ TEST_F(WindowInput, MinimisingIsTheBackgroundAndFlushesTheSettings)
     windowEvent(SDL_WINDOWEVENT_RESTORED);
     windowEvent(SDL_WINDOWEVENT_SHOWN);
     EXPECT_EQ(app.foregrounds, 1);
+}
+
+TEST_F(WindowInput, TheWindowTakesTheGamesIconFromTheAssets)
+{
+    const std::vector<std::string> saved = FileUtils::shared().searchPaths();
+    std::string error;
+    FileUtils::shared().setSearchPaths({folder_.string()});
+    EXPECT_FALSE(desktop::setWindowIcon(renderer_->window(), error));
+    EXPECT_NE(error.find(desktop::kWindowIcon), std::string::npos) << error;
+    FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
+    EXPECT_TRUE(desktop::setWindowIcon(renderer_->window(), error)) << error;
+    FileUtils::shared().setSearchPaths(saved);
 }
 
 TEST_F(WindowInput, ClosingTheWindowEndsTheLoop)

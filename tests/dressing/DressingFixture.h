@@ -84,7 +84,6 @@ protected:
     {
         engine::Director::shared().reset();
         engine::drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         engine::Host::shared().setServices(nullptr);
         engine::Audio::shared().setBackend(nullptr);
@@ -107,7 +106,6 @@ protected:
     {
         engine::Director::shared().reset();
         engine::drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         engine::SettingsStore::shared().reload();
         store()->manageData();
@@ -154,6 +152,23 @@ protected:
         cell->setFileName(engine::ValueString::create(id));
         cell->setSelected(selected);
         return cell;
+    }
+    // The first item of the catalogue in the category drawn in `parts` pictures, other than
+    // `besides`: for tests that need "a two-part coat", not one coat in particular.
+    static std::string itemWithParts(int tag, int parts, const std::string& besides = "")
+    {
+        const engine::ValueDict* category = store()->getFilesDicAtKeyArrayIndex(tag - 1);
+        if (category) {
+            for (const engine::ValueDict::Entry& entry : *category) {
+                const auto* item = dynamic_cast<const engine::ValueDict*>(entry.value.get());
+                const engine::ValueString* count = item ? item->stringForKey("parts") : nullptr;
+                if (count && count->intValue() == parts && entry.key != besides) {
+                    return entry.key;
+                }
+            }
+        }
+        ADD_FAILURE() << "the catalogue has no item of category " << tag << " in " << parts << " pictures";
+        return std::to_string(tag) + "000";
     }
     static void wear(MainLayer* main, const std::string& id) { main->changeClothes(cellFor(id, true)); }
     static void takeOff(MainLayer* main, const std::string& id) { main->changeClothes(cellFor(id, false)); }

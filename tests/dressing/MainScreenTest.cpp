@@ -285,6 +285,56 @@ TEST_F(MainScreen, TheFriendsButtonShowsForTheHostAndItsBadgeOncePerDay)
     EXPECT_TRUE(main->getFriendsBadge()->isVisible()) << "the next day";
 }
 
+TEST_F(MainScreen, OnlyAllFourOfferWallsSwitchedOffHideTheirButton)
+{
+    helpAlreadySeen();
+    const struct {
+        const char* answer;
+        bool shown;
+    } cases[] = {
+        {"0,0,0,0", false}, {"0,1,0,0", true}, {"0,0,0,1", true}, {"1,0,0,0", true},
+        {"1,1,1,1", true},  {"0,0,0", true},   {"", true},
+    };
+    for (const auto& c : cases) {
+        hostParams["JFQ"] = c.answer;
+        MainLayer* main = showMainScreen();
+        ASSERT_TRUE(main);
+        EXPECT_EQ(main->getOfferWallItem()->isVisible(), c.shown) << '"' << c.answer << '"';
+        EXPECT_EQ(main->getOfferWallItem()->isEnabled(), c.shown) << '"' << c.answer << '"';
+    }
+}
+
+TEST_F(MainScreen, TheFriendsBadgeComesBackOnAnyOtherDayEvenAcrossTheTurnOfTheYear)
+{
+    helpAlreadySeen();
+    hostParams["moregames"] = "1";
+    const struct {
+        const char* pressed;
+        const char* seen;
+        bool badge;
+    } cases[] = {
+        {"2026-03-10 09:00", "2026-03-10 23:59", false}, {"2026-03-10 23:59", "2026-03-11 00:00", true},
+        {"2026-12-31 20:00", "2027-01-01 08:00", true},  {"2027-01-01 08:00", "2027-01-01 20:00", false},
+        {"2026-03-11 10:00", "2026-03-10 10:00", true}, // the clock set back a day
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pressed) + " then " + c.seen);
+        restart();
+        setToday(c.pressed);
+        MainLayer* main = showMainScreen();
+        ASSERT_TRUE(main);
+        tapNode(main->getFriendsItem());
+        runFrames(1);
+        ASSERT_FALSE(main->getFriendsBadge()->isVisible());
+        settings().flush();
+
+        restart();
+        setToday(c.seen);
+        main = showMainScreen();
+        EXPECT_EQ(main->getFriendsBadge()->isVisible(), c.badge);
+    }
+}
+
 TEST_F(MainScreen, TheGirlBlinksTwiceInEveryTenSeconds)
 {
     helpAlreadySeen();
@@ -418,6 +468,108 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The saved picture beside the screen drawn without its button layer, with the room over the
+// full height as the picture shows it: on the tablet sizes the frame is part of both.
+class SnapshotPicture : public dressingtest::DressingFixture, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    using Pixels = std::vector<std::uint8_t>;
+    static constexpr int kBlock = 16;
+
+    SnapshotPicture()
+    {
+        windowSize = GetParam();
+        drawFrames = true;
+        hostParams["moregames"] = "1";
+    }
+
+    Pixels drawn()
+    {
+        runFrames(1, 0); // nothing moves between this frame and the snapshot
+        Pixels rgba;
+        EXPECT_TRUE(renderer()->readFrame(rgba));
+        return rgba;
+    }
+    Pixels saved() const
+    {
+        Pixels rgba;
+        SDL_Surface* loaded = IMG_Load((writablePath() + MainLayer::kScreenshotFile).c_str());
+        EXPECT_NE(loaded, nullptr) << IMG_GetError();
+        if (!loaded) {
+            return rgba;
+        }
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        EXPECT_EQ(converted->w, int(windowSize.width));
+        EXPECT_EQ(converted->h, int(windowSize.height));
+        for (int y = 0; y < converted->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(converted->pixels) + std::size_t(y) * converted->pitch;
+            rgba.insert(rgba.end(), row, row + converted->w * 4);
+        }
+        SDL_FreeSurface(converted);
+        return rgba;
+    }
+    // The largest mean difference of colour over a 16 x 16 block, and where it is (view pixels,
+    // from the top-left): the JPEG's own loss stays well under what a button or the frame makes.
+    std::pair<double, engine::Vec2> worstBlock(const Pixels& a, const Pixels& b) const
+    {
+        const int w = int(windowSize.width), h = int(windowSize.height);
+        std::pair<double, engine::Vec2> worst{0, {}};
+        if (a.size() != b.size() || a.size() != std::size_t(w) * std::size_t(h) * 4) {
+            ADD_FAILURE() << "pictures of different sizes";
+            return worst;
+        }
+        for (int by = 0; by + kBlock <= h; by += kBlock) {
+            for (int bx = 0; bx + kBlock <= w; bx += kBlock) {
+                long sum = 0;
+                for (int y = by; y < by + kBlock; ++y) {
+                    for (int x = bx; x < bx + kBlock; ++x) {
+                        const std::size_t i = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+                        sum += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]);
+                    }
+                }
+                const double mean = double(sum) / (3.0 * kBlock * kBlock);
+                if (mean > worst.first) {
+                    worst = {mean, engine::Vec2(float(bx), float(by))};
+                }
+            }
+        }
+        return worst;
+    }
+};
+
+TEST_P(SnapshotPicture, IsTheScreenWithoutItsButtons)
+{
+    constexpr double kJpegLoss = 12;
+    helpAlreadySeen();
+    MainLayer* main = showMainScreen();
+    ASSERT_TRUE(main);
+    engine::Node* room = main->getChildByTag(MainLayer::kBackgroundTag);
+    ASSERT_TRUE(room);
+    const float roomScale = room->getScaleY();
+
+    const Pixels withButtons = drawn();
+    main->getButtonLayer()->setVisible(false);
+    room->setScaleY(roomScale / Layout::kHeightFactor);
+    const Pixels expected = drawn();
+    main->getButtonLayer()->setVisible(true);
+    room->setScaleY(roomScale);
+
+    ASSERT_TRUE(main->screenshot());
+    const Pixels picture = saved();
+    const auto [loss, where] = worstBlock(picture, expected);
+    EXPECT_LT(loss, kJpegLoss) << "the picture differs from the screen without its buttons around " << where.x << ", "
+                               << where.y;
+    EXPECT_GT(worstBlock(picture, withButtons).first, kJpegLoss) << "the buttons would not show in the comparison";
+    EXPECT_TRUE(main->getButtonLayer()->isVisible()) << "the buttons are back on screen";
+    EXPECT_FLOAT_EQ(room->getScaleY(), roomScale) << "the room is back to its height on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SnapshotPicture, ::testing::Values(engine::Size(640, 960), engine::Size(768, 1024)),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 class MainScreenWithoutDrawing : public MainScreen {
 protected:

@@ -112,11 +112,13 @@ TEST_F(Dressing, PicturesComeFromTheItemsIdAndStandAtItsPosition)
             << image << ": the whole picture";
     };
     // One part, then two parts: the second lies behind the body at the same corner.
-    wear(main(), "4001");
-    expectPlaced(sprite(ClothesTagTop), "4001-hd.png", corner("4001"));
-    wear(main(), "3004");
-    expectPlaced(sprite(ClothesTagCoat), "3004-1-hd.png", corner("3004"));
-    expectPlaced(main()->getSecondPart(ClothesTagCoat), "3004-2-hd.png", corner("3004"));
+    const std::string top = itemWithParts(ClothesTagTop, 1);
+    wear(main(), top);
+    expectPlaced(sprite(ClothesTagTop), (top + "-hd.png").c_str(), corner(top));
+    const std::string coat = itemWithParts(ClothesTagCoat, 2);
+    wear(main(), coat);
+    expectPlaced(sprite(ClothesTagCoat), (coat + "-1-hd.png").c_str(), corner(coat));
+    expectPlaced(main()->getSecondPart(ClothesTagCoat), (coat + "-2-hd.png").c_str(), corner(coat));
     EXPECT_EQ(main()->getSecondPart(ClothesTagCoat)->getZOrder(), -7);
 }
 
@@ -126,10 +128,11 @@ TEST_F(Dressing, ADressAndATopOrBottomExcludeEachOther)
     wear(main(), "5001");
     EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"shangyin", "4001"}, {"xiazhuang", "5001"}}));
 
-    wear(main(), "2008"); // three parts
+    const std::string dress = itemWithParts(ClothesTagDress, 3);
+    wear(main(), dress);
     EXPECT_FALSE(sprite(ClothesTagTop)->isVisible());
     EXPECT_FALSE(sprite(ClothesTagBottom)->isVisible());
-    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"lianyiqun", "2008"}}));
+    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"lianyiqun", dress}}));
     EXPECT_TRUE(sprite(ClothesTagDress)->isVisible());
     EXPECT_TRUE(main()->getSecondPart(ClothesTagDress)->isVisible());
     EXPECT_TRUE(main()->getDressThirdPart()->isVisible());
@@ -183,15 +186,59 @@ TEST_F(Dressing, SomeItemsAreDrawnAtDepthsOfTheirOwn)
         const char* id;
         int z;
     };
+    // Every id of every list, and a few in none.
     const Case cases[] = {
-        {"8067", 1},                                                          // the anklet
-        {"8049", 7},   {"8051", 7},   {"8058", 7},  {"8001", 7}, {"8026", 7}, // under the hair
-        {"8023", -10}, {"8027", -10},                                         // behind everything
-        {"8059", 11},  {"8061", 11},  {"8068", 11},                           // in front of everything
-        {"8060", 9},   {"8069", 9},   {"8003", 9},                            // in no list
-        {"5039", 10},                                                         // the high bottom
-        {"5005", 2},   {"5008", 2},                                           // low bottoms
-        {"5001", 4},   {"5004", 4},
+        {"8067", 1}, // the anklet
+        // under the hair: the range, then the single ids
+        {"8049", 7},
+        {"8050", 7},
+        {"8051", 7},
+        {"8052", 7},
+        {"8053", 7},
+        {"8054", 7},
+        {"8055", 7},
+        {"8056", 7},
+        {"8057", 7},
+        {"8058", 7},
+        {"8001", 7},
+        {"8002", 7},
+        {"8005", 7},
+        {"8008", 7},
+        {"8009", 7},
+        {"8010", 7},
+        {"8011", 7},
+        {"8013", 7},
+        {"8015", 7},
+        {"8017", 7},
+        {"8019", 7},
+        {"8020", 7},
+        {"8021", 7},
+        {"8024", 7},
+        {"8026", 7},
+        // behind everything
+        {"8023", -10},
+        {"8027", -10},
+        // in front of everything
+        {"8059", 11},
+        {"8061", 11},
+        {"8062", 11},
+        {"8063", 11},
+        {"8064", 11},
+        {"8065", 11},
+        {"8066", 11},
+        {"8068", 11},
+        // in no list: next to the listed ones, and the range's neighbours
+        {"8060", 9},
+        {"8069", 9},
+        {"8003", 9},
+        {"8048", 9},
+        {"8022", 9},
+        {"8025", 9},
+        {"5039", 10}, // the high bottom
+        {"5005", 2},
+        {"5008", 2}, // low bottoms
+        {"5001", 4},
+        {"5004", 4}, // other bottoms
     };
     for (const Case& c : cases) {
         engine::RefPtr<MainLayer> fresh = MainLayer::create();
@@ -240,14 +287,17 @@ TEST_F(Dressing, TheNextItemOfACategoryTakesItsOwnDepthAgain)
 
 TEST_F(Dressing, TwoPartItemsPutTheirSecondPictureBehindTheBody)
 {
-    const std::pair<const char*, int> cases[] = {{"3004", -7}, {"7005", -3}, {"8002", -9}, {"2005", -6}};
+    const std::pair<std::string, int> cases[] = {{itemWithParts(ClothesTagCoat, 2), -7},
+                                                 {itemWithParts(ClothesTagShoes, 2), -3},
+                                                 {itemWithParts(ClothesTagAccessory, 2), -9},
+                                                 {itemWithParts(ClothesTagDress, 2), -6}};
     for (const auto& [id, z] : cases) {
         const int tag = id[0] - '0';
         wear(main(), id);
         engine::Sprite* second = main()->getSecondPart(tag);
         EXPECT_TRUE(sprite(tag)->isVisible()) << id;
         EXPECT_TRUE(second->isVisible()) << id;
-        EXPECT_EQ(second->imageName(), std::string(id) + "-2-hd.png");
+        EXPECT_EQ(second->imageName(), id + "-2-hd.png");
         EXPECT_EQ(second->getZOrder(), z) << id;
         EXPECT_EQ(second->getPosition(), sprite(tag)->getPosition()) << id;
 
@@ -256,35 +306,36 @@ TEST_F(Dressing, TwoPartItemsPutTheirSecondPictureBehindTheBody)
         EXPECT_FALSE(second->isVisible()) << id;
     }
     // A one-part item after a two-part one leaves no stale back part.
-    wear(main(), "3004");
-    wear(main(), "3001");
+    wear(main(), itemWithParts(ClothesTagCoat, 2));
+    wear(main(), itemWithParts(ClothesTagCoat, 1));
     EXPECT_FALSE(main()->getSecondPart(ClothesTagCoat)->isVisible());
 }
 
 TEST_F(Dressing, OnlyADressHasAThirdPart)
 {
-    wear(main(), "2008");
+    const std::string threeParts = itemWithParts(ClothesTagDress, 3);
+    wear(main(), threeParts);
     EXPECT_EQ(sprite(ClothesTagDress)->getZOrder(), 6);
-    EXPECT_EQ(main()->getDressThirdPart()->imageName(), "2008-3-hd.png");
+    EXPECT_EQ(main()->getDressThirdPart()->imageName(), threeParts + "-3-hd.png");
     EXPECT_EQ(main()->getDressThirdPart()->getZOrder(), -6);
     EXPECT_TRUE(main()->getDressThirdPart()->isVisible());
 
-    wear(main(), "2005"); // two parts: the third of the last dress goes
+    wear(main(), itemWithParts(ClothesTagDress, 2)); // two parts: the third of the last dress goes
     EXPECT_FALSE(main()->getDressThirdPart()->isVisible());
     EXPECT_TRUE(main()->getSecondPart(ClothesTagDress)->isVisible());
 
     // An item of another category described with three parts shows its first two only.
-    engine::RefPtr<engine::ValueDict> threeParts = engine::make<engine::ValueDict>();
-    threeParts->setObject(engine::ValueString::create("3"), "parts");
-    threeParts->setObject(engine::ValueString::create("338,236"), "position");
+    engine::RefPtr<engine::ValueDict> threePartCoat = engine::make<engine::ValueDict>();
+    threePartCoat->setObject(engine::ValueString::create("3"), "parts");
+    threePartCoat->setObject(engine::ValueString::create("338,236"), "position");
     ClothesCell* coat = cellFor("3004", true);
-    coat->setClothesDic(threeParts);
+    coat->setClothesDic(threePartCoat);
     main()->changeClothes(coat);
     EXPECT_TRUE(sprite(ClothesTagCoat)->isVisible());
     EXPECT_EQ(main()->getSecondPart(ClothesTagCoat)->imageName(), "3004-2-hd.png");
     EXPECT_TRUE(main()->getSecondPart(ClothesTagCoat)->isVisible());
     EXPECT_FALSE(main()->getDressThirdPart()->isVisible());
-    EXPECT_EQ(main()->getDressThirdPart()->imageName(), "2008-3-hd.png") << "untouched by the coat";
+    EXPECT_EQ(main()->getDressThirdPart()->imageName(), threeParts + "-3-hd.png") << "untouched by the coat";
 }
 
 TEST_F(Dressing, TheHairNeverComesOff)
@@ -334,6 +385,55 @@ TEST_F(Dressing, CleanClothesComesAsANotification)
     EXPECT_FALSE(sprite(ClothesTagDress)->isVisible());
     EXPECT_FALSE(main()->getDressThirdPart()->isVisible());
     EXPECT_TRUE(main()->getBaseTshirt()->isVisible());
+}
+
+// The verdict's small figure: a saved outfit stacked by its own policy, every part an item has,
+// the dressing room's single-item depths left aside.
+TEST_F(Dressing, ASmallFigureStacksASavedOutfitByItsOwnPolicy)
+{
+    constexpr float kPanelHeight = 960;
+    const std::string dress = itemWithParts(ClothesTagDress, 3);
+    engine::RefPtr<engine::ValueDict> outfit = engine::make<engine::ValueDict>();
+    const std::pair<const char*, std::string> worn[] = {
+        {"toufa", "1055"}, {"lianyiqun", dress}, {"xiazhuang", "5039"}, {"shipin", "8067"}, {"wazi", "6999"},
+    };
+    for (const auto& [category, id] : worn) {
+        outfit->setObject(engine::ValueString::create(id), category);
+    }
+    engine::LogCapture log;
+    engine::RefPtr<GirlFigure> figure =
+        GirlFigure::createWithOutfit(outfit, OutfitRules::Stacking::SmallFigure, kPanelHeight);
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(log.count("left out"), 1u) << "the socks the catalogue lacks";
+
+    // In drawing order (depth, then arrival), each picture unscaled: the container is scaled.
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"1055-2-hd.png", -8}, {dress + "-2-hd.png", -6}, {dress + "-3-hd.png", -6}, {"D_lanlan-hd.png", 0},
+        {"5039-hd.png", 2},    {dress + "-1-hd.png", 6},  {"1055-1-hd.png", 8},      {"8067-hd.png", 9},
+    };
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const auto& child : figure->getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        ASSERT_TRUE(sprite);
+        drawn.emplace_back(sprite->imageName(), sprite->getZOrder());
+        EXPECT_FLOAT_EQ(sprite->getScale(), 1) << sprite->imageName();
+        EXPECT_TRUE(sprite->isVisible()) << sprite->imageName();
+    }
+    EXPECT_EQ(drawn, expected);
+
+    // The body hangs by its top-left corner at (121, ph - 121), the clothes by their top-right
+    // corners at the catalogue's position, measured from the top of the container's picture.
+    const ClothesEntry hair = *ClothesEntry::find("1055", "TEST");
+    for (const auto& child : figure->getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite->imageName() == "D_lanlan-hd.png") {
+            EXPECT_EQ(sprite->getPosition(), engine::Vec2(121, kPanelHeight - 121));
+            EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(0, 1));
+        } else if (sprite->imageName().rfind("1055-", 0) == 0) {
+            EXPECT_EQ(sprite->getPosition(), engine::Vec2(hair.position.x, kPanelHeight - hair.position.y));
+            EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(1, 1));
+        }
+    }
 }
 
 TEST(OutfitEquality, SameItemsInAnyOrderAreEqualAndEmptyEqualsNothing)

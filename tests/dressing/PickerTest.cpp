@@ -103,6 +103,9 @@ protected:
         const engine::Vec2 hidden = main_->pickerHiddenOffset();
         const engine::Vec2 shown(0, 0);
         EXPECT_EQ(main_->isPickerOpen(), state != PickerState::Closed);
+        EXPECT_EQ(main_->getPickerState(), state == PickerState::Closed         ? ClothesPicker::State::Closed
+                                           : state == PickerState::CategoryMenu ? ClothesPicker::State::Categories
+                                                                                : ClothesPicker::State::Items);
         EXPECT_EQ(main_->getButtonLayer()->isVisible(), state == PickerState::Closed);
         EXPECT_EQ(categories()->isVisible(), state == PickerState::CategoryMenu);
         EXPECT_EQ(categories()->getPosition(), state == PickerState::CategoryMenu ? shown : hidden);
@@ -150,6 +153,25 @@ TEST_F(Picker, OpensOnTheCategoriesListsACategoryAndGoesBackStepByStep)
     tapNode(categories()->getCloseMenu()->getChildren().front());
     runSeconds(0.6);
     expectState(PickerState::Closed);
+}
+
+TEST_F(Picker, ReopenedWhileItSlidesOutItKeepsItsListAndIsOpen)
+{
+    pressChangeClothes();
+    ChangeClothesLayerDown* first = list();
+    tapNode(categories()->getCloseMenu()->getChildren().front());
+    runSeconds(0.2); // halfway out
+    EXPECT_EQ(main()->getPickerState(), ClothesPicker::State::Closing);
+    EXPECT_FALSE(main()->isPickerOpen());
+    EXPECT_EQ(list(), first) << "dropped only once it is out";
+
+    pressChangeClothes(); // while the old slide still runs to its end
+    expectState(PickerState::CategoryMenu);
+    EXPECT_EQ(list(), first) << "the list still there serves again";
+    runSeconds(1);
+    expectState(PickerState::CategoryMenu);
+    chooseCategory(ClothesTagTop);
+    expectState(PickerState::ItemList);
 }
 
 TEST_F(Picker, ATouchOnTheListItselfDoesNotGoBack)

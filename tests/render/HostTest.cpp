@@ -12,9 +12,17 @@ namespace {
 class RecordingHost : public HostServices {
 public:
     explicit RecordingHost(std::vector<std::string>& calls) : calls_(calls) {}
-    void callMethod(const std::string& command) override { calls_.push_back("call " + command); }
-    std::string getParam(const std::string& name) override { return name == "JFQ" ? "0,0,0,0" : ""; }
-    void shareWithJpg(const std::string& path) override { calls_.push_back("share " + path); }
+    bool callMethod(const std::string& command) override
+    {
+        calls_.push_back("call " + command);
+        return true;
+    }
+    std::optional<std::string> getParam(const std::string& name) override { return name == "JFQ" ? "0,0,0,0" : ""; }
+    bool shareWithJpg(const std::string& path) override
+    {
+        calls_.push_back("share " + path);
+        return true;
+    }
 
 private:
     std::vector<std::string>& calls_;

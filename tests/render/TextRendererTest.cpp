@@ -113,7 +113,8 @@ TEST_F(TextTest, AlphabeticWordsMoveDownWhole)
     ASSERT_GE(lines.size(), 2u);
     std::string joined;
     for (const std::string& line : lines) {
-        EXPECT_EQ(line.find(' '), line.empty() || line.front() != ' ' ? line.find(' ') : 0u);
+        ASSERT_FALSE(line.empty()) << "an empty line in the middle of a paragraph";
+        EXPECT_NE(line.front(), ' ') << "a line starts with a blank: \"" << line << "\"";
         EXPECT_NE(line.back(), ' ');
         joined += (joined.empty() ? "" : " ") + line;
     }

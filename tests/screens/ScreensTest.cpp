@@ -5,6 +5,7 @@
 // they explain).
 #include "content/gen/common/Manifest.h"
 #include "content/gen/common/Output.h"
+#include "content/gen/screens/DesktopArt.h"
 #include "content/gen/screens/HelpOverlays.h"
 #include "content/gen/screens/Layout.h"
 #include "content/gen/screens/Screens.h"
@@ -95,13 +96,22 @@ TEST_F(ScreensProgram, EveryPictureHasTheSizeOfTheTable)
     for (const std::string& name : written_) {
         if (!name.ends_with(".png") || name == "iphone5Add.png")
             continue;
-        const auto size = pictureSize(name);
+        // The desktop program's own pictures are not the game's: they have sizes of their own.
+        std::optional<PictureSize> size = pictureSize(name);
+        if (name == kDesktopBanner)
+            size = PictureSize{kDesktopBanner, kBannerWidth, kBannerHeight, ""};
+        for (int side : kIconSizes)
+            if (name == iconName(side))
+                size = PictureSize{name.c_str(), side, side, ""};
         ASSERT_TRUE(size) << name << " was written but has no size";
         const Png png(first(name));
         ASSERT_TRUE(png.ok()) << name;
         EXPECT_EQ(png.width(), size->width) << name;
         EXPECT_EQ(png.height(), size->height) << name;
     }
+    EXPECT_TRUE(written_.count(kDesktopBanner));
+    for (int side : kIconSizes)
+        EXPECT_TRUE(written_.count(iconName(side))) << side;
     for (const char* jpeg : {"B_biaotijiemian-hd.jpg", "i5_B_biaotijiemian-hd.jpg"}) {
         const std::string bytes = readFile(first(jpeg));
         ASSERT_GT(bytes.size(), 4u) << jpeg;

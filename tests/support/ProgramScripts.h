@@ -96,7 +96,8 @@ protected:
         }
     }
 
-    // Runs `program` headless on a copy of `script` with the test's data folder and `options`.
+    // Runs `program` headless on a copy of `script` at the base phone's size with the test's data
+    // folder and `options`.
     ProgramRun runScript(const std::string& program, const std::filesystem::path& script, const std::string& options)
     {
         std::string text = readFile(script);
@@ -107,9 +108,10 @@ protected:
         std::ofstream(copy) << text;
         const std::filesystem::path out = dir_ / "stdout.txt";
         const std::filesystem::path err = dir_ / "stderr.txt";
-        const std::string command = "'" + program + "' --headless --data-dir '" + (dir_ / "data").string() + "' " +
-                                    options + " --script '" + copy.string() + "' >'" + out.string() + "' 2>'" +
-                                    err.string() + "' </dev/null";
+        // The scripts tap the base phone's points; an option of the test's own may choose another size.
+        const std::string command = "'" + program + "' --headless --size 640x960 --data-dir '" +
+                                    (dir_ / "data").string() + "' " + options + " --script '" + copy.string() + "' >'" +
+                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
         const int raw = std::system(command.c_str());
         ProgramRun run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

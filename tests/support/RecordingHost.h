@@ -17,14 +17,22 @@ public:
         : params_(params), calls_(calls)
     {}
 
-    void callMethod(const std::string& command) override { calls_.push_back("callMethod " + command); }
-    std::string getParam(const std::string& name) override
+    bool callMethod(const std::string& command) override
+    {
+        calls_.push_back("callMethod " + command);
+        return true;
+    }
+    std::optional<std::string> getParam(const std::string& name) override
     {
         calls_.push_back("getParam " + name);
         const auto found = params_.find(name);
         return found == params_.end() ? std::string() : found->second;
     }
-    void shareWithJpg(const std::string& path) override { calls_.push_back("shareWithJpg " + path); }
+    bool shareWithJpg(const std::string& path) override
+    {
+        calls_.push_back("shareWithJpg " + path);
+        return true;
+    }
 
 private:
     const std::map<std::string, std::string>& params_;

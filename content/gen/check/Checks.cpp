@@ -5,6 +5,7 @@
 #include "platform/base/ValueDict.h"
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistReader.h"
+#include "dressing/ClothesPictures.h"
 
 #include <cairo.h>
 #include <cstdio>
@@ -195,7 +196,7 @@ std::vector<std::string> wornPictures(const ClothesItem& item)
 
 std::string cardPicture(const ClothesItem& item)
 {
-    if (tables::contains(tables::kCardPictureIds, std::stoi(item.id))) {
+    if (ClothesPictures::hasOwnCardPicture(item.id)) {
         return "D" + item.id + "-hd.png";
     }
     return item.parts == 1 ? item.id + "-hd.png" : item.id + "quan-hd.png";
@@ -270,8 +271,7 @@ void Checker::checkClothes()
 
         // Where the game draws the pictures: the catalogue's entry, or the content update's
         // fixed fields for the T-shirts it adds.
-        const engine::ValueDict* category =
-            catalogue.dict->dictForKey(std::string(tables::kCategoryIds[static_cast<std::size_t>(item.category)]));
+        const engine::ValueDict* category = catalogue.dict->dictForKey(ClothesCategory::idOfTag(item.category));
         const engine::ValueDict* entry = category ? category->dictForKey(item.id) : nullptr;
         std::optional<std::pair<double, double>> position, cardPosition;
         double scale = 1.0;
@@ -313,7 +313,7 @@ void Checker::checkClothes()
         if (const auto size = assets_.size(card); size && assets_.size("W_yifushuoming-hd.png")) {
             const auto frame = *assets_.size("W_yifushuoming-hd.png");
             const double w = size->width * scale, h = size->height * scale;
-            const bool fromBottom = tables::contains(tables::kBottomAnchorIds, std::stoi(item.id));
+            const bool fromBottom = ClothesPictures::hangsFromBottomOnCard(item.id);
             const double right = cardPosition->first;
             const double top = fromBottom ? cardPosition->second - h : cardPosition->second;
             if (right - w < kCardRight - frame.width || right > kCardTextLeft || top < kCardTop ||

@@ -6,6 +6,7 @@
 // eyes and the base T-shirt. Pure drawing functions; any thread.
 #include "content/gen/clothes/Ink.h"
 #include "content/gen/common/GameTables.h"
+#include "dressing/OutfitRules.h"
 
 #include <string>
 #include <vector>
@@ -16,11 +17,11 @@ using ink::P;
 using ink::Path;
 
 // Places the game itself fixes.
-inline constexpr int kBodyLeft = 121, kBodyTop = 121;              // "D_lanlan-hd.png", top-left
-inline constexpr int kClosedEyesRight = 290, kClosedEyesTop = 175; // "biyan-hd.png", top-right
-inline constexpr int kBaseTeeRight = 338, kBaseTeeTop = 242;       // "jichuchangT-hd.png"
+inline constexpr int kBodyLeft = OutfitRules::kBodyAt.x, kBodyTop = OutfitRules::kBodyAt.y; // top-left
+inline constexpr int kClosedEyesRight = OutfitRules::kClosedEyesAt.x, kClosedEyesTop = OutfitRules::kClosedEyesAt.y;
+inline constexpr int kBaseTeeRight = OutfitRules::kBaseTshirtAt.x, kBaseTeeTop = OutfitRules::kBaseTshirtAt.y;
 inline constexpr int kGiftTeeRight = tables::kGiftTshirtX, kGiftTeeTop = tables::kGiftTshirtY; // 4201..4212
-inline constexpr int kDefaultHairRight = 386, kDefaultHairTop = 94;                            // hair 1055, both parts
+inline constexpr int kDefaultHairRight = OutfitRules::kDefaultHairAt.x, kDefaultHairTop = OutfitRules::kDefaultHairAt.y;
 
 // The centre line and the landmarks every garment is measured from.
 inline constexpr double kCx = 245;

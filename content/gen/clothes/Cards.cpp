@@ -1,6 +1,7 @@
 #include "content/gen/clothes/Cards.h"
 
 #include "content/gen/common/GameTables.h"
+#include "dressing/ClothesPictures.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,13 +14,6 @@ using body::kCx;
 using body::sx;
 
 namespace {
-
-int idNumber(const std::string& id)
-{
-    int n = 0;
-    std::from_chars(id.data(), id.data() + id.size(), n);
-    return n;
-}
 
 Box grown(const Box& b, int margin)
 {
@@ -106,12 +100,12 @@ void wigStand(cairo_t* cr)
 
 bool hasOwnCardPicture(const std::string& id)
 {
-    return tables::contains(tables::kCardPictureIds, idNumber(id));
+    return ClothesPictures::hasOwnCardPicture(id);
 }
 
 bool hangsFromBottom(const std::string& id)
 {
-    return tables::contains(tables::kBottomAnchorIds, idNumber(id));
+    return ClothesPictures::hangsFromBottomOnCard(id);
 }
 
 Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)

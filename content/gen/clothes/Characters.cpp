@@ -7,6 +7,7 @@
 #include "content/gen/clothes/Clothes.h"
 #include "content/gen/clothes/Figure.h"
 #include "content/gen/common/SheetWriter.h"
+#include "dressing/ClothesCategory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,10 @@ bool speakerOf(const std::string& name, Speaker& who)
 
 ClothesItem heroineHair(const Manifest& manifest)
 {
-    if (const ClothesItem* own = manifest.find(std::string(tables::kDefaultHair))) {
+    if (const ClothesItem* own = manifest.find(ClothesCategory::kDefaultHair)) {
         return *own;
     }
-    return figure::makeItem(std::string(tables::kDefaultHair), "hair.long", 2, "#7a5040", "#5a3a30");
+    return figure::makeItem(ClothesCategory::kDefaultHair, "hair.long", 2, "#7a5040", "#5a3a30");
 }
 
 figure::Figure character(Speaker who, const Manifest& manifest, int expression)

@@ -5,6 +5,7 @@
 #include "content/gen/clothes/Render.h"
 #include "content/gen/common/GameTables.h"
 #include "content/gen/common/SheetWriter.h"
+#include "dressing/ClothesPictures.h"
 
 #include <algorithm>
 #include <atomic>
@@ -70,7 +71,7 @@ void drawItem(const ClothesItem& item, Output& out, ItemResult& result)
 {
     const render::WornArt worn = render::renderWorn(item);
     for (int i = 0; i < item.parts; ++i) {
-        out.writePng(render::wornName(item.id, item.parts, i + 1), worn.pictures[i].get());
+        out.writePng(ClothesPictures::worn(item.id, item.parts, int(i) + 1), worn.pictures[i].get());
     }
     ItemPlacement& p = result.placement;
     p.x = worn.right;

@@ -1,7 +1,7 @@
 #include "content/gen/clothes/Figure.h"
 
-#include "content/gen/clothes/Preview.h"
 #include "content/gen/clothes/Render.h"
+#include "dressing/OutfitRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,12 +58,12 @@ Surface drawFigure(const Figure& f, const Box& box, double scale, double weight)
     }
     bool covered = false;
     for (const ClothesItem& item : f.clothes) {
-        covered = covered || (item.category >= 2 && item.category <= 5);
+        covered = covered || OutfitRules::isMainGarment(item.category);
         std::vector<Surface> parts = render::drawParts(item, box, scale, weight);
         for (size_t i = 0; i < parts.size(); ++i) {
             const int part = static_cast<int>(i) + 1;
-            layers.push_back(
-                {preview::depthOf(item.id, item.category, part), item.category * 10 + part, std::move(parts[i])});
+            layers.push_back({OutfitRules::depthOf(OutfitRules::Stacking::DressingRoom, item.category, item.id, part),
+                              OutfitRules::arrivalOf(item.category, part), std::move(parts[i])});
         }
     }
     if (f.baseTee && !covered) {

@@ -1,16 +1,13 @@
 #pragma once
-// Preview: the girl dressed as the dressing room stacks her sprites (body, closed eyes, base
-// T-shirt, every worn part at its category's depth, the accessories and bottoms that the game
-// moves to depths of their own). Used to look at outfits and by the tests that check that
+// Preview: the girl dressed as the dressing room stacks her sprites, by the game's own rules
+// (dressing/OutfitRules.h): body, closed eyes, base T-shirt, every worn part at its depth, in the
+// order the dressing room adds them. Used to look at outfits and by the tests that check that
 // garments land on the body; never shipped as an asset.
 #include "content/gen/clothes/Render.h"
 
 #include <vector>
 
 namespace content::preview {
-
-// Depth of part `part` (1 .. 3) of the item, as the dressing room orders its sprites.
-int depthOf(const std::string& id, int category, int part);
 
 struct BodyArt {
     cairo_surface_t* body = nullptr;       // "D_lanlan-hd.png", top-left at (121, 121)

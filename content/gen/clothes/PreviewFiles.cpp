@@ -3,6 +3,7 @@
 #include "content/gen/clothes/Preview.h"
 #include "content/gen/common/Output.h"
 #include "content/gen/common/Placements.h"
+#include "dressing/ClothesPictures.h"
 
 #include <fstream>
 #include <sstream>
@@ -47,12 +48,12 @@ render::WornArt loadItem(const std::string& dir, const std::string& id, const Pl
     art.category = id.empty() ? 0 : id[0] - '0';
     art.right = where->second.x;
     art.top = where->second.y;
-    const std::string single = dir + "/" + render::wornName(id, 1, 1);
+    const std::string single = dir + "/" + ClothesPictures::worn(id, 1, 1);
     if (exists(single)) {
         art.pictures.push_back(load(single));
     } else {
         for (int part = 1; part <= 3; ++part) {
-            const std::string path = dir + "/" + render::wornName(id, 3, part);
+            const std::string path = dir + "/" + ClothesPictures::worn(id, 3, part);
             if (!exists(path)) {
                 break;
             }

@@ -1,6 +1,7 @@
 #include "content/gen/clothes/Render.h"
 
 #include "content/gen/clothes/Body.h"
+#include "dressing/ClothesCategory.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,7 +13,7 @@ using namespace ink;
 
 std::optional<std::pair<int, int>> fixedCorner(const std::string& id)
 {
-    if (id == tables::kDefaultHair) {
+    if (id == ClothesCategory::kDefaultHair) {
         return std::make_pair(body::kDefaultHairRight, body::kDefaultHairTop);
     }
     const int n = std::atoi(id.c_str());
@@ -20,14 +21,6 @@ std::optional<std::pair<int, int>> fixedCorner(const std::string& id)
         return std::make_pair(body::kGiftTeeRight, body::kGiftTeeTop);
     }
     return std::nullopt;
-}
-
-std::string wornName(const std::string& id, int parts, int part)
-{
-    if (parts <= 1) {
-        return id + "-hd.png";
-    }
-    return id + "-" + std::to_string(part) + "-hd.png";
 }
 
 namespace {

@@ -43,7 +43,4 @@ ink::Surface compose(const std::vector<ink::Surface>& parts, const ink::Box& box
 ink::Surface drawScaled(const ClothesItem& item, const ink::Box& box, double scale, double weight,
                         Head head = Head::None);
 
-// File names of the worn pictures: "ID-hd.png", or "ID-1-hd.png" ... by parts.
-std::string wornName(const std::string& id, int parts, int part);
-
 } // namespace content::render

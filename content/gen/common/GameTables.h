@@ -1,40 +1,14 @@
 #pragma once
-// GameTables: the ids, places and numbers the game's own code fixes and the content must agree
-// with, gathered in one place for the generator and its checks: the depth lists of the outfit,
-// the description card's picture lists, the diary's awards and outfit sets, the gift T-shirts,
-// the heroine's fixed points and the scoring rules at their mean values. Header only, constants.
+// GameTables: the ids, places and numbers the game fixes and the content must agree with that
+// the game's code does not hold yet, gathered in one place for the generator and its checks: the
+// diary's awards and outfit sets, the gift T-shirts, the task table's limits and the scoring
+// rules at their mean values. The categories, the outfit's stacking and the names of an item's
+// pictures are the game's own headers (dressing/ClothesCategory.h, OutfitRules.h,
+// ClothesPictures.h). Header only, constants.
 #include <array>
 #include <string_view>
 
 namespace content::tables {
-
-// Category tag (1 .. 8) to the catalogue's category id; index 0 is unused.
-inline constexpr std::array<std::string_view, 9> kCategoryIds = {
-    "", "toufa", "lianyiqun", "waitao", "shangyin", "xiazhuang", "wazi", "xiezi", "shipin"};
-
-// The hair the girl starts in and that the game draws before anything is picked.
-inline constexpr std::string_view kDefaultHair = "1055";
-
-// Accessory depths by id (the outfit's stacking): drawn under the hair, in front of
-// everything, behind everything, and the anklet between the socks and the shoes.
-inline constexpr int kUnderHairRangeFirst = 8049;
-inline constexpr int kUnderHairRangeLast = 8058;
-inline constexpr std::array<int, 15> kUnderHairIds = {8001, 8002, 8005, 8008, 8009, 8010, 8011, 8013,
-                                                      8015, 8017, 8019, 8020, 8021, 8024, 8026};
-inline constexpr std::array<int, 2> kBehindEverythingIds = {8023, 8027};
-inline constexpr std::array<int, 8> kFrontOfEverythingIds = {8059, 8061, 8062, 8063, 8064, 8065, 8066, 8068};
-inline constexpr int kAnkletId = 8067;
-// Bottom depths by id: tucked in behind the shoes, and the one drawn in front of the hair.
-inline constexpr std::array<int, 2> kLowBottomIds = {5005, 5008};
-inline constexpr int kHighBottomId = 5039;
-
-// The description card: items whose card picture is a drawing of its own ("DID-hd.png"), and
-// items whose picture hangs from its lower edge.
-inline constexpr std::array<int, 48> kCardPictureIds = {
-    1029, 1030, 1034, 1036, 1039, 1041, 1042, 1043, 1045, 1049, 2009, 2010, 2041, 3001, 3004, 3005,
-    3006, 3011, 3013, 3014, 3015, 4002, 6016, 7004, 7012, 7015, 7016, 7017, 7019, 7020, 7021, 7022,
-    7024, 7030, 7031, 7038, 7039, 7040, 7043, 7047, 7050, 7052, 7053, 7054, 8023, 8027, 8032, 8040};
-inline constexpr std::array<int, 6> kBottomAnchorIds = {6103, 7100, 7101, 7102, 7103, 7104};
 
 // The diary's clothes awards, by entry (9 .. 21); 0 ends a short list.
 struct DiaryAward {

@@ -1,6 +1,7 @@
 #include "content/gen/common/Manifest.h"
 
 #include "content/gen/common/GameTables.h"
+#include "dressing/ClothesPictures.h"
 
 #include <algorithm>
 #include <array>
@@ -178,12 +179,6 @@ const std::set<std::string> kPatterns = {"dots", "stripes", "checks", "flowers",
 const std::set<std::string> kMotifs = {"robot", "goat", "cat",  "chick",  "globe", "football",
                                        "hero",  "fawn", "bear", "kitten", "heart", "photo"};
 
-bool isUnderHair(int id)
-{
-    return (id >= tables::kUnderHairRangeFirst && id <= tables::kUnderHairRangeLast) ||
-           tables::contains(tables::kUnderHairIds, id);
-}
-
 // The accessory depths are fixed by id, so only some shapes look right at a given id (the notes
 // at the end of shapes.txt); the same for the bottoms drawn at depths of their own.
 void checkShapeAtDepth(const ClothesItem& item, const Where& where)
@@ -193,24 +188,24 @@ void checkShapeAtDepth(const ClothesItem& item, const Where& where)
     if (item.category == 8) {
         const bool wings = shape == "acc.wings";
         const bool anklet = shape == "acc.anklet";
-        if (tables::contains(tables::kBehindEverythingIds, id) != wings) {
+        if (OutfitRules::listed(OutfitRules::kBehindEverythingIds, id) != wings) {
             where.fail(wings ? "acc.wings is drawn behind everything: only ids 8023 and 8027 may take it"
                              : "ids 8023 and 8027 are drawn behind everything: their shape must be acc.wings");
         }
-        if ((id == tables::kAnkletId) != anklet) {
+        if ((id == OutfitRules::kAnkletId) != anklet) {
             where.fail(anklet ? "acc.anklet is drawn between the socks and the shoes: only id 8067 may take it"
                               : "id 8067 is drawn between the socks and the shoes: its shape must be acc.anklet");
         }
         static const std::set<std::string> underHair = {"acc.necklace", "acc.scarf", "acc.earrings", "acc.bracelet",
                                                         "acc.bag"};
         static const std::set<std::string> inFront = {"acc.hat", "acc.crown", "acc.headband", "acc.glasses"};
-        if (isUnderHair(id) && !underHair.count(shape)) {
+        if (OutfitRules::isUnderHair(id) && !underHair.count(shape)) {
             where.fail("id " + item.id +
                        " is drawn under the hair: its shape must be a necklace, scarf, "
                        "earrings, bracelet or bag, not " +
                        shape);
         }
-        if (tables::contains(tables::kFrontOfEverythingIds, id) && !inFront.count(shape)) {
+        if (OutfitRules::listed(OutfitRules::kInFrontOfEverythingIds, id) && !inFront.count(shape)) {
             where.fail("id " + item.id +
                        " is drawn in front of everything: its shape must be a hat, crown, "
                        "headband or glasses, not " +
@@ -218,16 +213,17 @@ void checkShapeAtDepth(const ClothesItem& item, const Where& where)
         }
     }
     if (item.category == 5) {
-        if (id == tables::kHighBottomId && shape != "bottom.overall") {
+        if (id == OutfitRules::kHighBottomId && shape != "bottom.overall") {
             where.fail("id 5039 is drawn in front of the hair: its shape must be bottom.overall");
         }
         // Elsewhere a bottom lies under the top, which would hide the straps and the bib: the
         // overall skirt would look like a plain skirt.
-        if (id != tables::kHighBottomId && shape == "bottom.overall") {
+        if (id != OutfitRules::kHighBottomId && shape == "bottom.overall") {
             where.fail("bottom.overall shows its straps only at id 5039 (in front of the hair); id " + item.id +
                        " lies under the top");
         }
-        if (tables::contains(tables::kLowBottomIds, id) && shape != "bottom.jeans" && shape != "bottom.trousers") {
+        if (OutfitRules::listed(OutfitRules::kLowBottomIds, id) && shape != "bottom.jeans" &&
+            shape != "bottom.trousers") {
             where.fail("id " + item.id +
                        " is tucked in behind the shoes: its shape must be bottom.jeans or "
                        "bottom.trousers");
@@ -665,19 +661,19 @@ std::vector<std::string> checkGameIds(const Manifest& manifest)
             need(id, why);
         }
     };
-    need(std::stoi(std::string(tables::kDefaultHair)), "the hair the girl starts in");
-    needAll(tables::kUnderHairIds, "an accessory drawn under the hair");
-    for (int id = tables::kUnderHairRangeFirst; id <= tables::kUnderHairRangeLast; ++id) {
+    need(OutfitRules::itemNumber(ClothesCategory::kDefaultHair), "the hair the girl starts in");
+    needAll(OutfitRules::kUnderHairIds, "an accessory drawn under the hair");
+    for (int id = OutfitRules::kUnderHairRangeFirst; id <= OutfitRules::kUnderHairRangeLast; ++id) {
         need(id, "an accessory drawn under the hair");
     }
-    needAll(tables::kFrontOfEverythingIds, "an accessory drawn in front of everything");
-    needAll(tables::kBehindEverythingIds, "an accessory drawn behind everything");
-    need(tables::kAnkletId, "the anklet between the socks and the shoes");
+    needAll(OutfitRules::kInFrontOfEverythingIds, "an accessory drawn in front of everything");
+    needAll(OutfitRules::kBehindEverythingIds, "an accessory drawn behind everything");
+    need(OutfitRules::kAnkletId, "the anklet between the socks and the shoes");
     needAll(std::array{8060, 8069}, "an accessory the outfit names at the usual depth");
-    needAll(tables::kLowBottomIds, "a bottom tucked in behind the shoes");
-    need(tables::kHighBottomId, "the bottom drawn in front of the hair");
-    needAll(tables::kCardPictureIds, "a card picture of its own");
-    needAll(tables::kBottomAnchorIds, "hung from its lower edge on the card");
+    needAll(OutfitRules::kLowBottomIds, "a bottom tucked in behind the shoes");
+    need(OutfitRules::kHighBottomId, "the bottom drawn in front of the hair");
+    needAll(ClothesPictures::kCardPictureIds, "a card picture of its own");
+    needAll(ClothesPictures::kBottomAnchorIds, "hung from its lower edge on the card");
     needAll(tables::kOutfitSet20, "an item of the diary's first outfit set");
     needAll(tables::kOutfitSet21, "an item of the diary's second outfit set");
     for (const tables::DiaryAward& diary : tables::kDiaryAwards) {

@@ -5,6 +5,7 @@
 #include "platform/base/ValueArray.h"
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistWriter.h"
+#include "dressing/OutfitRules.h"
 
 #include <cstdio>
 
@@ -130,9 +131,10 @@ std::vector<std::string> checkPlacements(const Manifest& manifest, const Placeme
                                point(p.cardX, p.cardY) + " scale " + formatScale(p.cardScale) +
                                "; the content update gives it 331,229, card 289,360, scale 1.0");
         }
-        if (item.id == tables::kDefaultHair && (p.x != 386 || p.y != 94)) {
-            problems.push_back("hair 1055 is placed at " + point(p.x, p.y) +
-                               "; the game draws it at 386,94 before anything is picked");
+        const OutfitRules::DesignPoint hair = OutfitRules::kDefaultHairAt;
+        if (item.id == ClothesCategory::kDefaultHair && (p.x != hair.x || p.y != hair.y)) {
+            problems.push_back("hair " + item.id + " is placed at " + point(p.x, p.y) + "; the game draws it at " +
+                               point(hair.x, hair.y) + " before anything is picked");
         }
     }
     return problems;
@@ -160,7 +162,7 @@ DictPtr buildCatalogue(const Manifest& manifest, const Placements& placements)
             set(*entry, "requirement", "");
             items->setObject(entry, item.id);
         }
-        catalogue->setObject(items, std::string(tables::kCategoryIds[static_cast<std::size_t>(category)]));
+        catalogue->setObject(items, ClothesCategory::idOfTag(category));
     }
     return catalogue;
 }

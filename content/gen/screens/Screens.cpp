@@ -1,5 +1,6 @@
 #include "content/gen/screens/Screens.h"
 
+#include "content/gen/screens/DesktopArt.h"
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Sizes.h"
 
@@ -69,6 +70,7 @@ void drawScreens(const Manifest& manifest, Output& out)
         std::rethrow_exception(failure);
 
     writeFillerSheet(out);
+    writeDesktopArt(out);
 }
 
 } // namespace content

@@ -23,6 +23,8 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"B_biaotijiemian-hd.jpg", 640, 960, "title screen, centred and scaled by the layout scales: the design screen"},
     {"i5_B_biaotijiemian-hd.jpg", 640, 1136, "title screen of the tall phone, unscaled"},
     {"B_biaotixingxing-hd.png", 120, 120, "star centred at (280, 740), turning: square so it spins in place"},
+    {"B_biaotidianji-hd.png", 320, 80,
+     "call to start, shown once taps count, centred 121 points above the title picture's bottom edge"},
     {"TiloLogo.png", 582, 949,
      "maker's logo at the window centre, scaled 1.1 x (1, 0.92): 640x960 on the base phone, "
      "and the window on the tablets too, so it covers the title until it fades"},

@@ -36,8 +36,8 @@ void hangingDress(cairo_t* cr, double cx, double top, double size, int kind)
     cairo_restore(cr);
 }
 
-// The title composition on a canvas of any height: sky, clouds, a clothes line, the name, the
-// wand whose tip is where the game spins its star, and the call to start.
+// The title composition on a canvas of any height: sky, clouds, a clothes line, the name and the
+// wand whose tip is where the game spins its star.
 void title(Canvas& canvas, double starY)
 {
     cairo_t* cr = canvas.cr();
@@ -78,11 +78,16 @@ void title(Canvas& canvas, double starY)
     glow(
         cr, [&](cairo_t* c) { circle(c, 280, starY, 46); }, 40, withAlpha(ui::butter, 0.8));
     sparkles(cr, {200, starY - 80, 170, 150}, 9, 11, ui::paper, 10);
+    // The call to start is a picture of its own, which the game shows only once a tap counts.
+}
 
-    // The call to start, low on the screen.
-    const Box call = {170, h - 150, 300, 58};
+// The call to start, on its shadow: the game puts it low on the title once taps count.
+void startCall(Canvas& canvas)
+{
+    cairo_t* cr = canvas.cr();
+    const Box call = {10, 6, canvas.width() - 20.0, canvas.height() - 22.0};
     softShadow(
-        cr, [&](cairo_t* c) { roundedRect(c, call, 29); }, 0, 4, 8, ui::shadow);
+        cr, [&](cairo_t* c) { roundedRect(c, call, call.h / 2); }, 0, 4, 8, ui::shadow);
     pill(cr, call, ui::paper, "点击屏幕开始", 30);
 }
 
@@ -197,6 +202,7 @@ void addTitlePictures(PictureJobs& jobs)
                     }});
     jobs.push_back({"i5_B_biaotijiemian-hd.jpg", [](Canvas& c) { title(c, 740); }});
     jobs.push_back({"B_biaotixingxing-hd.png", star});
+    jobs.push_back({"B_biaotidianji-hd.png", startCall});
     jobs.push_back({"TiloLogo.png", makerLogo});
     jobs.push_back({"TiloLogoL.png", makerLogo});
     jobs.push_back({"Default@2x.png", launch});

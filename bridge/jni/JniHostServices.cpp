@@ -1,8 +1,6 @@
-// The phone binding of HostBinding: the static methods of the Java class
-// "com/tilo/vestiro2/LanLanAndroid", class and method looked up by name on every call, so no
-// reference to the host is held between calls. An exception thrown by the host is logged and
-// cleared; the method was found, so the command counts as sent.
-#include "bridge/HostBinding.h"
+// An exception thrown by the host is logged and cleared; the method was found, so the command
+// counts as sent.
+#include "bridge/jni/JniHostServices.h"
 
 #include "bridge/jni/JniSupport.h"
 
@@ -30,17 +28,17 @@ bool callWithText(const char* methodName, const std::string& argument)
 
 } // namespace
 
-bool HostBinding::callMethod(const std::string& command)
+bool JniHostServices::callMethod(const std::string& command)
 {
     return callWithText("callMethod", command);
 }
 
-bool HostBinding::shareWithJpg(const std::string& path)
+bool JniHostServices::shareWithJpg(const std::string& path)
 {
     return callWithText("shareWithJpg", path);
 }
 
-std::optional<std::string> HostBinding::getParam(const std::string& name)
+std::optional<std::string> JniHostServices::getParam(const std::string& name)
 {
     JniStaticMethod method;
     if (!JniSupport::getStaticMethodInfo(method, kHostClass, "getParam", kTextToText)) {
