@@ -86,7 +86,6 @@ protected:
     {
         engine::Director::shared().reset();
         engine::drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         for (const auto& entry : fs::directory_iterator(writablePath())) {
             fs::remove_all(entry.path());
@@ -99,7 +98,6 @@ protected:
     {
         engine::Director::shared().reset();
         engine::drainAutoreleasePool();
-        MainLayer::huabian = nullptr;
         DicManager::resetForTesting();
         settings().reload();
         store()->manageData();
