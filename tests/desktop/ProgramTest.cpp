@@ -224,6 +224,17 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
     EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
 }
 
+// Without a display the program says how to run it instead, and gives back all it took (the
+// sanitizer build's leak check runs at this exit too).
+TEST_F(ProgramTest, WithoutADisplayItSaysSoAndEndsCleanly)
+{
+    const ProgramRun result =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY", "--data-dir '" + (dir_ / "data").string() + "' --mute");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("vestiro: no display; to run without a window"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("LeakSanitizer"), std::string::npos) << result.err;
+}
+
 TEST_F(ProgramTest, AMissingScriptFileFails)
 {
     const ProgramRun result =
