@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 #include <variant>
 
 #include <fcntl.h>
@@ -30,28 +32,45 @@ namespace desktop {
 namespace {
 
 // What a script asks to write: a file is replaced crash-safely; something else already there (a
-// terminal, a pipe, a device such as /dev/stdout) is written into, every byte checked.
+// terminal, a pipe, a device) is written into, every byte checked. So is anything under /dev
+// and /proc: /dev/stdout may name a regular file, but replacing it would replace the link.
 bool writeOutput(const std::string& path, const std::string& bytes, std::string& error)
 {
+    const bool systemName = path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (!systemName && (!exists || S_ISREG(info.st_mode))) {
         return engine::writeFileAtomically(path, bytes, &error);
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (exists && S_ISDIR(info.st_mode)) {
         error = "it is a folder";
         return false;
     }
     // Opened without waiting: a pipe that nobody reads says so at once instead of holding the
-    // script. The writes then wait for the reader as usual.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    // script (the writes then wait for the reader as usual). Appended: standard output sent to
+    // a file holds the program's other lines before.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = errno == ENXIO ? "nothing reads from it" : std::strerror(errno);
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Our own standard output or error by another name: written through the program's own
+    // descriptor, after what it has printed so far, so that neither writes over the other.
+    int target = fd;
+    for (const auto& [stream, own] : {std::pair{stdout, STDOUT_FILENO}, std::pair{stderr, STDERR_FILENO}}) {
+        struct stat opened {
+        }, ours{};
+        if (::fstat(fd, &opened) == 0 && ::fstat(own, &ours) == 0 && opened.st_dev == ours.st_dev &&
+            opened.st_ino == ours.st_ino) {
+            std::fflush(stream);
+            target = own;
+            break;
+        }
+    }
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n = ::write(target, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) {
             continue;
         }

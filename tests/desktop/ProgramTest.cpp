@@ -212,6 +212,23 @@ TEST_F(ProgramTest, ACommandThatCannotWriteItsFileStopsWithStatusOne)
     }
 }
 
+// Standard output by its system name is written into where it is, even when it was sent to a
+// file: the name is a link that a save would replace.
+TEST_F(ProgramTest, AScriptCanWriteTheTreeToStandardOutputSentToAFile)
+{
+    std::ofstream(dir_ / "stdout-tree.txt") << "wait 0.1\necho before\ntree /proc/self/fd/1\necho after\n";
+    const ProgramRun result =
+        run("VESTIRO_TEST_SCENE=1", "--headless --data-dir '" + (dir_ / "data").string() + "' --script '" +
+                                        (dir_ / "stdout-tree.txt").string() + "'");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const auto before = result.out.find("before\n");
+    const auto tree = result.out.find("\"root\": {");
+    const auto after = result.out.find("after\n");
+    ASSERT_NE(tree, std::string::npos) << result.out;
+    EXPECT_LT(before, tree);
+    EXPECT_LT(tree, after);
+}
+
 TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
 {
     for (const char* arguments : {"--size 640", "--bogus", "--headless", "--zoom -1 --headless --script x"}) {
