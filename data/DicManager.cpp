@@ -315,7 +315,7 @@ void DicManager::reportSaveFailure(const std::string& path, const std::string& r
         return;
     }
     saveFailureTold_ = true;
-    engine::log("DATA: progress cannot be saved (%s: %s); playing on from memory", path.c_str(),
+    engine::logError("DATA: progress cannot be saved (%s: %s); playing on from memory", path.c_str(),
                 reason.c_str());
     showStatusTips(kCannotSaveMessage, true);
 }

@@ -401,7 +401,7 @@ engine::ValueDict* MainLayer::getMatchDic()
                 match_->removeObjectForKey(ClothesCategory::idOfTag(tag));
             }
         }
-        engine::log("%d", int(match_->count()));
+        engine::logDebug("%d", int(match_->count()));
     }
     return match_.get();
 }
@@ -570,7 +570,7 @@ void MainLayer::buttonClicked(engine::Ref* sender)
         return; // no such screen yet: the press only clicks, and the buttons stay usable
     }
     buttonsEnabled_ = false;
-    engine::log("scene ok!");
+    engine::logDebug("scene ok!");
     engine::Director::shared().pushScene(next);
 }
 
@@ -654,7 +654,7 @@ void MainLayer::flashFinished(engine::Node* flash)
 
 void MainLayer::showAppWall(engine::Ref*)
 {
-    engine::log("Show app wall la");
+    engine::logDebug("Show app wall la");
     if (AppWallLayer* panel = AppWallLayer::create()) {
         addChild(panel);
     }
