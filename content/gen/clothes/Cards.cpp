@@ -108,6 +108,10 @@ bool hangsFromBottom(const std::string& id)
     return ClothesPictures::hangsFromBottomOnCard(id);
 }
 
+// How much of a bag worn across the body its icon shows, from the bottom (the bag is about 60
+// high), in worn points.
+constexpr int kBagShownHeight = 110;
+
 Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
 {
     const bool hair = item.category == 1;
@@ -131,6 +135,12 @@ Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
             const int dx = whole.x0 + middle, dy = whole.y0;
             box = grown({piece.x0 + dx, piece.y0 + dy, piece.x1 + dx, piece.y1 + dy}, 4);
         }
+    }
+    // A bag worn across the body is mostly its long strap, which shrunk with it reads as a ladle:
+    // the icon shows the bag with the end of its strap.
+    if (item.shape == "acc.bag" && box.height() > 2 * kBagShownHeight) {
+        box.y0 = box.y1 - kBagShownHeight;
+        box.x0 = std::max(box.x0, box.x1 - kBagShownHeight);
     }
     const double k = std::min({largest, (kIconSize - 14.0) / box.width(), (kIconSize - 14.0) / box.height()});
     // Lines keep about 1.6 px once the item is shrunk, so small icons still read, and no more
