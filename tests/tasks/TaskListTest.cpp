@@ -199,25 +199,17 @@ TEST_F(TaskListTest, AnAppraisingTaskNotJustSubmittedGetsNoTimerOfItsOwn)
 TEST_F(TaskListTest, TheHelpComesOnceWithTheFirstPageShowingATaskBeingAppraised)
 {
     settings().setBool(SettingsKeys::kIsTaskSelectionLoaded, false);
-    const auto helpOf = [](const TaskLayer1* list) {
-        for (const auto& child : list->getChildren()) {
-            if (dynamic_cast<const HelperLayer*>(child.get())) {
-                return true;
-            }
-        }
-        return false;
-    };
     TaskLayer1* plain = showTaskList();
     ASSERT_TRUE(plain);
-    EXPECT_FALSE(helpOf(plain));
+    EXPECT_FALSE(childOf<HelperLayer>(plain));
     EXPECT_FALSE(settings().getBool(SettingsKeys::kIsTaskSelectionLoaded));
 
     store()->setTaskState(TaskStateAppraising, 3);
     TaskLayer1* first = showTaskList();
-    EXPECT_TRUE(helpOf(first));
+    EXPECT_TRUE(childOf<HelperLayer>(first));
     EXPECT_TRUE(settings().getBool(SettingsKeys::kIsTaskSelectionLoaded));
     TaskLayer1* second = showTaskList();
-    EXPECT_FALSE(helpOf(second));
+    EXPECT_FALSE(childOf<HelperLayer>(second));
 }
 
 TEST_F(TaskListTest, LockedAndAppraisingTasksIgnoreTapsAndABusyListOpensNoVerdict)
