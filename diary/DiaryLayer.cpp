@@ -310,25 +310,37 @@ void DiaryLayer::payCoins(int entry)
 
 void DiaryLayer::payClothes(int entry)
 {
-    engine::ValueArray* ids = getAwardShiPinsByIndex(entry);
     // Owned before anyone hears of them, and before the entry is marked awarded: a crash in
-    // between leaves the award to take again, which owns nothing twice.
-    for (const engine::RefPtr<engine::Ref>& item : *ids) {
-        store()->setClotheBuyed(static_cast<const engine::ValueString*>(item.get())->getString());
+    // between leaves the award to take again, which owns nothing twice. An id the catalogue
+    // lacks cannot be owned; it is neither told nor shown.
+    engine::ValueArray* ids = engine::ValueArray::create();
+    for (const engine::RefPtr<engine::Ref>& item : *getAwardShiPinsByIndex(entry)) {
+        const std::string& id = static_cast<const engine::ValueString*>(item.get())->getString();
+        store()->setClotheBuyed(id);
+        if (store()->hasClotheBuyed(id)) {
+            ids->addObject(item.get());
+        } else {
+            engine::log("DIARY: the award %s of entry %d is not in the catalogue; it is shown without its icon",
+                        id.c_str(), entry);
+        }
     }
-    engine::ValueDict* news = engine::ValueDict::create();
-    news->setObject(ids, NotificationNames::kNewClothesFileNameKey);
-    engine::NotificationCenter::shared().postNotification(NotificationNames::kNewClothes, news);
+    if (ids->count() > 0) {
+        engine::ValueDict* news = engine::ValueDict::create();
+        news->setObject(ids, NotificationNames::kNewClothesFileNameKey);
+        engine::NotificationCenter::shared().postNotification(NotificationNames::kNewClothes, news);
+    }
 
     std::size_t k = 0;
-    for (const engine::RefPtr<engine::Ref>& item : *ids) {
-        const std::string& id = static_cast<const engine::ValueString*>(item.get())->getString();
+    for (const engine::RefPtr<engine::Ref>& item : *getAwardShiPinsByIndex(entry)) {
         const Placement::Picture& place = DiaryLayout::kAwardIcons[k++];
-        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(
-            StringWithFormat(DiaryLayout::kIconFrameFormat, id.c_str()));
-        if (!icon) {
-            engine::log("DIARY: the award %s has no icon; it is shown without one", id.c_str());
+        if (!containsString(ids, static_cast<engine::ValueString*>(item.get()))) {
             continue;
+        }
+        const std::string& id = static_cast<const engine::ValueString*>(item.get())->getString();
+        engine::Sprite* icon =
+            engine::Sprite::createWithSpriteFrameName(StringWithFormat(DiaryLayout::kIconFrameFormat, id.c_str()));
+        if (!icon) {
+            continue; // the cache said which frame is missing
         }
         icon->setAnchorPoint(ScreenKit::anchorOf(place.anchor));
         icon->setPosition(ScreenKit::positionOf(place, layout_));
