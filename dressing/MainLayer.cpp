@@ -35,11 +35,13 @@
 #include "platform/base/Random.h"
 #include "platform/base/ValueArray.h"
 #include "platform/director/Director.h"
+#include "platform/director/TransitionCrossFade.h"
 #include "platform/io/FileUtils.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/MenuItemImage.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/store/SettingsStore.h"
+#include "tasks/TaskLayer1.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +56,7 @@ constexpr std::uint8_t kPressedOpacity = 128; // the pressed look of the two hos
 
 // Sounds.
 constexpr const char* kClickSound = "anjianyin.wav";
+constexpr float kPushFadeSeconds = 0.3f; // the screens the buttons push cross-fade in
 constexpr const char* kSlideSound = "huadongyin.wav";
 constexpr const char* kCameraSound = "camera_click.wav";
 constexpr const char* kWardrobeSoundFormat = "buy%d.mp3";
@@ -399,7 +402,7 @@ engine::ValueDict* MainLayer::getMatchDic()
                 match_->removeObjectForKey(ClothesCategory::idOfTag(tag));
             }
         }
-        engine::log("%d", int(match_->count()));
+        engine::logDebug("%d", int(match_->count()));
     }
     return match_.get();
 }
@@ -553,9 +556,7 @@ void MainLayer::buttonClicked(engine::Ref* sender)
     const auto* button = dynamic_cast<const engine::Node*>(sender);
     engine::Scene* next = nullptr;
     switch (button ? button->getTag() : 0) {
-    case kTaskButtonTag:
-        // FIXME: the task list scene is pushed here once it exists.
-        break;
+    case kTaskButtonTag: next = TaskLayer1::scene(); break;
     case kWardrobeButtonTag:
         // FIXME: the wardrobe scene is pushed here once it exists, with playEffect().
         break;
@@ -566,8 +567,8 @@ void MainLayer::buttonClicked(engine::Ref* sender)
         return; // no such screen yet: the press only clicks, and the buttons stay usable
     }
     buttonsEnabled_ = false;
-    engine::log("scene ok!");
-    engine::Director::shared().pushScene(next);
+    engine::logDebug("scene ok!");
+    engine::Director::shared().pushScene(engine::TransitionCrossFade::create(kPushFadeSeconds, next));
 }
 
 void MainLayer::playEffect()
@@ -650,7 +651,7 @@ void MainLayer::flashFinished(engine::Node* flash)
 
 void MainLayer::showAppWall(engine::Ref*)
 {
-    engine::log("Show app wall la");
+    engine::logDebug("Show app wall la");
     if (AppWallLayer* panel = AppWallLayer::create()) {
         addChild(panel);
     }

@@ -7,6 +7,8 @@
 #include "app/Placement.h"
 #include "app/RoomLayout.h"
 
+#include <array>
+
 namespace MainLayerLayout {
 
 using Placement::Anchor;
@@ -41,6 +43,16 @@ inline constexpr Button kHelpButton{
     "M_shuoming-hd.png", "M_shuoming_effect-hd.png", 285, 823, Anchor::TopLeft, 19};
 inline constexpr Button kCameraButton{
     "M_xiangji-hd.png", "M_xiangji_effect-hd.png", 365, 823, Anchor::TopLeft, 19};
+
+// The buttons that stand on the frame, top to bottom: the frame is drawn around them.
+inline constexpr std::array<Button, 5> kFramedButtons = {
+    kTaskButton, kWardrobeButton, kDiaryButton, kOfferWallButton, kFriendsButton,
+};
+// Every button of the screen, for what checks them all (the music toggle shows its "on" row).
+inline constexpr std::array<Button, 10> kButtons = {
+    kTaskButton,    kWardrobeButton,      kDiaryButton,   kOfferWallButton, kFriendsButton,
+    kOptionsButton, kChangeClothesButton, kMusicOnButton, kHelpButton,      kCameraButton,
+};
 
 // The friends button's badge, centred at this fraction of the button's picture (y up), scaled
 // 0.8 (0.4 times the uniform scale on the large tablet).

@@ -3,6 +3,8 @@
 // inside what they belong to).
 #include "content/gen/screens/Layout.h"
 
+#include "dressing/MainLayerLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +40,7 @@ std::vector<int> levels(const ScreenLayout& screen)
 {
     std::vector<int> out;
     int level = 0;
-    for (const Placement& p : screen.items) {
+    for (const content::screens::Placement& p : screen.items) {
         if (p.role == Role::Backdrop || p.role == Role::Panel)
             ++level;
         out.push_back(level);
@@ -54,7 +56,7 @@ TEST(ScreenLayout, ButtonsOfOneLevelDoNotOverlap)
         const std::vector<int> level = levels(screen);
         for (std::size_t i = 0; i < screen.items.size(); ++i)
             for (std::size_t j = i + 1; j < screen.items.size(); ++j) {
-                const Placement &a = screen.items[i], &b = screen.items[j];
+                const content::screens::Placement &a = screen.items[i], &b = screen.items[j];
                 if (a.role != Role::Button || b.role != Role::Button || level[i] != level[j])
                     continue;
                 EXPECT_EQ(overlapArea(placedBox(screen, i), placedBox(screen, j)), 0)
@@ -69,7 +71,7 @@ TEST(ScreenLayout, PicturesStayOnTheScreen)
     const Box design = {0, 0, 640, 960};
     for (const ScreenLayout& screen : screenLayouts())
         for (std::size_t i = 0; i < screen.items.size(); ++i) {
-            const Placement& p = screen.items[i];
+            const content::screens::Placement& p = screen.items[i];
             if (p.role == Role::Figure || p.role == Role::TextBox)
                 continue; // the clothes program's pictures and the game's labels
             EXPECT_TRUE(inside(placedBox(screen, i), design))
@@ -93,10 +95,10 @@ TEST(ScreenLayout, BadgesAndLabelsSitInsideWhatTheyBelongTo)
 {
     for (const ScreenLayout& screen : screenLayouts())
         for (std::size_t i = 0; i < screen.items.size(); ++i) {
-            const Placement& p = screen.items[i];
+            const content::screens::Placement& p = screen.items[i];
             if (p.parent < 0)
                 continue;
-            const Placement& parent = screen.items[std::size_t(p.parent)];
+            const content::screens::Placement& parent = screen.items[std::size_t(p.parent)];
             EXPECT_TRUE(inside(placedBox(screen, i), placedBox(screen, std::size_t(p.parent))))
                 << screen.name << ": " << p.picture << " " << describe(placedBox(screen, i)) << " is not inside "
                 << parent.picture << " " << describe(placedBox(screen, std::size_t(p.parent)));
@@ -125,14 +127,20 @@ TEST(ScreenLayout, PanelsHoldWhatTheGamePutsOnThem)
         {"diary", "bage_kong-hd.png", "N_rijibeijing-hd.png"},
         {"diary", "dajinbi-hd.png", "bage_kong-hd.png"},
         {"wardrobe menu", "W_shipin-hd.png", "W_zhezhao-hd.png"},
-        {"main", "M_renwu-hd.png", "M_kuang-hd.png"},
-        {"main", "lanlan-friends.png", "M_kuang-hd.png"},
     };
     for (const auto& c : cases) {
         const ScreenLayout& screen = screenLayout(c.screen);
         EXPECT_TRUE(inside(placedBox(screen, c.inner), placedBox(screen, c.outer)))
             << c.screen << ": " << c.inner << " " << describe(placedBox(screen, c.inner)) << " is not inside "
             << c.outer << " " << describe(placedBox(screen, c.outer));
+    }
+    // Every button the main screen's frame is drawn around stands on it.
+    const ScreenLayout& main = screenLayout("main");
+    const Box frame = placedBox(main, MainLayerLayout::kButtonFrame.picture);
+    for (const ::Placement::Button& button : MainLayerLayout::kFramedButtons) {
+        EXPECT_TRUE(inside(placedBox(main, button.normal), frame))
+            << "main: the row of " << button.normal << " puts it at " << describe(placedBox(main, button.normal))
+            << ", off its frame " << describe(frame);
     }
     // The award icons of the appraisal and of the diary lie on the award panel.
     for (const char* name : {"appraisal award", "diary award"}) {

@@ -4,6 +4,9 @@
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Style.h"
 
+#include "app/RoomLayout.h"
+#include "dressing/MainLayerLayout.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -19,11 +22,11 @@ const std::vector<HelpOverlay>& helpOverlays()
         {"zhujiemianshuoming-hd.png",
          "main",
          {
-             {"任务：接下大家的穿搭任务", {14, 126, 318, 64}, "M_renwu-hd.png"},
-             {"衣橱：用金币买新衣服", {14, 236, 290, 64}, "M_yichu-hd.png"},
-             {"日记：达成成就，领取奖励", {14, 338, 290, 64}, "M_riji-hd.png"},
-             {"换装：给蓝蓝穿上你的衣服", {110, 634, 340, 60}, "M_vestiro-hd.png"},
-             {"选项：音乐、拍照和说明", {110, 744, 320, 60}, "M_xuanxiang-hd.png"},
+             {"任务：接下大家的穿搭任务", {14, 126, 318, 64}, MainLayerLayout::kTaskButton.normal},
+             {"衣橱：用金币买新衣服", {14, 236, 290, 64}, MainLayerLayout::kWardrobeButton.normal},
+             {"日记：达成成就，领取奖励", {14, 338, 290, 64}, MainLayerLayout::kDiaryButton.normal},
+             {"换装：给蓝蓝穿上你的衣服", {110, 634, 340, 60}, MainLayerLayout::kChangeClothesButton.normal},
+             {"选项：音乐、拍照和说明", {110, 744, 320, 60}, MainLayerLayout::kOptionsButton.normal},
              {"点一下任意地方，开始吧！", {150, 900, 340, 48}, ""},
          }},
         {"renwujiemianxuanxiangshuoming-hd.png",
@@ -32,7 +35,7 @@ const std::vector<HelpOverlay>& helpOverlays()
              {"点任务卡片，看看大家说了什么", {150, 212, 340, 60}, "R_renwu_1-hd.png"},
              {"评价中：大喵正在打分，评好了点卡片看结果", {30, 462, 400, 62}, "R_pingjiazhong-hd.png"},
              {"左右滑动，翻到别的任务", {320, 752, 300, 56}, ""},
-             {"返回房间", {150, 872, 170, 52}, "fanhui-hd.png"},
+             {"返回房间", {150, 872, 170, 52}, RoomLayout::kBackButton.normal},
          }},
         {"renwuduihuajiemianshuoming-hd.png",
          "dialogue",

@@ -2,6 +2,12 @@
 
 #include "content/gen/screens/Sizes.h"
 
+#include "app/Placement.h"
+#include "app/RoomLayout.h"
+#include "bridge/AppWallLayout.h"
+#include "dressing/MainLayerLayout.h"
+#include "dressing/PickerLayout.h"
+
 #include <cassert>
 #include <string>
 
@@ -46,6 +52,18 @@ public:
         p.h = h;
         return add(p);
     }
+    // A row of the game's own layout tables, placed where the game places it.
+    int row(const ::Placement::Picture& r, Role role, int parent = -1)
+    {
+        Placement p{r.picture, r.x,        r.y,   ::Placement::anchorX(r.anchor), ::Placement::anchorY(r.anchor), role,
+                    1,         r.stretchY, parent};
+        p.z = r.z;
+        return add(p);
+    }
+    int row(const ::Placement::Button& r, Role role = Role::Button)
+    {
+        return add({r.normal, r.x, r.y, ::Placement::anchorX(r.anchor), ::Placement::anchorY(r.anchor), role});
+    }
     const Placement& item(int index) const { return screen_.items.at(std::size_t(index)); }
     // Sets the z-order of the placement just added.
     void z(int order) { screen_.items.back().z = order; }
@@ -67,51 +85,49 @@ void clock(Builder& b)
 
 void topBar(Builder& b, bool flower, bool taskTag)
 {
-    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
-    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
-    b.z(128);
-    if (flower) {
-        b.centre("M_hua-hd.png", 30, 20, Role::Badge);
-        b.z(128);
-    }
-    if (taskTag) {
-        b.topRight("M_renwuing-hd.png", 138, 2, Role::Badge);
-        b.z(128);
-    }
+    b.row(RoomLayout::kBackground, Role::Backdrop);
+    b.row(RoomLayout::kTimeBar, Role::Frame);
+    if (flower)
+        b.row(RoomLayout::kFlower, Role::Badge);
+    if (taskTag)
+        b.row(RoomLayout::kTaskIndicator, Role::Badge);
     clock(b);
+}
+
+void backButton(Builder& b)
+{
+    b.row(RoomLayout::kBackButton);
 }
 
 void mainScreen(Builder& b, bool buttons)
 {
+    using namespace MainLayerLayout;
     topBar(b, true, true);
-    // The girl in her first outfit (hair 1055, the base T-shirt); she moves 64 points left
-    // while the picker is open (when the buttons are hidden). Her clothes hang by their
-    // top-right corners.
-    const double dx = buttons ? 0 : -64;
+    // The girl in her first outfit (hair 1055, the base T-shirt); she steps aside while the
+    // picker is open (when the buttons are hidden). Her clothes hang by their top-right corners.
+    const double dx = buttons ? 0 : kGirlAsideX;
     b.figure("1055-2-hd.png", 386 + dx, 94, 1, 1, 280, 420);
     b.figure("D_lanlan-hd.png", 121 + dx, 121, 0, 1, 270, 830);
     b.figure("jichuchangT-hd.png", 338 + dx, 242, 1, 1, 200, 180);
     b.figure("1055-1-hd.png", 386 + dx, 94, 1, 1, 280, 300);
     if (!buttons)
         return;
-    Placement frame{"M_kuang-hd.png", 362, 35, 0, 1, Role::Frame};
-    frame.sy = 1.6;
-    b.add(frame);
-    b.topLeft("M_renwu-hd.png", 384, 124, Role::Button);
-    b.topLeft("M_yichu-hd.png", 379, 232, Role::Button);
-    b.topLeft("M_riji-hd.png", 377, 334, Role::Button);
-    b.topLeft("free-coins-hd.png", 385, 434, Role::Button);
-    const int friends = b.topLeft("lanlan-friends.png", 385, 534, Role::Button);
-    // The badge is centred at (0.85, 0.7) of the friends button in the game's axis (y up).
-    const Box button = pictureBounds(b.item(friends));
-    Placement tips{"tips.png", 0.85 * button.w, 0.7 * button.h, 0.5, 0.5, Role::Badge, 0.8, 0.8, friends, true};
-    b.add(tips);
-    b.topLeft("M_xuanxiang-hd.png", 527, 811, Role::Button);
-    b.topLeft("M_vestiro-hd.png", 522, 702, Role::Button);
-    b.topLeft("M_gantanhao-hd.png", 484, 703, Role::Badge);
-    b.topLeft("M_yinyue-hd.png", 445, 823, Role::Button);
-    b.topLeft("M_shuoming-hd.png", 285, 823, Role::Button);
-    b.topLeft("M_xiangji-hd.png", 365, 823, Role::Button);
+    b.row(kButtonFrame, Role::Frame);
+    for (const ::Placement::Button& button : kFramedButtons) {
+        const int at = b.row(button);
+        if (std::string_view(button.normal) == kFriendsButton.normal) {
+            // The badge is centred on the friends button in the game's axis (y up).
+            const Box picture = pictureBounds(b.item(at));
+            b.add({kFriendsBadgePicture, kFriendsBadgeX * picture.w, kFriendsBadgeY * picture.h, 0.5, 0.5, Role::Badge,
+                   kFriendsBadgeScale, kFriendsBadgeScale, at, true});
+        }
+    }
+    b.row(kOptionsButton);
+    b.row(kChangeClothesButton);
+    b.row(kNewClothesIndicator, Role::Badge);
+    b.row(kMusicOnButton);
+    b.row(kHelpButton);
+    b.row(kCameraButton);
 }
 
 void wardrobeBase(Builder& b)
@@ -124,7 +140,7 @@ void coinBar(Builder& b)
 {
     const int bar = b.topLeft("W_dajiagelan-hd.png", 363, 862, Role::Frame);
     b.text("coins 500000", 453 - 363, 888 - 862, 0, 1, 130, 36, bar);
-    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+    backButton(b);
 }
 
 void wardrobePage(Builder& b)
@@ -165,9 +181,8 @@ void questionOver(Builder& b, const std::string& panel, bool buttons)
 
 void taskList(Builder& b)
 {
-    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
-    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
-    b.z(128);
+    b.row(RoomLayout::kBackground, Role::Backdrop);
+    b.row(RoomLayout::kTimeBar, Role::Frame);
     clock(b);
     b.topLeft("R_zhezhao-hd.png", 0, 0, Role::Backdrop);
     b.topLeft("R_kuang-hd.png", 0, 42, Role::Frame);
@@ -191,7 +206,7 @@ void taskList(Builder& b)
             b.add(lock);
         }
     }
-    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+    backButton(b);
 }
 
 void dialogue(Builder& b)
@@ -204,18 +219,16 @@ void dialogue(Builder& b)
     // The two labels (262x224 boxes), in the dialogue box's picture (top-left at 10, 52).
     b.text("heroine's line", 280 - 10, 156 - 52, 0, 1, 262, 224, box);
     b.text("speaker's line", 84 - 10, 480 - 52, 0, 1, 262, 224, box);
-    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+    backButton(b);
     b.topLeft("S_accept-hd.png", 137, 846, Role::Button);
     b.topLeft("S_complete-hd.png", 382, 847, Role::Button);
 }
 
 void appraisal(Builder& b, bool award)
 {
-    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
-    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
-    b.z(128);
-    b.centre("M_hua-hd.png", 30, 20, Role::Badge);
-    b.z(128);
+    b.row(RoomLayout::kBackground, Role::Backdrop);
+    b.row(RoomLayout::kTimeBar, Role::Frame);
+    b.row(RoomLayout::kFlower, Role::Badge);
     clock(b);
     // The panel is 960 high, so its coordinates are the design's.
     b.topLeft("P_zhezhao-hd.png", 0, 0, Role::Backdrop);
@@ -242,9 +255,8 @@ void appraisal(Builder& b, bool award)
 
 void diary(Builder& b, bool award)
 {
-    b.topLeft("M_beijing-hd.png", 0, 0, Role::Backdrop);
-    b.centre("M_shijianlan-hd.png", 320, 30, Role::Frame);
-    b.z(128);
+    b.row(RoomLayout::kBackground, Role::Backdrop);
+    b.row(RoomLayout::kTimeBar, Role::Frame);
     clock(b);
     b.topLeft("N_zhezhao-hd.png", 0, 0, Role::Backdrop);
     b.topRight("N_rijibeijing-hd.png", 625, 58, Role::Frame);
@@ -266,7 +278,7 @@ void diary(Builder& b, bool award)
         b.text("progress 25/25", 406 - 39.5, labelY[r] - (entryY[r] - 83), 0, 1, 40, 16, entry);
         b.topRight("bage_kong-hd.png", 621, badgeY[r], Role::Button);
     }
-    b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
+    backButton(b);
     if (award) {
         b.topRight("P_jianglikuang-hd.png", 554, 314, Role::Panel);
         b.figure("icon", 246, 388, 1, 1, 120, 120);
@@ -292,26 +304,24 @@ std::vector<ScreenLayout> build()
     {
         Builder b("picker menu");
         mainScreen(b, false);
-        b.topLeft("D_vestirolan1-hd.png", 380, 26, Role::Frame);
-        const double newY[] = {51, 160, 270, 379, 489, 596, 705, 813};
-        const double buttonY[] = {66, 175, 283, 392, 501, 608, 717, 827};
-        const char* buttons[] = {"D_faxing-hd.png",    "D_lianyiqun-hd.png", "D_waitao-hd.png", "D_shangyi-hd.png",
-                                 "D_xiazhuang-hd.png", "D_wazi-hd.png",      "D_xiezi-hd.png",  "D_shipin-hd.png"};
-        for (int i = 0; i < 8; ++i) {
-            b.topLeft(buttons[i], 395, buttonY[i], Role::Button);
-            b.topLeft("M_new-hd.png", 392, newY[i] + 4, Role::Badge);
+        b.row(PickerLayout::kPanel, Role::Frame);
+        for (std::size_t i = 0; i < PickerLayout::kCategoryButtons.size(); ++i) {
+            b.row(PickerLayout::kCategoryButtons[i]);
+            b.row(PickerLayout::kBadges[i], Role::Badge);
         }
-        b.topLeft("M_vestiro-hd.png", 278, 702, Role::Button);
+        b.row(PickerLayout::kCloseButton);
         all.push_back(b.done());
     }
     {
         Builder b("picker list");
         mainScreen(b, false);
-        b.topLeft("D_vestirolan1-hd.png", 380, 26, Role::Frame);
-        // Cells of 240x120 from the list's top (design 40) at x 400.
+        b.row(PickerLayout::kPanel, Role::Frame);
+        // Rows of the list's height from the list's top (design 40), centred across it at the
+        // right edge.
+        const double column = 640 - PickerLayout::kTableWidth / 2;
         for (int k = 0; k < 7; ++k)
-            b.figure("icon", 520, 100 + 120 * k, 0.5, 0.5, 120, 120);
-        b.centre("D_use-hd.png", 520, 220, Role::Badge);
+            b.figure("icon", column, 100 + PickerLayout::kCellHeight * k, 0.5, 0.5, 120, 120);
+        b.centre(PickerLayout::kWornMark, column, 100 + PickerLayout::kCellHeight, Role::Badge);
         all.push_back(b.done());
     }
     {
@@ -404,15 +414,16 @@ std::vector<ScreenLayout> build()
     {
         Builder b("offer wall");
         mainScreen(b, true);
-        b.topLeft("R_zhezhao-hd.png", 0, 0, Role::Backdrop);
-        b.topLeft("R_kuang-hd.png", 0, 42, Role::Frame);
-        b.topLeft("fanhui-hd.png", 14, 835, Role::Button);
-        const double boxX[] = {220, 420, 220, 420}, boxY[] = {180, 180, 580, 580};
-        for (int i = 0; i < 4; ++i) {
-            Placement box{"X_lihe_xiao-hd.png", boxX[i], boxY[i], 0.5, 0.5, Role::Button, 1.5, 1.5};
-            b.add(box);
-            // The caption: size 24 shown 1.5 times, four characters.
-            b.text("礼包", boxX[i], boxY[i] + 100, 0.5, 0.5, 150, 40);
+        b.row(AppWallLayout::kMask, Role::Backdrop);
+        b.row(AppWallLayout::kFrame, Role::Frame);
+        backButton(b);
+        // The four boxes the panel shows (the fifth row never shows), each with its caption: four
+        // characters at size 24 shown 1.5 times.
+        for (std::size_t i = 0; i < 4; ++i) {
+            const AppWallLayout::Box& box = AppWallLayout::kBoxes[i];
+            b.add({AppWallLayout::kBoxPicture, box.x, box.y, 0.5, 0.5, Role::Button, AppWallLayout::kBoxScale,
+                   AppWallLayout::kBoxScale});
+            b.text("礼包", box.x, box.y + AppWallLayout::kCaptionBelowBox, 0.5, 0.5, 150, 40);
         }
         all.push_back(b.done());
     }

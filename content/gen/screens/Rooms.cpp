@@ -3,10 +3,14 @@
 // frames (button column, task list, dialogue box, appraisal frame, diary page, picker panel)
 // and the page plate.
 #include "content/gen/screens/Decor.h"
+#include "content/gen/screens/Layout.h"
 #include "content/gen/screens/Pictures.h"
+
+#include "dressing/MainLayerLayout.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -160,17 +164,40 @@ void flowerPicture(Canvas& canvas)
     fillOutline(cr, ui::honey, ui::ink, 2);
 }
 
+// The column's panel in the frame's picture, in shown points (the picture is shown stretched):
+// around the buttons that stand on the frame where the game puts them, with room above them for
+// the ribbon, and never past the picture's edges (a button outside them fails the layout checks).
+Box buttonColumnPanel()
+{
+    constexpr double kSide = 9, kRibbonRoom = 83, kBottom = 17, kShadow = 4;
+    const ScreenLayout& main = screenLayout("main");
+    const Box frame = placedBox(main, MainLayerLayout::kButtonFrame.picture);
+    double left = frame.right(), top = frame.bottom(), right = frame.x, bottom = frame.y;
+    for (const ::Placement::Button& button : MainLayerLayout::kFramedButtons) {
+        const Box box = placedBox(main, button.normal);
+        left = std::min(left, box.x);
+        top = std::min(top, box.y);
+        right = std::max(right, box.right());
+        bottom = std::max(bottom, box.bottom());
+    }
+    left = std::max(left - kSide, frame.x + kShadow);
+    top = std::max(top - kRibbonRoom, frame.y + kShadow);
+    right = std::min(right + kSide, frame.right() - kShadow);
+    bottom = std::min(bottom + kBottom, frame.bottom() - kShadow);
+    return {left - frame.x, top - frame.y, right - left, bottom - top};
+}
+
 void buttonFrame(Canvas& canvas)
 {
-    // The game shows this picture 1.6 times as tall: draw it at its shown height, squeezed.
+    // The game shows this picture stretched: draw it at its shown height, squeezed.
     cairo_t* cr = canvas.cr();
-    constexpr double kStretch = 1.6;
+    const double stretch = MainLayerLayout::kButtonFrame.stretchY;
     cairo_save(cr);
-    cairo_scale(cr, 1, 1 / kStretch);
-    const Box panel = {6, 6, 266, 598};
+    cairo_scale(cr, 1, 1 / stretch);
+    const Box panel = buttonColumnPanel();
     paperPanel(cr, panel, 30, ui::cream, ui::rose);
-    // A ribbon with the game's name across the top, above the first button (at 89).
-    const Box ribbon = {26, 18, 226, 60};
+    // A ribbon with the game's name across the top, above the first button.
+    const Box ribbon = {panel.x + 20, panel.y + 12, panel.w - 40, 60};
     cairo_new_path(cr);
     cairo_move_to(cr, ribbon.x - 16, ribbon.y + 8);
     cairo_line_to(cr, ribbon.x + 10, ribbon.y + 8);
@@ -192,9 +219,9 @@ void buttonFrame(Canvas& canvas)
     cairo_restore(cr);
     // The name is drawn unsqueezed in its squeezed place so that the letters stay round.
     cairo_save(cr);
-    cairo_translate(cr, 0, 18 / kStretch);
-    cairo_scale(cr, 1, 1 / kStretch);
-    drawCaptionHalo(cr, displayFont(38), "Vestiro", {36, 8, 206, 44}, ui::ink, ui::paper, 4);
+    cairo_translate(cr, 0, ribbon.y / stretch);
+    cairo_scale(cr, 1, 1 / stretch);
+    drawCaptionHalo(cr, displayFont(38), "Vestiro", {ribbon.x + 10, 8, ribbon.w - 20, 44}, ui::ink, ui::paper, 4);
     cairo_restore(cr);
 }
 
