@@ -139,10 +139,10 @@ public:
     // its goal. Their states (AchieveMentType) live in "achievement.plist", read at each use:
     // a missing file reads as every entry open, a damaged one is kept aside (loadDataFile), keys
     // other than "1" ... "21" and values other than "0", "1", "2" are ignored with one log line.
-    MyIndexPath getIndexsWithDiaryIndex(int entry);          // (0, 0) outside 1 ... 21
+    MyIndexPath getIndexsWithDiaryIndex(int entry);           // (0, 0) outside 1 ... 21
     MyIndexPath getIndexsReachTaskRank(TaskRank rank, int n); // tasks 1 ... n ranked `rank` or better, n
     MyIndexPath getIndexsWithClothes(std::span<const char* const> ids); // the owned ones, the list's length
-    MyIndexPath getIndexsWithClothesNumber(int n);            // the owned clothes, n
+    MyIndexPath getIndexsWithClothesNumber(int n);                      // the owned clothes, n
     static bool isAchieveMentReached(const MyIndexPath& progress);
     engine::ValueDict* getAchieveMentDic(); // new, as the file is now; empty when it is missing
     int getAchieveMentTypeWithDiaryIndex(int entry);
