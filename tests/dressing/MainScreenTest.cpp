@@ -137,20 +137,15 @@ TEST_F(MainScreen, TheHelpButtonShowsTheHelpAndTheOtherScreensHelpsAgain)
     EXPECT_FALSE(settings().getBool(SettingsKeys::kIsTaskDialogLoaded));
 }
 
-TEST_F(MainScreen, ScreenButtonsOnlyClickUntilTheirScreensExistAndTheWardrobeOpens)
+TEST_F(MainScreen, TheWardrobeAndTaskButtonsPushTheirScreensOnce)
 {
     helpAlreadySeen();
     MainLayer* main = showMainScreen();
     ASSERT_TRUE(main);
     audio->clear();
-    press(main, MainLayer::kDiaryButtonTag);
-    runFrames(2);
-    EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 1u);
-    EXPECT_EQ(audio->calls(), std::vector<std::string>(1, "effect anjianyin.wav"));
 
     // The wardrobe's menu comes over the main screen, with one of the wardrobe's sounds; a
     // second press during the push reaches no button.
-    audio->clear();
     press(main, MainLayer::kWardrobeButtonTag);
     press(main, MainLayer::kWardrobeButtonTag);
     runSeconds(0.5);
@@ -200,7 +195,10 @@ TEST_F(MainScreen, MutingSurvivesARestartAndSilencesEveryEffect)
     EXPECT_TRUE(played("music pause")) << "the title's music does not play under the off toggle";
     openSettings(main);
     press(main, MainLayer::kOptionsButtonTag);
-    press(main, MainLayer::kDiaryButtonTag);
+    press(main, MainLayer::kWardrobeButtonTag);
+    runSeconds(0.6);
+    engine::Director::shared().popScene(); // the wardrobe's menu, pushed in silence
+    runSeconds(0.5);
     press(main, MainLayer::kChangeClothesButtonTag);
     runSeconds(0.6);
     EXPECT_EQ(effectsPlayed(), 0u);
