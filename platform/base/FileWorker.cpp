@@ -1,0 +1,98 @@
+#include "platform/base/FileWorker.h"
+
+#include <algorithm>
+
+namespace engine {
+
+FileWorker& FileWorker::shared()
+{
+    static FileWorker worker;
+    return worker;
+}
+
+FileWorker::~FileWorker()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void FileWorker::write(const std::string& path, Job job)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        const auto waiting =
+            std::find_if(queue_.begin(), queue_.end(), [&path](const Pending& p) { return p.path == path; });
+        if (waiting != queue_.end()) {
+            // Only the newest picture of a file is worth making; it keeps the older one's turn.
+            waiting->job = std::move(job);
+            ++superseded_;
+        } else {
+            queue_.push_back({path, std::move(job)});
+        }
+        if (!thread_.joinable()) {
+            thread_ = std::thread([this] { run(); });
+        }
+    }
+    wake_.notify_one();
+}
+
+bool FileWorker::busyWith(const std::string& path) const
+{
+    return (runningAny_ && running_ == path) ||
+           std::any_of(queue_.begin(), queue_.end(), [&path](const Pending& p) { return p.path == path; });
+}
+
+bool FileWorker::waitFor(const std::string& path)
+{
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return !busyWith(path); });
+    const auto result = lastResult_.find(path);
+    return result == lastResult_.end() || result->second;
+}
+
+void FileWorker::waitForAll()
+{
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return queue_.empty() && !runningAny_; });
+}
+
+std::size_t FileWorker::supersededCount() const
+{
+    const std::lock_guard lock(mutex_);
+    return superseded_;
+}
+
+void FileWorker::run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return; // stopping, and everything given is done
+        }
+        Pending next = std::move(queue_.front());
+        queue_.pop_front();
+        running_ = next.path;
+        runningAny_ = true;
+        lock.unlock();
+        bool written = false;
+        try {
+            written = next.job && next.job();
+        } catch (...) {
+            written = false; // a job that could not even allocate its bytes wrote nothing
+        }
+        lock.lock();
+        lastResult_[next.path] = written;
+        running_.clear();
+        runningAny_ = false;
+        done_.notify_all();
+    }
+}
+
+} // namespace engine
