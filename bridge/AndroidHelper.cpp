@@ -26,7 +26,7 @@ bool AndroidHelper::callMethod(const std::string& command)
         engine::log("找不到callMethod");
         return false;
     }
-    engine::log("jni运行callMethod:%s", command.c_str());
+    engine::logDebug("jni运行callMethod:%s", command.c_str());
     return true;
 }
 
@@ -37,7 +37,7 @@ std::string AndroidHelper::getParam(const std::string& name)
         engine::log("找不到参数");
         return std::string();
     }
-    engine::log("返回参数%s,%s", name.c_str(), value->c_str());
+    engine::logDebug("返回参数%s,%s", name.c_str(), value->c_str());
     return *value;
 }
 
@@ -49,7 +49,7 @@ void AndroidHelper::shareWithJpg(const std::string& path)
         engine::log("找不到shareWithJpg");
         return;
     }
-    engine::log("分享%s", path.c_str());
+    engine::logDebug("分享%s", path.c_str());
 }
 
 void AndroidHelper::onJFQConsumeOver(int coins)
@@ -62,7 +62,7 @@ void AndroidHelper::applyQueuedCoins()
 {
     for (const int coins : coinQueue().takeAll()) {
         DicManager::shareDicManager()->addMoney(StringWithFormat("%d", coins));
-        engine::log("积分墙返回增加%d金币了", coins);
+        engine::logDebug("积分墙返回增加%d金币了", coins);
     }
 }
 

@@ -133,7 +133,7 @@ void AppWallLayer::showAppWall5() {}
 
 void AppWallLayer::onBackClicked(engine::Ref* sender)
 {
-    engine::log("广告墙返回按钮点击事件");
+    engine::logDebug("广告墙返回按钮点击事件");
     removeFromParentAndCleanup(true);
 }
 

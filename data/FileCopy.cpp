@@ -56,8 +56,8 @@ bool FileCopy::writeToFile(const engine::ValueDict* dictionary, const std::strin
 {
     std::string error;
     if (!engine::PlistWriter::writeToFile(dictionary, getSaveFilePath() + fileName, &error)) {
-        engine::log("DATA: cannot save %s (%s); it keeps its previous content", fileName.c_str(),
-                    error.c_str());
+        engine::logError("DATA: cannot save %s (%s); it keeps its previous content", fileName.c_str(),
+                         error.c_str());
         return false;
     }
     return true;

@@ -116,8 +116,8 @@ bool DesktopHost::shareWithJpg(const std::string& path)
 {
     printLine("host: shareWithJpg " + path);
     if (picturesFolder_.empty()) {
-        engine::log("HOST: the shared picture stays at %s (no pictures folder: --pictures-dir DIR)",
-                    path.c_str());
+        engine::logInfo("HOST: the shared picture stays at %s (no pictures folder: --pictures-dir DIR)",
+                        path.c_str());
         return true;
     }
     namespace fs = std::filesystem;
@@ -136,7 +136,7 @@ bool DesktopHost::shareWithJpg(const std::string& path)
                     error.message().c_str());
         return true; // the host has the method; what it did with the picture is its own affair
     }
-    engine::log("HOST: shared picture saved as %s", target.c_str());
+    engine::logInfo("HOST: shared picture saved as %s", target.c_str());
     return true;
 }
 

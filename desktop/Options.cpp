@@ -58,6 +58,7 @@ std::string usageText()
            "  --mute              no sound\n"
            "  --headless          no window and no sound device; needs --script\n"
            "  --script FILE       run the commands of FILE, then quit\n"
+           "  --verbose           every diagnostic on standard error, not only warnings and errors\n"
            "  --help              show this text\n";
 }
 
@@ -86,11 +87,13 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
         std::string text;
         if (name == "--help" || name == "-h") {
             return HelpRequested{};
-        } else if (name == "--mute" || name == "--headless") {
+        } else if (name == "--mute" || name == "--headless" || name == "--verbose") {
             if (!flag()) {
                 return OptionError{name + " takes no value"};
             }
-            (name == "--mute" ? options.mute : options.headless) = true;
+            (name == "--mute"       ? options.mute
+             : name == "--headless" ? options.headless
+                                    : options.verbose) = true;
         } else if (name == "--size") {
             if (!value(text) || !parseSize(text, options.width, options.height)) {
                 return OptionError{

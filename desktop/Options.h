@@ -22,7 +22,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool mute = false;
     bool headless = false;
-    std::string script; // empty: no script
+    bool verbose = false; // every diagnostic, the game's traces too; else warnings and errors
+    std::string script;   // empty: no script
 };
 
 struct HelpRequested {};

@@ -269,7 +269,7 @@ void testSceneRendererInit(int width, int height)
     // A new drawing surface: the textures come back, the scene goes on.
     TextureCache::shared().reloadAllTextures();
     NotificationCenter::shared().postNotification("event_come_to_foreground");
-    log("TEST: the drawing context was made again");
+    logInfo("TEST: the drawing context was made again");
 }
 
 } // namespace desktop

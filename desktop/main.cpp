@@ -13,6 +13,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/LocalClock.h"
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/director/Director.h"
 #include "platform/host/Host.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
         return fail(error->message, 2);
     }
     const desktop::Options& options = std::get<desktop::Options>(parsed);
+    engine::setLogThreshold(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
     const std::string dataDir = options.dataDir.empty() ? desktop::defaultDataDir() : options.dataDir;
     if (!engine::FileUtils::createDirectory(dataDir)) {

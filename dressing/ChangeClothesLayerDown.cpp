@@ -76,7 +76,7 @@ void ChangeClothesLayerDown::refreshWithTag(int tag, engine::ValueDict* outfit)
     for (const engine::RefPtr<engine::Ref>& id : *owned) {
         items_->addObject(id.get());
     }
-    engine::log("%d", int(items_->count()));
+    engine::logDebug("%d", int(items_->count()));
     table_->reloadData();
     table_->setContentOffset({0, table_->getViewSize().height - table_->getContentSize().height}, false);
 }
@@ -147,7 +147,7 @@ engine::TableViewCell* ChangeClothesLayerDown::tableCellAtIndex(engine::TableVie
             selectedIndex_ = idx;
         }
     }
-    engine::log("Cell");
+    engine::logDebug("Cell");
     return cell;
 }
 

@@ -398,7 +398,7 @@ engine::ValueDict* MainLayer::getMatchDic()
                 match_->removeObjectForKey(ClothesCategory::idOfTag(tag));
             }
         }
-        engine::log("%d", int(match_->count()));
+        engine::logDebug("%d", int(match_->count()));
     }
     return match_.get();
 }
@@ -567,7 +567,7 @@ void MainLayer::buttonClicked(engine::Ref* sender)
         return; // no such screen yet: the press only clicks, and the buttons stay usable
     }
     buttonsEnabled_ = false;
-    engine::log("scene ok!");
+    engine::logDebug("scene ok!");
     engine::Director::shared().pushScene(next);
 }
 
@@ -651,7 +651,7 @@ void MainLayer::flashFinished(engine::Node* flash)
 
 void MainLayer::showAppWall(engine::Ref*)
 {
-    engine::log("Show app wall la");
+    engine::logDebug("Show app wall la");
     if (AppWallLayer* panel = AppWallLayer::create()) {
         addChild(panel);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/base/StringFormat.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -21,10 +22,37 @@ LogSink& currentSink()
     return sink;
 }
 
+std::atomic<LogLevel>& threshold()
+{
+    static std::atomic<LogLevel> lowest{LogLevel::Debug};
+    return lowest;
+}
+
+void logFormatted(LogLevel level, const char* format, va_list args)
+{
+    if (level < threshold().load(std::memory_order_relaxed)) {
+        return; // not even formatted: the game's traces cost nothing when nobody reads them
+    }
+    logLine(formatStringV(format, args), level);
+}
+
 } // namespace
 
-void logLine(const std::string& text)
+void setLogThreshold(LogLevel lowest)
 {
+    threshold().store(lowest, std::memory_order_relaxed);
+}
+
+LogLevel logThreshold()
+{
+    return threshold().load(std::memory_order_relaxed);
+}
+
+void logLine(const std::string& text, LogLevel level)
+{
+    if (level < threshold().load(std::memory_order_relaxed)) {
+        return;
+    }
     std::string line = text;
     for (char& c : line) {
         if (c == '\n' || c == '\r') {
@@ -43,14 +71,34 @@ void logLine(const std::string& text)
     }
 }
 
+// va_start must be called in the variadic function itself, hence one line of macro per level.
+#define VX_LOG_AT(level)               \
+    va_list args;                      \
+    va_start(args, format);            \
+    logFormatted(level, format, args); \
+    va_end(args)
+
 void log(const char* format, ...)
 {
-    va_list args;
-    va_start(args, format);
-    std::string text = formatStringV(format, args);
-    va_end(args);
-    logLine(text);
+    VX_LOG_AT(LogLevel::Warning);
 }
+
+void logError(const char* format, ...)
+{
+    VX_LOG_AT(LogLevel::Error);
+}
+
+void logInfo(const char* format, ...)
+{
+    VX_LOG_AT(LogLevel::Info);
+}
+
+void logDebug(const char* format, ...)
+{
+    VX_LOG_AT(LogLevel::Debug);
+}
+
+#undef VX_LOG_AT
 
 LogSink setLogSink(LogSink sink)
 {

@@ -201,7 +201,7 @@ std::string TextRenderer::fontFileFor(const std::string& fontName)
         }
     }
     if (impl_->reported.insert("\tnone").second) {
-        log("FONT: no font at all, text will not show");
+        logError("FONT: no font at all, text will not show");
     }
     return {};
 }

@@ -178,7 +178,7 @@ bool SettingsStore::flush()
 
     std::string error;
     if (!writeFileAtomically(filePath(), PlistWriter::print(document), &error)) {
-        log("SETTINGS: cannot save %s (%s)", filePath().c_str(), error.c_str());
+        logError("SETTINGS: cannot save %s (%s)", filePath().c_str(), error.c_str());
         return false;
     }
     unsaved_ = false;

@@ -20,7 +20,7 @@ TEST(Options, DefaultsAreTheTallPhoneWithAWindowAndSound)
     EXPECT_EQ(o.height, 1136) << "the size the design fills, with no empty band";
     EXPECT_TRUE(o.picturesDir.empty());
     EXPECT_EQ(o.zoom, 0);
-    EXPECT_FALSE(o.headless || o.mute || o.seed || o.now);
+    EXPECT_FALSE(o.headless || o.mute || o.verbose || o.seed || o.now);
     EXPECT_TRUE(o.params.empty());
 }
 
@@ -28,7 +28,7 @@ TEST(Options, EveryOptionIsRead)
 {
     const auto result = parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--pictures-dir=/tmp/p",
                                "--param", "JFQ=1,1,1,1", "--param", "Wechat=", "--now", "2024-03-01 09:05", "--seed",
-                               "42", "--mute", "--headless", "--script", "run.txt"});
+                               "42", "--mute", "--headless", "--verbose", "--script", "run.txt"});
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<OptionError>(result).message;
     const Options& o = std::get<Options>(result);
     EXPECT_EQ(o.width, 768);
@@ -40,7 +40,7 @@ TEST(Options, EveryOptionIsRead)
     EXPECT_EQ(o.params.at("Wechat"), "") << "an empty value is a value";
     EXPECT_EQ(o.now, "2024-03-01 09:05");
     EXPECT_EQ(o.seed, 42u);
-    EXPECT_TRUE(o.mute && o.headless);
+    EXPECT_TRUE(o.mute && o.headless && o.verbose);
     EXPECT_EQ(o.script, "run.txt");
 }
 
@@ -63,6 +63,7 @@ TEST(Options, BadOptionsAndValuesAreRefusedWithAReason)
         {"--seed", "12abc"},
         {"--headless"},
         {"--mute=yes"},
+        {"--verbose=1"},
         {"--script"},
         {"--pictures-dir"},
         {"--pictures-dir="},

@@ -283,6 +283,32 @@ TEST_F(ProgramTest, AHeadlessRunWritesNothingOutsideItsDataFolderUnlessGivenAPic
     EXPECT_FALSE(fs::exists(home / "Bilder"));
 }
 
+TEST_F(ProgramTest, StandardErrorHoldsWarningsAndErrorsUnlessVerbose)
+{
+    // A damaged settings file is a warning; the game's traces of the host calls are debug lines
+    // and the shared picture left in the data folder is an info line.
+    const std::string game = "--headless --size 640x960 --now '2024-03-01 09:05' --seed 7 --script '" +
+                             script("share.txt").string() + "' --data-dir '" + (dir_ / "data").string() + "'";
+    const struct {
+        const char* extra;
+        bool everything;
+    } cases[] = {{"", false}, {" --verbose", true}};
+    for (const auto& c : cases) {
+        fs::remove_all(dir_ / "data");
+        fs::create_directories(dir_ / "data");
+        std::ofstream(dir_ / "data" / "settings.plist") << "not a settings file";
+        const ProgramRun result = run(game + c.extra);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.err.find("SETTINGS: "), std::string::npos) << c.extra << "\n" << result.err;
+        EXPECT_EQ(result.err.find("jni运行callMethod:showBanner") != std::string::npos, c.everything) << c.extra << "\n"
+                                                                                                      << result.err;
+        EXPECT_EQ(result.err.find("HOST: the shared picture stays at") != std::string::npos, c.everything)
+            << c.extra << "\n"
+            << result.err;
+        EXPECT_NE(result.out.find("host: shareWithJpg "), std::string::npos) << "the driver's own lines stay";
+    }
+}
+
 // The main screen at one window size, after it asked the host for its banner.
 struct BandCase {
     const char* size;

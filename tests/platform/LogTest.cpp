@@ -25,3 +25,28 @@ TEST(Log, NestedCapturesHandTheLinesBackInTurn)
     engine::log("outer");
     EXPECT_EQ(outer.lines(), (std::vector<std::string>{"outer"}));
 }
+
+TEST(Log, LinesUnderTheThresholdAreDropped)
+{
+    struct Restore {
+        engine::LogLevel saved = engine::logThreshold();
+        ~Restore() { engine::setLogThreshold(saved); }
+    } restore;
+    const struct {
+        engine::LogLevel threshold;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {engine::LogLevel::Debug, {"debug 1", "info 2", "warning 3", "error 4"}},
+        {engine::LogLevel::Warning, {"warning 3", "error 4"}},
+        {engine::LogLevel::Error, {"error 4"}},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        engine::setLogThreshold(c.threshold);
+        engine::logDebug("debug %d", 1);
+        engine::logInfo("info %d", 2);
+        engine::log("warning %d", 3);
+        engine::logError("error %d", 4);
+        EXPECT_EQ(log.lines(), c.kept) << int(c.threshold);
+    }
+}
