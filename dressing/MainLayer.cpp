@@ -34,11 +34,13 @@
 #include "platform/base/Random.h"
 #include "platform/base/ValueArray.h"
 #include "platform/director/Director.h"
+#include "platform/director/TransitionCrossFade.h"
 #include "platform/io/FileUtils.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/MenuItemImage.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/store/SettingsStore.h"
+#include "tasks/TaskLayer1.h"
 
 #include <algorithm>
 #include <array>
@@ -53,6 +55,7 @@ constexpr std::uint8_t kPressedOpacity = 128; // the pressed look of the two hos
 
 // Sounds.
 constexpr const char* kClickSound = "anjianyin.wav";
+constexpr float kPushFadeSeconds = 0.3f; // the screens the buttons push cross-fade in
 constexpr const char* kSlideSound = "huadongyin.wav";
 constexpr const char* kCameraSound = "camera_click.wav";
 constexpr const char* kWardrobeSoundFormat = "buy%d.mp3";
@@ -552,9 +555,7 @@ void MainLayer::buttonClicked(engine::Ref* sender)
     const auto* button = dynamic_cast<const engine::Node*>(sender);
     engine::Scene* next = nullptr;
     switch (button ? button->getTag() : 0) {
-    case kTaskButtonTag:
-        // FIXME: the task list scene is pushed here once it exists.
-        break;
+    case kTaskButtonTag: next = TaskLayer1::scene(); break;
     case kWardrobeButtonTag:
         // FIXME: the wardrobe scene is pushed here once it exists, with playEffect().
         break;
@@ -568,7 +569,7 @@ void MainLayer::buttonClicked(engine::Ref* sender)
     }
     buttonsEnabled_ = false;
     engine::logDebug("scene ok!");
-    engine::Director::shared().pushScene(next);
+    engine::Director::shared().pushScene(engine::TransitionCrossFade::create(kPushFadeSeconds, next));
 }
 
 void MainLayer::playEffect()

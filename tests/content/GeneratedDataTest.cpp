@@ -8,6 +8,8 @@
 #include "platform/io/FileUtils.h"
 #include "platform/io/PlistReader.h"
 #include "platform/store/SettingsStore.h"
+#include "tasks/Scoring.h"
+#include "tasks/ScoringRules.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +112,7 @@ protected:
 std::string GeneratedData::folder_;
 
 // The scoring at its mean values, over the loaded tables.
-struct Scoring {
+struct MeanScoring {
     static constexpr std::array<double, 9> kWeights = {0, 0.5, 2, 1, 1, 1, 0.3, 0.4, 0.2};
 
     static double value(const std::string& grade)
@@ -275,6 +277,61 @@ TEST_F(GeneratedData, StarterWardrobeAgreesWithTheCatalogue)
     for (const std::string& id : owned) {
         EXPECT_NE(text(entryOf(id), "price"), "9999999") << id;
     }
+    // No category of the picker opens onto an empty panel, and the diary's count of owned
+    // clothes (25 for its first entry) still has most of its way to go.
+    for (char category = '1'; category <= '8'; ++category) {
+        EXPECT_TRUE(std::any_of(owned.begin(), owned.end(), [&](const std::string& id) { return id[0] == category; }))
+            << "the starter wardrobe has nothing of category " << category;
+    }
+    EXPECT_LE(owned.size(), 15u);
+}
+
+// The game's own scoring, every garment drawing its lowest value: the best outfit a new player
+// can put together from the starter wardrobe (the hair always worn, a dress or a top and a
+// bottom) ranks task 1 B or better, however the draws fall. Each garment is scored alone, the
+// best of each category is put on, and that outfit is scored whole.
+TEST_F(GeneratedData, TheStarterWardrobeWinsTaskOneAtBOrBetterWithTheLowestDraws)
+{
+    const engine::RefPtr<ValueDict> before = store()->getBestMatchAtIndex(1); // a copy is stored
+    Scoring scoring([] { return std::uint32_t(0); });                         // every draw at the bottom of its range
+    scoring.setTask(store()->getNTaskByIndex(1).get());
+    const auto categoryOf = [](const std::string& id) {
+        return std::string(scoring::kCategoryWeights[std::size_t(id[0] - '1')].category);
+    };
+    const auto score = [&](const std::vector<std::string>& ids) {
+        const engine::RefPtr<ValueDict> outfit = ValueDict::create();
+        for (const std::string& id : ids) {
+            outfit->setObject(ValueString::create(id), categoryOf(id));
+        }
+        store()->setBestMatch(outfit.get(), 1);
+        return scoring.getTotalScore();
+    };
+    std::map<char, std::pair<std::string, float>> best; // by category: the id and its score
+    for (const std::string& id : ownedIds()) {
+        const float alone = score({id});
+        if (!best.count(id[0]) || alone > best[id[0]].second) {
+            best[id[0]] = {id, alone};
+        }
+    }
+    ASSERT_TRUE(best.count('1')) << "no hair";
+    const auto value = [&](char c) { return best.count(c) ? best[c].second : -1e9f; };
+    const bool dress = value('2') > value('4') + value('5');
+    std::vector<std::string> outfit = {best['1'].first};
+    for (char c : std::string(dress ? "2" : "45")) {
+        outfit.push_back(best[c].first);
+    }
+    for (char c : std::string("3678")) { // worn only when they add to the score
+        if (best.count(c) && best[c].second > 0) {
+            outfit.push_back(best[c].first);
+        }
+    }
+    const float total = score(outfit);
+    store()->setBestMatch(before.get(), 1);
+    std::string worn;
+    for (const std::string& id : outfit) {
+        worn += " " + id;
+    }
+    EXPECT_GE(total, scoring::kRankBFrom) << "the best starter outfit," << worn << ", scores " << total;
 }
 
 TEST_F(GeneratedData, TaskRecordsAreCompleteAndTheRewrittenLineExists)
@@ -337,13 +394,13 @@ TEST_F(GeneratedData, GradingLetsEveryTaskReachSAndPunishesWhatItsDialogueWarnsA
             }
         }
         bool possible = false;
-        EXPECT_GE(Scoring::best(all, *grades, false, &possible), 160.0) << "the best outfit does not reach S";
+        EXPECT_GE(MeanScoring::best(all, *grades, false, &possible), 160.0) << "the best outfit does not reach S";
         EXPECT_TRUE(possible);
-        const double warned = Scoring::best(all, *grades, true, &possible);
+        const double warned = MeanScoring::best(all, *grades, true, &possible);
         EXPECT_TRUE(possible) << "nothing is what the dialogue warns against";
         EXPECT_LT(warned, 50.0) << "an outfit the dialogue warns against does not rank F";
         if (index == 1) {
-            EXPECT_GE(Scoring::best(owned, *grades, false, &possible), 50.0) << "the starter wardrobe fails task 1";
+            EXPECT_GE(MeanScoring::best(owned, *grades, false, &possible), 50.0) << "the starter wardrobe fails task 1";
         }
     }
     EXPECT_EQ(gradedTshirts.size(), 12u) << "the content update's T-shirts are graded too";

@@ -149,12 +149,19 @@ TEST_F(MainScreen, ScreenButtonsOnlyClickUntilTheirScreensExist)
     MainLayer* main = showMainScreen();
     ASSERT_TRUE(main);
     audio->clear();
-    for (int tag : {MainLayer::kTaskButtonTag, MainLayer::kWardrobeButtonTag, MainLayer::kDiaryButtonTag,
-                    MainLayer::kTaskButtonTag}) {
+    for (int tag : {MainLayer::kWardrobeButtonTag, MainLayer::kDiaryButtonTag, MainLayer::kWardrobeButtonTag}) {
         press(main, tag);
     }
     runFrames(2);
     EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 1u);
+    EXPECT_EQ(audio->calls(), std::vector<std::string>(3, "effect anjianyin.wav"));
+
+    // The task list exists: its button pushes it, once; a second press during the push reaches
+    // no button.
+    press(main, MainLayer::kTaskButtonTag);
+    press(main, MainLayer::kTaskButtonTag);
+    runSeconds(0.5);
+    EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 2u);
     EXPECT_EQ(audio->calls(), std::vector<std::string>(4, "effect anjianyin.wav"));
 }
 
@@ -188,7 +195,7 @@ TEST_F(MainScreen, MutingSurvivesARestartAndSilencesEveryEffect)
     EXPECT_TRUE(played("music pause")) << "the title's music does not play under the off toggle";
     openSettings(main);
     press(main, MainLayer::kOptionsButtonTag);
-    press(main, MainLayer::kTaskButtonTag);
+    press(main, MainLayer::kWardrobeButtonTag);
     press(main, MainLayer::kChangeClothesButtonTag);
     runSeconds(0.6);
     EXPECT_EQ(effectsPlayed(), 0u);

@@ -3,6 +3,7 @@
 // tapping rows.
 #include "DressingFixture.h"
 
+#include "data/DataFileKeys.h"
 #include "data/NotificationNames.h"
 #include "dressing/ClothesCategory.h"
 #include "platform/base/NotificationCenter.h"
@@ -186,8 +187,18 @@ TEST_F(Picker, ATouchOnTheListItselfDoesNotGoBack)
 
 TEST_F(Picker, AnEmptyCategoryGivesAnEmptyListThatStillGoesBack)
 {
+    // Every category holds something from the first start: a record without dresses (an older
+    // or edited one) makes the empty one.
+    engine::ValueDict* record = store()->getHasBuyedDictionary();
+    engine::ValueArray* kept = engine::ValueArray::create();
+    for (const auto& item : *record->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray)) {
+        if (static_cast<const engine::ValueString*>(item.get())->getString()[0] != '2') {
+            kept->addObject(item.get());
+        }
+    }
+    record->setObject(kept, ClothesKeys::kBuyedArray);
     pressChangeClothes();
-    chooseCategory(ClothesTagDress); // no dress is owned at the start
+    chooseCategory(ClothesTagDress);
     EXPECT_TRUE(listedIds().empty());
     EXPECT_EQ(list()->getTableView()->numberOfCells(), 0u);
     touchOutside();
@@ -257,11 +268,12 @@ TEST_F(Picker, TheHairStaysOnAndMarked)
 
 TEST_F(Picker, ChoosingATopTakesTheDressOffAndItsMarkWithIt)
 {
-    store()->setClotheBuyed("2001");
     pressChangeClothes();
     chooseCategory(ClothesTagDress);
+    ASSERT_FALSE(listedIds().empty());
+    const std::string dress = listedIds()[0];
     tapRow(0);
-    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"lianyiqun", "2001"}}));
+    EXPECT_EQ(outfit(), (Outfit{{"toufa", "1055"}, {"lianyiqun", dress}}));
     touchOutside();
 
     chooseCategory(ClothesTagTop);

@@ -11,8 +11,12 @@
 #include "platform/base/ValueArray.h"
 #include "platform/base/ValueDict.h"
 #include "platform/io/PlistReader.h"
+#include "platform/scene/MenuItem.h"
 #include "support/TempFolder.h"
+#include "tasks/AppraisalLayer.h"
 #include "tasks/Scoring.h"
+#include "tasks/TaskLayer1.h"
+#include "tasks/TaskLayer2.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +177,81 @@ protected:
         }
         return found;
     }
+
+    // Screens
+
+    static engine::Vec2 centreOf(const engine::Rect& rect)
+    {
+        return {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2};
+    }
+    // The first node under `root`, depth first, showing the picture (a sprite or a button).
+    static engine::Node* nodeShowing(engine::Node* root, const std::string& picture)
+    {
+        for (const auto& child : root->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            const auto* item = dynamic_cast<const engine::MenuItem*>(child.get());
+            if ((sprite && sprite->imageName() == picture) || (item && item->imageName() == picture)) {
+                return child.get();
+            }
+            if (engine::Node* found = nodeShowing(child.get(), picture)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // The screen of type T in the running scene, none when the scene holds none (or a
+    // transition is still running).
+    template <class T>
+    static T* runningScreen()
+    {
+        engine::Scene* scene = engine::Director::shared().getRunningScene();
+        if (!scene) {
+            return nullptr;
+        }
+        for (const auto& child : scene->getChildren()) {
+            if (auto* screen = dynamic_cast<T*>(child.get())) {
+                return screen;
+            }
+        }
+        return nullptr;
+    }
+    // Shows `scene` (pushed over what runs, or as the first scene), entered.
+    void show(engine::Scene* scene)
+    {
+        ASSERT_TRUE(scene);
+        engine::Director& director = engine::Director::shared();
+        if (director.getRunningScene()) {
+            director.pushScene(scene);
+        } else {
+            director.runWithScene(scene);
+        }
+        runFrames(1);
+    }
+    TaskLayer1* showTaskList()
+    {
+        show(TaskLayer1::scene());
+        return runningScreen<TaskLayer1>();
+    }
+    // The help overlays of the screens have been seen.
+    static void tasksHelpSeen()
+    {
+        settings().setBool(SettingsKeys::kIsTaskSelectionLoaded, true);
+        settings().setBool(SettingsKeys::kIsTaskDialogLoaded, true);
+        settings().flush();
+    }
+    // The names of the sound effects played, in order.
+    std::vector<std::string> effects() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& call : audio->calls()) {
+            if (call.starts_with("effect ")) {
+                names.push_back(call.substr(7));
+            }
+        }
+        return names;
+    }
+    static TaskState stateOnRecord(int index) { return store()->getNTaskByIndex(index)->getState(); }
 
 private:
     std::shared_ptr<ScriptedDraws> draws_;
