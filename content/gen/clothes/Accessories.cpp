@@ -386,7 +386,7 @@ void accHat(const Look& look, const Layers& layers)
         const Path dome = {sharp(sx(-1, 60), 134), {sx(-1, 56), 102},     {kCx, 90},
                            {sx(1, 56), 102},       sharp(sx(1, 60), 134), {kCx, 138}};
         fabric(cr, dome, look);
-        stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, darker(look.main, 0.4));
+        stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, warmDarker(look.main, 0.4));
         break;
     }
     }
@@ -472,7 +472,7 @@ void accHeadband(const Look& look, const Layers& layers)
         line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 6.5, colours::kInk, false);
         line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 3.5, kGold, false);
         flower(cr, tip.x - 4, tip.y + 4, 14, look.main, look.trim());
-        flower(cr, tip.x + 14, tip.y - 10, 10, lighter(look.main, 0.3), look.trim());
+        flower(cr, tip.x + 14, tip.y - 10, 10, warmLighter(look.main, 0.3), look.trim());
         for (int i = 0; i < 3; ++i) {
             line(cr, {{tip.x - 2 + i * 8, tip.y + 14}, {tip.x + i * 9, tip.y + 40 + i * 6}}, 1.4, kGold);
             cairo_new_path(cr);
@@ -592,7 +592,7 @@ void accBag(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const bool crossbody = look.named({"斜挎", "挎包"}) || look.pick(2, 1) == 0;
-    const Colour strap = darker(look.main, 0.2);
+    const Colour strap = warmDarker(look.main, 0.2);
     if (crossbody) {
         // The strap over the left shoulder to the bag at the right hip.
         line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 7.5, colours::kInk);
@@ -714,7 +714,7 @@ void accWand(const Look& look, const Layers& layers)
         line(cr, {a, b}, 34, withAlpha(look.main, 0.35), false);
         line(cr, {a, b}, 22, withAlpha(look.main, 0.5), false);
         line(cr, {a, b}, 15, colours::kInk, false);
-        line(cr, {a, b}, 10, lighter(look.main, 0.5), false);
+        line(cr, {a, b}, 10, warmLighter(look.main, 0.5), false);
         line(cr, {{a.x + 2, a.y - 10}, {b.x - 2, b.y + 10}}, 3, withAlpha(colours::kWhite, 0.8), false);
         line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 16, colours::kInk, false);
         line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 11, look.trim(), false);
@@ -812,7 +812,7 @@ void accWand(const Look& look, const Layers& layers)
     }
     case Parasol: {
         line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 6.5, colours::kInk, false);
-        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, darker(look.main, 0.3), false);
+        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, warmDarker(look.main, 0.3), false);
         const double cx = hand.x + 22, cy = hand.y - 236;
         Path canopy = {sharp(cx - 92, cy + 48)};
         for (int i = 0; i <= 6; ++i) {
@@ -875,7 +875,7 @@ void accBackpack(const Look& look, const Layers& layers)
     strokeColour(back, colours::kInk, 8);
     cairo_new_path(back);
     cairo_arc(back, kCx, 262, 16, M_PI, 2 * M_PI);
-    strokeColour(back, darker(look.main, 0.2), 4.5);
+    strokeColour(back, warmDarker(look.main, 0.2), 4.5);
     const Path bag = {{sx(-1, 70), 276}, {kCx, 266}, {sx(1, 70), 276},  {sx(1, 78), 400},
                       {sx(1, 70), 452},  {kCx, 458}, {sx(-1, 70), 452}, {sx(-1, 78), 400}};
     fabric(back, bag, look);
@@ -904,7 +904,7 @@ void accWings(const Look& look, const Layers& layers)
                 }
                 feathers.push_back({sx(side, 36), 360});
                 const Colour c =
-                    row < 0.5 ? look.main : (row < 1.5 ? lighter(look.main, 0.2) : lighter(look.main, 0.4));
+                    row < 0.5 ? look.main : (row < 1.5 ? warmLighter(look.main, 0.2) : warmLighter(look.main, 0.4));
                 fabric(cr, feathers, look, {.print = false, .colour = &c});
             }
             break;
@@ -922,7 +922,7 @@ void accWings(const Look& look, const Layers& layers)
             for (const P& spot : std::vector<P>{{sx(side, 130), 200}, {sx(side, 100), 260}, {sx(side, 100), 420}}) {
                 cairo_new_path(cr);
                 ellipse(cr, spot.x, spot.y, 13, 11);
-                fillColourPreserve(cr, lighter(look.second, 0.5));
+                fillColourPreserve(cr, warmLighter(look.second, 0.5));
                 strokeInk(cr, 1.6);
             }
             break;
