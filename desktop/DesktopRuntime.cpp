@@ -217,6 +217,11 @@ bool DesktopRuntime::pumpEvents()
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED: enterForeground(); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The window lost its pixels: show the frame again even if it did not change.
+                renderer_.invalidate();
+                break;
             default: break;
             }
             break;
@@ -228,12 +233,13 @@ bool DesktopRuntime::pumpEvents()
             break;
         }
         case SDL_RENDER_TARGETS_RESET:
-            // Only the render targets' pixels were lost: they come back cleared.
+            // Only the render targets' pixels were lost (the frame's too): they come back cleared.
             for (engine::Texture* texture : engine::Texture::liveTextures()) {
                 if (texture->isRenderTarget()) {
                     texture->reload();
                 }
             }
+            renderer_.invalidate();
             break;
         default: break;
         }

@@ -58,6 +58,8 @@ std::string usageText()
            "  --mute              no sound\n"
            "  --headless          no window and no sound device; needs --script\n"
            "  --script FILE       run the commands of FILE, then quit\n"
+           "  --renderer NAME     draw with gles2 (OpenGL ES 2) or sdl (SDL's renderer); default:\n"
+           "                      gles2 in a window when it starts, else sdl\n"
            "  --verbose           every diagnostic on standard error, not only warnings and errors\n"
            "  --help              show this text\n";
 }
@@ -135,6 +137,11 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
                 return OptionError{"--seed needs a whole number, 0 or more"};
             }
             options.seed = std::uint64_t(seed);
+        } else if (name == "--renderer") {
+            if (!value(text) || (text != "gles2" && text != "sdl")) {
+                return OptionError{"--renderer needs gles2 or sdl"};
+            }
+            options.renderer = text;
         } else if (name == "--script") {
             if (!value(text) || text.empty()) {
                 return OptionError{"--script needs a file"};

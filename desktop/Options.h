@@ -24,6 +24,9 @@ struct Options {
     bool headless = false;
     bool verbose = false; // every diagnostic, the game's traces too; else warnings and errors
     std::string script;   // empty: no script
+    // "gles2" or "sdl"; empty: OpenGL ES 2 in a window when it starts, else SDL's renderer
+    // (always SDL's headless, unless asked).
+    std::string renderer;
 };
 
 struct HelpRequested {};

@@ -12,6 +12,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Log.h"
 #include "platform/base/LocalClock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -81,6 +82,33 @@ bool hasDisplay()
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// OpenGL ES 2 in a window unless SDL's renderer is asked for; SDL's headless unless OpenGL ES 2
+// is. OpenGL ES 2 that does not start falls back to SDL's renderer. One line says which draws.
+std::unique_ptr<engine::Renderer> makeRenderer(engine::Renderer::Options options, const std::string& choice,
+                                               std::string& error)
+{
+    const bool window = options.backend == engine::Renderer::Backend::Window;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::string why;
+    if (choice == "gles2" || (choice.empty() && window)) {
+        options.api = engine::Renderer::Api::Gles2;
+        renderer = engine::Renderer::create(options, &why);
+    }
+    if (!renderer) {
+        options.api = engine::Renderer::Api::Sdl;
+        renderer = engine::Renderer::create(options, &error);
+    }
+    if (!renderer) {
+        return nullptr;
+    }
+    const bool gles2 = renderer->api() == engine::Renderer::Api::Gles2;
+    // A fallback from what was asked for or expected is a warning; the usual choice is news only.
+    (why.empty() ? engine::logInfo : engine::log)(
+        "RENDER: drawing with %s (%s)%s%s", gles2 ? "OpenGL ES 2" : "SDL's renderer",
+        renderer->driverName().c_str(), why.empty() ? "" : "; OpenGL ES 2 did not start: ", why.c_str());
+    return renderer;
+}
+
 int fail(const std::string& message, int status)
 {
     std::fprintf(stderr, "vestiro: %s\n", message.c_str());
@@ -137,7 +165,7 @@ int main(int argc, char** argv)
     renderOptions.height = options.height;
     renderOptions.zoom = options.zoom;
     std::string error;
-    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::create(renderOptions, &error);
+    std::unique_ptr<engine::Renderer> renderer = makeRenderer(renderOptions, options.renderer, error);
     if (renderer && !options.headless && !hasDisplay()) {
         renderer.reset();
         error = "no display";

@@ -1,6 +1,6 @@
 // The dressing room's costs at the base phone size (640x960) on the headless renderer, beside
 // the cost of one frame of the main screen measured in the same run:
-//   MainFrame         one director frame of the running main screen, drawn (the baseline);
+//   MainFrame         one director frame of the running main screen, drawn whole (the baseline);
 //   MainSetUp         building the main screen's scene (the layer, the girl, buttons, picker);
 //   MainEntry         entering the built screen: its snapshot drawn and handed to the file
 //                     worker, the indicators, the day's check and the settings flushed (what
@@ -11,6 +11,7 @@
 //   MainSetUpAndEntry both, as when the title screen or a popped screen leads to it;
 //   ChangeClothes     one item put on (two three-part dresses in turn), pictures already cached.
 // The ratios are printed after the table; nothing is asserted.
+#include "bench/support/DressingRoom.h"
 #include "bench/support/RatioReporter.h"
 #include "data/DicManager.h"
 #include "data/SettingsKeys.h"
@@ -43,72 +44,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 
-// A host that answers every parameter with the empty text, quietly.
-class QuietHost : public HostServices {
-public:
-    bool callMethod(const std::string&) override { return true; }
-    std::optional<std::string> getParam(const std::string&) override { return ""; }
-    bool shareWithJpg(const std::string&) override { return true; }
-};
-
-// The game as the main screen finds it: a started data store in a scratch folder, the
-// generated assets, a headless renderer, the help already seen.
-struct Game {
-    std::filesystem::path folder;
-    std::unique_ptr<Renderer> renderer;
-    LogSink previousSink;
-
-    Game()
-    {
-        previousSink = setLogSink([](const std::string&) {}); // the game's diagnostics are not timed output
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-dressing-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        FileUtils::shared().setWritablePath(folder.string());
-        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
-        SettingsStore::shared().reload();
-        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
-        Host::shared().setServices(std::make_unique<QuietHost>());
-        Renderer::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        renderer = Renderer::create(options);
-        Director& director = Director::shared();
-        director.reset();
-        director.setWinSize(Size(kWidth, kHeight));
-        director.setRenderer(renderer.get());
-        DicManager::resetForTesting();
-        DicManager::shareDicManager()->manageData();
-        SettingsStore::shared().setBool(SettingsKeys::kIsMainLayerLoaded, true);
-        SettingsStore::shared().flush();
-    }
-
-    ~Game()
-    {
-        FileWorker::shared().waitForAll();
-        Director::shared().reset();
-        drainAutoreleasePool();
-        DicManager::resetForTesting();
-        SpriteFrameCache::shared().removeSpriteFrames();
-        TextureCache::shared().removeAllTextures();
-        renderer.reset();
-        Host::shared().setServices(nullptr);
-        SettingsStore::shared().reload();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        setLogSink(previousSink);
-    }
-
-    static MainLayer* mainLayerOf(Scene* scene)
-    {
-        for (const auto& child : scene->getChildren()) {
-            if (auto* main = dynamic_cast<MainLayer*>(child.get())) {
-                return main;
-            }
-        }
-        return nullptr;
-    }
-};
+using Game = benchsupport::DressingRoom;
 
 void BM_MainFrame(benchmark::State& state)
 {
@@ -117,7 +53,7 @@ void BM_MainFrame(benchmark::State& state)
     director.runWithScene(MainLayer::scene());
     director.mainLoop();
     for (auto _ : state) {
-        director.mainLoop();
+        game.wholeFrame();
     }
 }
 

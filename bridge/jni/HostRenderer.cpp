@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/io/FileUtils.h"
+#include "platform/render/EglContext.h"
 #include "platform/store/SettingsStore.h"
 
 #include <algorithm>
@@ -34,15 +35,30 @@ bool HostRenderer::surfaceCreated(int width, int height)
 {
     if (!renderer_) {
         engine::Renderer::Options options;
-        options.backend = engine::Renderer::Backend::Headless;
         options.width = width;
         options.height = height;
         std::string error;
-        renderer_ = engine::Renderer::create(options, &error);
+        if (engine::EglContext::currentContext()) {
+            options.backend = engine::Renderer::Backend::Host;
+            options.api = engine::Renderer::Api::Gles2;
+            renderer_ = engine::Renderer::create(options, &error);
+            if (!renderer_) {
+                engine::log("START: the host's drawing context cannot be drawn with (%s); drawing off screen",
+                            error.c_str());
+            }
+        }
+        if (!renderer_) {
+            options.backend = engine::Renderer::Backend::Headless;
+            options.api = engine::Renderer::Api::Sdl;
+            renderer_ = engine::Renderer::create(options, &error);
+        }
         if (!renderer_) {
             engine::log("START: the game cannot draw on a %dx%d surface: %s", width, height, error.c_str());
             return false;
         }
+        engine::logInfo("START: drawing %dx%d with %s (%s)", width, height,
+                        drawsWithHostContext() ? "the host's OpenGL ES context" : "SDL's renderer off screen",
+                        renderer_->driverName().c_str());
         engine::Director::shared().setRenderer(renderer_.get());
         rendererInit(width, height);
         return true;
@@ -59,8 +75,27 @@ bool HostRenderer::surfaceCreated(int width, int height)
     return reloaded;
 }
 
+bool HostRenderer::drawsWithHostContext() const
+{
+    return renderer_ && renderer_->backend() == engine::Renderer::Backend::Host;
+}
+
+bool HostRenderer::started(const char* what)
+{
+    if (renderer_) {
+        return true;
+    }
+    if (early_.insert(what).second) {
+        engine::log("HOST: %s before the first drawing surface; ignored", what);
+    }
+    return false;
+}
+
 void HostRenderer::drawFrame(std::int64_t frameTimeNanos)
 {
+    if (!started("a frame")) {
+        return;
+    }
     engine::Director& director = engine::Director::shared();
     double dt = director.getAnimationInterval();
     if (lastFrame_) {
@@ -72,6 +107,20 @@ void HostRenderer::drawFrame(std::int64_t frameTimeNanos)
 
 void HostRenderer::touch(TouchPhase phase, int id, float x, float y)
 {
+    if (!started("a touch")) {
+        return;
+    }
+    if (phase == TouchPhase::Began) {
+        fingers_.insert(id);
+        strayFingers_.erase(id);
+    } else if (!fingers_.count(id)) {
+        if (strayFingers_.insert(id).second) {
+            engine::log("HOST: finger %d moved or ended without having begun; ignored", id);
+        }
+        return;
+    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        fingers_.erase(id);
+    }
     engine::Director& director = engine::Director::shared();
     switch (phase) {
     case TouchPhase::Began: director.touchesBegan(id, x, y); break;
@@ -81,6 +130,12 @@ void HostRenderer::touch(TouchPhase phase, int id, float x, float y)
     }
 }
 
+bool HostRenderer::backKey()
+{
+    started("the back key");
+    return false;
+}
+
 void HostRenderer::pause()
 {
     engine::Application* app = engine::Application::shared();
@@ -88,6 +143,11 @@ void HostRenderer::pause()
         return;
     }
     paused_ = true;
+    // Fingers on the glass when the game leaves will never be seen lifting.
+    for (const int id : fingers_) {
+        engine::Director::shared().touchesCancelled(id, 0, 0);
+    }
+    fingers_.clear();
     app->applicationDidEnterBackground();
     // A phone may end a program in the background without warning: keep nothing unsaved.
     engine::SettingsStore::shared().flush();

@@ -11,6 +11,7 @@
 //     static native void nativeTouchesMove(int id, float x, float y);
 //     static native void nativeTouchesEnd(int id, float x, float y);
 //     static native void nativeTouchesCancel(int id, float x, float y);
+//     static native boolean nativeKeyBack();                       // true: the game used it
 //     static native void nativeOnPause();
 //     static native void nativeOnResume();
 #include "bridge/AndroidHelper.h"
@@ -88,6 +89,11 @@ JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeTouchesCance
                                                                                   jfloat x, jfloat y)
 {
     touch(HostRenderer::TouchPhase::Cancelled, id, x, y);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeKeyBack(JNIEnv*, jclass)
+{
+    return HostRenderer::shared().backKey() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_tilo_vestiro2_VestiroRenderer_nativeOnPause(JNIEnv*, jclass)

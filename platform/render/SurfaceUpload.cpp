@@ -33,44 +33,4 @@ bool hasTransparency(const SDL_Surface* argb)
     return false;
 }
 
-SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* argb)
-{
-    if (!renderer || !argb) {
-        return nullptr;
-    }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
-    if (!texture) {
-        return nullptr;
-    }
-    SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
-    // Screens scale most pictures (0.92 vertically on the base phone): smooth them.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
-SDL_Texture* makeTarget(SDL_Renderer* renderer, int width, int height)
-{
-    if (!renderer || width <= 0 || height <= 0) {
-        return nullptr;
-    }
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!texture) {
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_Rect clip;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer);
-    SDL_RenderGetClipRect(renderer, &clip);
-    SDL_SetRenderTarget(renderer, texture);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderTarget(renderer, previous);
-    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    return texture;
-}
-
 } // namespace engine::upload

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include "platform/base/Log.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SurfaceUpload.h"
 
@@ -21,11 +22,18 @@ std::vector<Texture*>& registry()
     return *textures;
 }
 
+std::uint64_t nextSerial()
+{
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+
 } // namespace
 
-Texture::Texture(SDL_Texture* handle, int width, int height, bool hasAlpha, bool target, std::string fileName,
-                 Source source)
-    : handle_(handle),
+Texture::Texture(std::unique_ptr<DeviceTexture> handle, int width, int height, bool hasAlpha, bool target,
+                 std::string fileName, Source source)
+    : handle_(std::move(handle)),
+      serial_(nextSerial()),
       width_(width),
       height_(height),
       hasAlpha_(hasAlpha),
@@ -48,11 +56,21 @@ std::vector<Texture*> Texture::liveTextures()
     return registry();
 }
 
+void Texture::contentChanged()
+{
+    serial_ = nextSerial();
+}
+
 void Texture::dropHandle()
 {
+    handle_.reset();
+}
+
+void Texture::abandonHandle()
+{
     if (handle_) {
-        SDL_DestroyTexture(handle_);
-        handle_ = nullptr;
+        handle_->abandon();
+        handle_.reset();
     }
 }
 
@@ -62,9 +80,9 @@ bool Texture::reload()
     if (!renderer) {
         return false;
     }
-    SDL_Texture* fresh = nullptr;
+    std::unique_ptr<DeviceTexture> fresh;
     if (target_) {
-        fresh = upload::makeTarget(renderer->sdlRenderer(), width_, height_);
+        fresh = renderer->device().makeTarget(width_, height_);
     } else {
         if (!source_) {
             return false;
@@ -75,7 +93,7 @@ bool Texture::reload()
                 fileName_.empty() ? "a generated texture" : fileName_.c_str());
             return false;
         }
-        fresh = upload::uploadSurface(renderer->sdlRenderer(), surface);
+        fresh = renderer->device().upload(*surface);
         if (fresh) {
             width_ = surface->w;
             height_ = surface->h;
@@ -86,8 +104,8 @@ bool Texture::reload()
     if (!fresh) {
         return false;
     }
-    dropHandle();
-    handle_ = fresh;
+    handle_ = std::move(fresh);
+    contentChanged();
     return true;
 }
 

@@ -7,14 +7,17 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine {
+
+class DeviceTexture;
 
 class Texture : public Ref {
 public:
@@ -32,21 +35,29 @@ public:
     // several times cheaper in the software renderer.
     bool hasAlpha() const { return hasAlpha_; }
     bool isRenderTarget() const { return target_; }
+    std::size_t byteSize() const { return std::size_t(width_) * std::size_t(height_) * 4; }
 
-    bool reload();                                  // false when the source cannot make the pixels now
-    SDL_Texture* handle() const { return handle_; } // null while there is no drawing context
+    bool reload(); // false when the source cannot make the pixels now
+    // The device's pixels; null while there is no drawing context.
+    DeviceTexture* handle() const { return handle_.get(); }
+    // Tells one state of the pixels from another: it changes whenever they may have (a reload,
+    // drawing into a render target), so that a frame showing other pixels is drawn anew.
+    std::uint64_t contentSerial() const { return serial_; }
+    void contentChanged();
 
     // Made by the renderer (Renderer.h) and the caches, not by game code.
-    Texture(SDL_Texture* handle, int width, int height, bool hasAlpha, bool target, std::string fileName,
-            Source source);
+    Texture(std::unique_ptr<DeviceTexture> handle, int width, int height, bool hasAlpha, bool target,
+            std::string fileName, Source source);
 
     // The renderer's bookkeeping: every texture alive now, so that a lost context can reload
     // them in place and a renderer going away can let go of their handles first.
     static std::vector<Texture*> liveTextures();
-    void dropHandle(); // frees the SDL texture; reload() makes a new one
+    void dropHandle();    // frees the device's pixels; reload() makes them again
+    void abandonHandle(); // forgets them unfreed: their context is gone
 
 private:
-    SDL_Texture* handle_ = nullptr;
+    std::unique_ptr<DeviceTexture> handle_;
+    std::uint64_t serial_ = 0;
     int width_ = 0;
     int height_ = 0;
     bool hasAlpha_ = true;

@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 TextureCache& TextureCache::shared()
@@ -18,7 +21,8 @@ TextureCache& TextureCache::shared()
 Texture* TextureCache::addImage(const std::string& name)
 {
     if (auto found = textures_.find(name); found != textures_.end()) {
-        return found->second.get();
+        found->second.lastUse = ++clock_;
+        return found->second.texture.get();
     }
     Renderer* renderer = Renderer::shared();
     if (!renderer) {
@@ -46,14 +50,15 @@ Texture* TextureCache::addImage(const std::string& name)
     if (!texture) {
         return nullptr;
     }
-    textures_[name] = texture;
+    textures_[name] = Entry{texture, ++clock_};
+    trim();
     return texture.get();
 }
 
 Texture* TextureCache::textureForKey(const std::string& name) const
 {
     auto found = textures_.find(name);
-    return found == textures_.end() ? nullptr : found->second.get();
+    return found == textures_.end() ? nullptr : found->second.texture.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& name)
@@ -65,7 +70,7 @@ void TextureCache::removeUnusedTextures()
 {
     for (auto it = textures_.begin(); it != textures_.end();) {
         // One reference is the cache's own: nobody else draws this picture.
-        if (it->second->referenceCount() == 1) {
+        if (it->second.texture->referenceCount() == 1) {
             it = textures_.erase(it);
         } else {
             ++it;
@@ -82,13 +87,65 @@ void TextureCache::removeAllTextures()
 bool TextureCache::reloadAllTextures()
 {
     bool all = true;
-    for (auto& [name, texture] : textures_) {
-        if (!texture->reload()) {
+    for (auto& [name, entry] : textures_) {
+        if (!entry.texture->reload()) {
             log("TEXTURE: %s could not be reloaded", name.c_str());
             all = false;
         }
     }
     return all;
+}
+
+void TextureCache::setBudget(std::size_t bytes)
+{
+    budget_ = bytes;
+    trim();
+}
+
+std::size_t TextureCache::cachedBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [name, entry] : textures_) {
+        bytes += entry.texture->byteSize();
+    }
+    return bytes;
+}
+
+std::size_t TextureCache::unusedBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [name, entry] : textures_) {
+        bytes += entry.texture->referenceCount() == 1 ? entry.texture->byteSize() : 0;
+    }
+    return bytes;
+}
+
+void TextureCache::trim()
+{
+    // A picture in use now was used at the latest now: once let go, it is the freshest of the
+    // unused ones.
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    std::size_t bytes = 0;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.texture->referenceCount() > 1) {
+            it->second.lastUse = clock_;
+        } else {
+            unused.push_back(it);
+            bytes += it->second.texture->byteSize();
+        }
+    }
+    if (bytes <= budget_) {
+        return;
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : unused) {
+        if (bytes <= budget_) {
+            break;
+        }
+        bytes -= it->second.texture->byteSize();
+        textures_.erase(it);
+    }
 }
 
 } // namespace engine

@@ -32,6 +32,18 @@ foreach(host fullhost lackinghost nohost)
     VERBATIM)
   list(APPEND jvm_stamps ${jvm_classes}/${host}.stamp)
 endforeach()
+# The phone host's touch forwarding needs no phone: compiled from android/ with its test.
+set(touch_sources ${CMAKE_SOURCE_DIR}/android/app/src/main/java/com/tilo/vestiro2/TouchForwarder.java
+                  ${jvm_sources}/touches/com/tilo/vestiro2/TouchForwarderTest.java
+                  ${jvm_sources}/common/com/tilo/vestiro2/Check.java)
+add_custom_command(OUTPUT ${jvm_classes}/touches.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${jvm_classes}/touches
+  COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror -d ${jvm_classes}/touches ${touch_sources}
+  COMMAND ${CMAKE_COMMAND} -E touch ${jvm_classes}/touches.stamp
+  DEPENDS ${touch_sources}
+  COMMENT "Compiling the phone host's touch forwarding and its test"
+  VERBATIM)
+list(APPEND jvm_stamps ${jvm_classes}/touches.stamp)
 add_custom_target(bridge_jvm_classes ALL DEPENDS ${jvm_stamps})
 
 # In the sanitizer tree the probe library needs the sanitizer runtimes loaded ahead of the JVM,
@@ -58,3 +70,7 @@ add_bridge_jvm_test(bridge_jvm_host fullhost HostBridgeTest ${VESTIRO_TEST_DATA}
 add_bridge_jvm_test(bridge_jvm_lacking_host lackinghost MissingHostTest ${VESTIRO_TEST_DATA}/data)
 add_bridge_jvm_test(bridge_jvm_no_host_class nohost MissingHostTest ${VESTIRO_TEST_DATA}/data)
 add_bridge_jvm_test(bridge_jvm_game_start fullhost GameStartTest ${VESTIRO_ASSET_DIR})
+add_bridge_jvm_test(bridge_jvm_host_surface fullhost HostSurfaceTest ${VESTIRO_ASSET_DIR})
+add_test(NAME bridge_jvm_touch_forwarding
+         COMMAND ${Java_JAVA_EXECUTABLE} -cp ${jvm_classes}/touches com.tilo.vestiro2.TouchForwarderTest)
+set_tests_properties(bridge_jvm_touch_forwarding PROPERTIES LABELS bridge FAIL_REGULAR_EXPRESSION "FAILED")

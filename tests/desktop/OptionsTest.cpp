@@ -26,9 +26,11 @@ TEST(Options, DefaultsAreTheTallPhoneWithAWindowAndSound)
 
 TEST(Options, EveryOptionIsRead)
 {
-    const auto result = parse({"--size", "768x1024", "--zoom=0.5", "--data-dir", "/tmp/v", "--pictures-dir=/tmp/p",
-                               "--param", "JFQ=1,1,1,1", "--param", "Wechat=", "--now", "2024-03-01 09:05", "--seed",
-                               "42", "--mute", "--headless", "--verbose", "--script", "run.txt"});
+    const auto result =
+        parse({"--size",  "768x1024",    "--zoom=0.5", "--data-dir", "/tmp/v",    "--pictures-dir=/tmp/p",
+               "--param", "JFQ=1,1,1,1", "--param",    "Wechat=",    "--now",     "2024-03-01 09:05",
+               "--seed",  "42",          "--mute",     "--headless", "--verbose", "--script",
+               "run.txt", "--renderer",  "gles2"});
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<OptionError>(result).message;
     const Options& o = std::get<Options>(result);
     EXPECT_EQ(o.width, 768);
@@ -42,6 +44,7 @@ TEST(Options, EveryOptionIsRead)
     EXPECT_EQ(o.seed, 42u);
     EXPECT_TRUE(o.mute && o.headless && o.verbose);
     EXPECT_EQ(o.script, "run.txt");
+    EXPECT_EQ(o.renderer, "gles2");
 }
 
 TEST(Options, BadOptionsAndValuesAreRefusedWithAReason)
@@ -65,6 +68,8 @@ TEST(Options, BadOptionsAndValuesAreRefusedWithAReason)
         {"--mute=yes"},
         {"--verbose=1"},
         {"--script"},
+        {"--renderer", "opengl"},
+        {"--renderer"},
         {"--pictures-dir"},
         {"--pictures-dir="},
         {"--frobnicate"},

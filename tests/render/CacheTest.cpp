@@ -138,3 +138,39 @@ TEST_F(SheetTest, ALaterSheetReplacesAFrameOfTheSameName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextureCacheTest, PicturesNobodyDrawsAreKeptUpToTheBudgetLeastRecentlyUsedFirst)
+{
+    TextureCache& cache = TextureCache::shared();
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png", "held.png"}) {
+        writePicture(name, 8, 8, {0, 0, 255, 255}); // 256 bytes of pixels each
+    }
+    cache.setBudget(3 * 256);
+    RefPtr<Texture> held = cache.addImage("held.png");
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        RefPtr<Texture> shown = cache.addImage(name); // drawn a while, then let go
+    }
+    EXPECT_EQ(cache.unusedBytes(), 3u * 256);
+    cache.addImage("a.png"); // asked for again: now the freshest
+    {
+        RefPtr<Texture> shown = cache.addImage("d.png");
+        EXPECT_EQ(cache.count(), 5u) << "a picture in use does not count against the budget";
+    }
+    RefPtr<Texture> shown = cache.addImage("e.png"); // a new picture: the budget is kept again
+    EXPECT_EQ(cache.textureForKey("b.png"), nullptr) << "the least recently used went first";
+    for (const char* name : {"a.png", "c.png", "d.png", "e.png", "held.png"}) {
+        EXPECT_NE(cache.textureForKey(name), nullptr) << name;
+    }
+    EXPECT_EQ(cache.unusedBytes(), 3u * 256);
+    EXPECT_EQ(cache.cachedBytes(), 5u * 256);
+    shown.reset();
+
+    cache.setBudget(0);
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.textureForKey("held.png"), held.get()) << "a picture in use is never dropped";
+    cache.setBudget(TextureCache::kDefaultBudget);
+}
+
+} // namespace

@@ -13,11 +13,13 @@
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/io/FileUtils.h"
+#include "platform/render/EglContext.h"
 
 #include <jni.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -191,14 +193,14 @@ JNIEXPORT jdouble JNICALL Java_com_tilo_vestiro2_BridgeProbe_gameTime(JNIEnv*, j
     return engine::Director::shared().getTotalTime();
 }
 
-// A digest of the last frame the host's renderer drew (FNV-1a over its RGBA bytes), and how many
-// of its pixels are not the clear colour; 0 and 0 when there is no frame.
-JNIEXPORT jlongArray JNICALL Java_com_tilo_vestiro2_BridgeProbe_lastFrame(JNIEnv* env, jclass)
+namespace {
+
+// A digest of RGBA pixels (FNV-1a over their bytes), and how many are not black; 0 and 0 when
+// there are none.
+jlongArray digestOf(JNIEnv* env, const std::vector<std::uint8_t>& rgba)
 {
     jlong result[2] = {0, 0};
-    std::vector<std::uint8_t> rgba;
-    engine::Renderer* renderer = HostRenderer::shared().renderer();
-    if (renderer && renderer->readFrame(rgba)) {
+    if (!rgba.empty()) {
         std::uint64_t digest = 14695981039346656037ull;
         for (const std::uint8_t byte : rgba) {
             digest = (digest ^ byte) * 1099511628211ull;
@@ -213,6 +215,58 @@ JNIEXPORT jlongArray JNICALL Java_com_tilo_vestiro2_BridgeProbe_lastFrame(JNIEnv
     jlongArray array = env->NewLongArray(2);
     env->SetLongArrayRegion(array, 0, 2, result);
     return array;
+}
+
+// The phone host's drawing surface and its context, as a GLSurfaceView would make them: a pbuffer
+// here, current on the calling thread (the host's drawing thread).
+std::unique_ptr<engine::EglContext>& hostSurface()
+{
+    static auto* surface = new std::unique_ptr<engine::EglContext>;
+    return *surface;
+}
+
+} // namespace
+
+// The last frame the host's renderer drew, as it reads it back.
+JNIEXPORT jlongArray JNICALL Java_com_tilo_vestiro2_BridgeProbe_lastFrame(JNIEnv* env, jclass)
+{
+    std::vector<std::uint8_t> rgba;
+    engine::Renderer* renderer = HostRenderer::shared().renderer();
+    if (!renderer || !renderer->readFrame(rgba)) {
+        rgba.clear();
+    }
+    return digestOf(env, rgba);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_BridgeProbe_makeHostSurface(JNIEnv*, jclass, jint width, jint height)
+{
+    std::string error;
+    hostSurface() = engine::EglContext::create(width, height, &error);
+    if (!hostSurface()) {
+        std::fprintf(stderr, "no pbuffer for the host's surface: %s\n", error.c_str());
+    }
+    return hostSurface() ? JNI_TRUE : JNI_FALSE;
+}
+
+// The host's surface and context go away, as when a phone pauses the game: none is current.
+JNIEXPORT void JNICALL Java_com_tilo_vestiro2_BridgeProbe_loseHostSurface(JNIEnv*, jclass)
+{
+    hostSurface().reset();
+}
+
+// What the host's surface shows: the pixels it would present.
+JNIEXPORT jlongArray JNICALL Java_com_tilo_vestiro2_BridgeProbe_hostSurface(JNIEnv* env, jclass)
+{
+    std::vector<std::uint8_t> rgba;
+    if (!hostSurface() || !hostSurface()->readSurface(rgba)) {
+        rgba.clear();
+    }
+    return digestOf(env, rgba);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_tilo_vestiro2_BridgeProbe_drawsWithHostContext(JNIEnv*, jclass)
+{
+    return HostRenderer::shared().drawsWithHostContext() ? JNI_TRUE : JNI_FALSE;
 }
 
 } // extern "C"

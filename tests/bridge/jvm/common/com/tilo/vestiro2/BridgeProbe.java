@@ -38,6 +38,12 @@ final class BridgeProbe {
     static native double gameTime();                       // seconds of game time run
     static native long[] lastFrame();                      // a digest and the painted pixels
 
+    // The host's drawing surface: an OpenGL ES context and its pbuffer, current on this thread.
+    static native boolean makeHostSurface(int width, int height);
+    static native void loseHostSurface();                  // gone, and none current
+    static native long[] hostSurface();                    // what it shows: digest, painted pixels
+    static native boolean drawsWithHostContext();
+
     private static Path dataDir;
 
     // Loads the probe library and starts the game in a fresh writable directory.

@@ -1,0 +1,107 @@
+#pragma once
+// Gles2Device: drawing with OpenGL ES 2.0. Quads are batched: consecutive quads of one texture,
+// blend state and clip go out in one draw call. Pictures without transparency are drawn without
+// blending, as SDL's renderer does; fills use a white texture so that they batch like pictures.
+// The frame is a framebuffer object of W x H pixels that keeps its pixels from one frame to the
+// next, so that a frame where only a small picture changed is drawn again only where it changed
+// (the renderer says where), and a frame where nothing changed is not drawn at all. present()
+// copies it to the surface: to a window of ours (letterboxed, with the display's vertical sync,
+// and only when something changed or the window lost its pixels), or to the surface of the
+// host's context (framebuffer 0), which the host presents itself.
+//
+// Three kinds of context:
+//   Window    an SDL window's OpenGL ES 2 context (the desktop program);
+//   Headless  an EGL context of our own without a window (tests, benchmarks);
+//   Host      whatever context is current when the renderer is made: a phone host's, made by
+//             its GLSurfaceView on its drawing thread. The host may lose it: while another (or
+//             none) is current nothing is drawn, until remake() takes the new one.
+// Internal to platform/render. The drawing thread only (the one the context is current on).
+#include "platform/render/RenderDevice.h"
+
+#include <cstdint>
+
+struct SDL_Window;
+
+namespace engine {
+
+class EglContext;
+
+class Gles2Device : public RenderDevice {
+public:
+    enum class Surface { Window, Headless, Host };
+    struct Settings {
+        Surface surface = Surface::Headless;
+        SDL_Window* window = nullptr; // Window: made with SDL_WINDOW_OPENGL; not owned
+        int width = 0;                // the frame, in pixels
+        int height = 0;
+        // False: behave as on a context without the extensions the device would like (the
+        // pictures' own pixel order), as some phones' are.
+        bool useExtensions = true;
+    };
+
+    // Null, with the reason, when no OpenGL ES 2 context can be had or used.
+    static std::unique_ptr<Gles2Device> create(const Settings& settings, std::string* error);
+    ~Gles2Device() override;
+
+    std::string name() const override { return name_; }
+    bool isSoftware() const override { return software_; }
+    bool redrawsPartsExactly() const override { return true; }
+
+    std::unique_ptr<DeviceTexture> upload(const SDL_Surface& argb) override;
+    std::unique_ptr<DeviceTexture> makeTarget(int width, int height) override;
+
+    void bind(Texture* target) override;
+    void draw(const DrawCommand& command) override;
+    void clear(Color4B color, const std::optional<PixelRect>& area) override;
+    bool read(Texture* target, std::vector<std::uint8_t>& rgba) override;
+    void present(bool changed) override;
+    int takeDrawCalls() override;
+
+    bool ownsContext() const override { return settings_.surface != Surface::Host; }
+    bool remake(std::string* error) override;
+    bool isUsable() override;
+    void invalidateWindow() override { windowStale_ = true; }
+
+    // Textures tell their device that a name goes away, so that a batch still holding it is
+    // drawn first.
+    void forgetTexture(std::uint32_t name);
+
+    struct Resources; // the program, buffers and frame of one context
+
+private:
+    explicit Gles2Device(const Settings& settings);
+    bool makeContext(std::string* error);
+    void destroyContext();
+    bool makeResources(std::string* error);
+    void flush();
+    void applyClip(const std::optional<PixelRect>& clip);
+    void useState(); // the state every draw of ours assumes, set again after the host's or a read
+    void drawFrameQuad();
+
+    Settings settings_;
+    std::string name_;
+    bool software_ = false;
+    bool bgraUpload_ = false;
+    int maxTextureSize_ = 2048;
+    void* sdlContext_ = nullptr;             // Window
+    std::unique_ptr<EglContext> eglContext_; // Headless
+    void* hostContext_ = nullptr;            // the context drawn with (Host: the host's)
+    std::unique_ptr<Resources> resources_;
+    Texture* target_ = nullptr; // bound render target; null: the frame
+    int boundHeight_ = 0;
+    std::optional<PixelRect> clip_;
+    bool windowStale_ = true;
+    int drawCalls_ = 0;
+
+    // The batch being collected: quads of one texture, blend state and clip.
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    std::vector<Vertex> vertices_;
+    std::uint32_t batchTexture_ = 0;
+    bool batchBlend_ = false;
+    std::optional<PixelRect> batchClip_;
+};
+
+} // namespace engine

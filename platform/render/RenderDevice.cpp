@@ -1,0 +1,59 @@
+#include "platform/render/RenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+PixelRect PixelRect::intersection(const PixelRect& o) const
+{
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    if (x1 <= x0 || y1 <= y0) {
+        return {};
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect PixelRect::united(const PixelRect& o) const
+{
+    if (o.empty()) {
+        return *this;
+    }
+    if (empty()) {
+        return o;
+    }
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+static bool sameAffine(const Affine& p, const Affine& q)
+{
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+
+bool DrawCommand::operator==(const DrawCommand& o) const
+{
+    // The texture is told by its content serial: a texture made at a freed one's address, or the
+    // same texture with other pixels, has another.
+    return kind == o.kind && contentSerial == o.contentSerial && source == o.source &&
+           sameAffine(transform, o.transform) && quad == o.quad && color == o.color && flipX == o.flipX &&
+           flipY == o.flipY && blend == o.blend && clip == o.clip;
+}
+
+PixelRect DrawCommand::bounds(int height) const
+{
+    if (kind == Kind::Clear) {
+        return {0, 0, 1 << 24, height};
+    }
+    const Rect box = transform.applyToRect(Rect(0, 0, quad.width, quad.height));
+    const int x0 = int(std::floor(box.minX())) - 1;
+    const int x1 = int(std::ceil(box.maxX())) + 1;
+    const int y0 = int(std::floor(float(height) - box.maxY())) - 1;
+    const int y1 = int(std::ceil(float(height) - box.minY())) + 1;
+    PixelRect rect{x0, y0, x1 - x0, y1 - y0};
+    return clip ? rect.intersection(*clip) : rect;
+}
+
+} // namespace engine

@@ -1,0 +1,485 @@
+// The two drawing devices side by side: the same scenes drawn by SDL's renderer and by OpenGL ES
+// 2 (through EGL, on Mesa's software rasteriser here) agree within a few levels; render targets
+// and their read-back agree; a frame drawn again only where it changed is the frame drawn whole;
+// an unchanged frame is not drawn; a re-created context keeps the scene; and drawing with a
+// host's context reaches the host's surface, and skips frames while that context is lost.
+#include "FrameCompare.h"
+#include "RenderTestSupport.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/EglContext.h"
+#include "platform/render/TextRenderer.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace engine;
+using namespace rendertest;
+
+namespace {
+
+constexpr int kW = 160;
+constexpr int kH = 240;
+
+struct Kind {
+    const char* name;
+    Renderer::Api api;
+    bool extensions = true;
+    bool partial = true;
+};
+
+const Kind kSdl{"sdl", Renderer::Api::Sdl};
+const Kind kGles2{"gles2", Renderer::Api::Gles2};
+
+using Scene = std::function<void(Renderer&)>;
+
+class DeviceComparison : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ =
+            std::filesystem::temp_directory_path() / ("vestiro-devices-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        FileUtils::shared().setSearchPaths({folder_.string()});
+        std::ofstream(folder_ / "fonts.txt") << "* = " << kChineseFont << "\n";
+        writePictures();
+    }
+
+    void TearDown() override
+    {
+        release();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Pictures like the game's: an opaque background with a gradient, a translucent disc with
+    // soft edges, a star with hard transparent holes, a small opaque badge.
+    void writePictures() const
+    {
+        auto picture = [&](const std::string& name, int w, int h, auto pixel) {
+            std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const Color4B c = pixel(x, y);
+                    const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+                    rgba[at] = c.r, rgba[at + 1] = c.g, rgba[at + 2] = c.b, rgba[at + 3] = c.a;
+                }
+            }
+            ASSERT_TRUE(savePng((folder_ / name).string(), rgba, w, h));
+        };
+        picture("background.png", kW, kH, [](int x, int y) {
+            return Color4B{std::uint8_t(x * 255 / kW), std::uint8_t(y * 255 / kH), 180, 255};
+        });
+        picture("disc.png", 48, 48, [](int x, int y) {
+            const float r = std::hypot(float(x) - 23.5f, float(y) - 23.5f) / 24.0f;
+            const float a = std::clamp((1.0f - r) * 3.0f, 0.0f, 1.0f);
+            return Color4B{240, 120, std::uint8_t(x * 5), std::uint8_t(a * 230)};
+        });
+        // Soft-edged, as the game's star is: SDL's renderer turns pictures without smoothing, so
+        // hard edges of a turned picture differ from OpenGL's smoothed ones by design.
+        picture("star.png", 40, 40, [](int x, int y) {
+            const float dx = float(x) - 19.5f, dy = float(y) - 19.5f;
+            const float r = std::hypot(dx, dy) / 20.0f;
+            const float arms = 0.55f + 0.35f * std::cos(5.0f * std::atan2(dy, dx));
+            const float a = std::clamp((arms - r) * 4.0f, 0.0f, 1.0f);
+            return Color4B{250, std::uint8_t(180 + x), 60, std::uint8_t(a * 255)};
+        });
+        picture("badge.png", 24, 16, [](int x, int y) {
+            return Color4B{std::uint8_t(40 + x * 8), 90, std::uint8_t(200 - y * 8), 255};
+        });
+    }
+
+    void makeRenderer(const Kind& kind)
+    {
+        Renderer::Options options;
+        options.api = kind.api;
+        options.width = kW;
+        options.height = kH;
+        options.useExtensions = kind.extensions;
+        options.partialRedraw = kind.partial;
+        std::string error;
+        renderer_ = Renderer::create(options, &error);
+        ASSERT_TRUE(renderer_) << kind.name << ": " << error;
+    }
+
+    void release()
+    {
+        labels_.clear();
+        target_.reset();
+        TextureCache::shared().removeAllTextures();
+        drainAutoreleasePool();
+        renderer_.reset();
+    }
+
+    static Rect whole(const Texture& t) { return Rect(0, 0, float(t.pixelsWide()), float(t.pixelsHigh())); }
+
+    void picture(const std::string& name, const Affine& at, Color4B tint = {}, bool flipX = false, bool flipY = false)
+    {
+        Texture* texture = TextureCache::shared().addImage(name);
+        ASSERT_NE(texture, nullptr) << name;
+        renderer_->drawTexture(*texture, whole(*texture), at, texture->contentSize(), tint, flipX, flipY);
+    }
+
+    void label(const std::string& text, float x, float y)
+    {
+        TextStyle style;
+        style.fontName = "Constantia";
+        style.fontSize = 16;
+        style.color = {75, 54, 45};
+        RefPtr<Texture> texture = TextRenderer::shared().render(text, style);
+        ASSERT_TRUE(texture);
+        renderer_->drawTexture(*texture, whole(*texture), Affine::translation(x, y), texture->contentSize());
+        labels_.push_back(texture);
+    }
+
+    // One frame of `scene` on a new renderer of `kind`, read back.
+    std::vector<std::uint8_t> frameOf(const Kind& kind, const Scene& scene)
+    {
+        makeRenderer(kind);
+        std::vector<std::uint8_t> rgba;
+        if (renderer_) {
+            renderer_->beginFrame({10, 10, 10, 255});
+            scene(*renderer_);
+            renderer_->endFrame();
+            EXPECT_TRUE(renderer_->readFrame(rgba));
+        }
+        release();
+        return rgba;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<RefPtr<Texture>> labels_;
+    RefPtr<Texture> target_;
+};
+
+TEST_F(DeviceComparison, RepresentativeScenesAgreeOnBothDevices)
+{
+    struct Case {
+        const char* name;
+        Scene scene;
+        double share = 0.995; // of the pixels that must agree
+    };
+    const Case cases[] = {
+        {"pictures one to one, opaque and translucent",
+         [&](Renderer&) {
+             picture("background.png", Affine::identity());
+             picture("disc.png", Affine::translation(10, 20));
+             picture("star.png", Affine::translation(90, 150));
+         }},
+        {"the base phone's squeeze and the large tablet's doubling",
+         [&](Renderer&) {
+             picture("background.png", Affine::scaling(1, 0.92f));
+             picture("disc.png", Affine::translation(5, 10) * Affine::scaling(0.92f, 0.92f));
+             picture("badge.png", Affine::translation(60, 100) * Affine::scaling(2, 2));
+             picture("disc.png", Affine::translation(40, 150) * Affine::scaling(2, 2));
+         }},
+        {"tint, opacity and flips",
+         [&](Renderer&) {
+             picture("background.png", Affine::identity(), {255, 200, 120, 255});
+             picture("badge.png", Affine::translation(10, 10), {255, 255, 255, 128});
+             picture("disc.png", Affine::translation(60, 60), {120, 255, 255, 200}, true);
+             picture("badge.png", Affine::translation(100, 180), {}, false, true);
+         }},
+        {"a turning star and a sheared badge",
+         [&](Renderer&) {
+             picture("background.png", Affine::identity());
+             picture("star.png",
+                     Affine::translation(80, 120) * Affine::rotationClockwise(30) * Affine::translation(-20, -20));
+             Affine shear;
+             shear.c = 0.5f;
+             picture("badge.png", Affine::translation(20, 30) * shear);
+         },
+         // SDL turns pictures without smoothing and maps sheared ones to whole texels.
+         0.99},
+        {"fills and nested clips",
+         [&](Renderer& r) {
+             r.fillRect(Affine::identity(), Size(kW, kH), {255, 255, 255, 255});
+             r.fillRect(Affine::translation(10, 10), Size(60, 40), {200, 30, 30, 255});
+             r.fillRect(Affine::translation(30, 20), Size(80, 60), {30, 30, 200, 120});
+             r.pushClip(Rect(20, 100, 100, 80));
+             picture("background.png", Affine::identity());
+             r.pushClip(Rect(60, 120, 100, 100));
+             picture("disc.png", Affine::translation(50, 110));
+             r.popClip();
+             r.popClip();
+             r.pushClip(Rect(0, 0, 0, 0));
+             picture("badge.png", Affine::identity());
+             r.popClip();
+         }},
+        {"labels, Chinese included",
+         [&](Renderer&) {
+             picture("background.png", Affine::identity());
+             label("连续登陆第1天", 5, 200);
+             label("200金币", 20, 60);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sdl = frameOf(kSdl, c.scene);
+        const auto gles2 = frameOf(kGles2, c.scene);
+        const Agreement agreed = agreement(sdl, gles2, kW);
+        EXPECT_TRUE(agreed.good(c.share)) << agreed.describe();
+        if (!agreed.good(c.share)) {
+            const std::string stem =
+                (std::filesystem::temp_directory_path() / "vestiro-").string() + std::to_string(&c - cases);
+            savePng(stem + "-sdl.png", sdl, kW, kH);
+            savePng(stem + "-gles2.png", gles2, kW, kH);
+        }
+    }
+}
+
+TEST_F(DeviceComparison, RenderTargetsAndTheirReadBackAgree)
+{
+    auto drawWithTarget = [&](const Kind& kind, std::vector<std::uint8_t>& targetPixels) {
+        makeRenderer(kind);
+        std::vector<std::uint8_t> frame;
+        if (!renderer_) {
+            return frame;
+        }
+        target_ = renderer_->createRenderTarget(100, 80);
+        EXPECT_TRUE(target_);
+        renderer_->pushTarget(*target_);
+        renderer_->clearTarget({0, 0, 0, 0});
+        picture("disc.png", Affine::translation(5, 5));
+        picture("badge.png", Affine::translation(60, 50), {255, 255, 255, 160});
+        renderer_->fillRect(Affine::translation(0, 0), Size(100, 4), {0, 200, 0, 255});
+        renderer_->popTarget();
+        EXPECT_TRUE(renderer_->readPixels(*target_, targetPixels));
+        // The target drawn into the frame, as a render texture's sprite is: its bottom row at the
+        // bottom.
+        renderer_->beginFrame({10, 10, 10, 255});
+        picture("background.png", Affine::identity());
+        renderer_->drawTexture(*target_, whole(*target_), Affine::translation(30, 60), target_->contentSize());
+        renderer_->endFrame();
+        EXPECT_TRUE(renderer_->readFrame(frame));
+        release();
+        return frame;
+    };
+    std::vector<std::uint8_t> sdlTarget, glTarget;
+    const auto sdlFrame = drawWithTarget(kSdl, sdlTarget);
+    const auto glFrame = drawWithTarget(kGles2, glTarget);
+    // A faded picture blended into a transparent target and the target blended again onto the
+    // frame: each device rounds twice, so allow a level more.
+    EXPECT_TRUE(agreement(sdlTarget, glTarget, 100, 4).good()) << agreement(sdlTarget, glTarget, 100, 4).describe();
+    EXPECT_TRUE(agreement(sdlFrame, glFrame, kW, 4).good()) << agreement(sdlFrame, glFrame, kW, 4).describe();
+    // The green line is the target's bottom row in both read-backs.
+    ASSERT_EQ(glTarget.size(), std::size_t(100 * 80 * 4));
+    EXPECT_TRUE(near(pixelAt(glTarget, 100, 50, 79), 0, 200, 0)) << "bottom row";
+    EXPECT_EQ(pixelAt(glTarget, 100, 99, 0).a, 0) << "top-right corner left transparent";
+}
+
+TEST_F(DeviceComparison, WithoutTheExtensionsTheFrameIsTheSame)
+{
+    const Scene scene = [&](Renderer&) {
+        picture("background.png", Affine::scaling(1, 0.92f));
+        picture("disc.png", Affine::translation(40, 50));
+        label("连衣裙", 10, 10);
+    };
+    Kind plain = kGles2;
+    plain.extensions = false;
+    EXPECT_EQ(frameOf(kGles2, scene), frameOf(plain, scene));
+}
+
+// A scene that changes a little from frame to frame, as the title's turning star does.
+void animatedFrame(Renderer& r, int frame, const std::function<void(const std::string&, const Affine&)>& picture)
+{
+    r.beginFrame({10, 10, 10, 255});
+    picture("background.png", Affine::identity());
+    picture("disc.png", Affine::translation(10, 10));
+    picture("star.png", Affine::translation(100, 180) * Affine::rotationClockwise(float(frame) * 7) *
+                            Affine::translation(-20, -20));
+    if (frame >= 3) {
+        picture("badge.png", Affine::translation(20 + float(frame), 120)); // moves from the fourth frame on
+    }
+    picture("disc.png", Affine::translation(90, 160)); // over the star: drawn again where they meet
+    r.endFrame();
+}
+
+TEST_F(DeviceComparison, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole)
+{
+    auto frames = [&](const Kind& kind, std::vector<Renderer::FrameStats>& stats) {
+        makeRenderer(kind);
+        std::vector<std::vector<std::uint8_t>> shots;
+        auto draw = [&](const std::string& name, const Affine& at) { picture(name, at); };
+        for (int frame = 0; frame < 6; ++frame) {
+            animatedFrame(*renderer_, frame, draw);
+            stats.push_back(renderer_->lastFrame());
+            shots.emplace_back();
+            EXPECT_TRUE(renderer_->readFrame(shots.back()));
+        }
+        release();
+        return shots;
+    };
+    std::vector<Renderer::FrameStats> partialStats, wholeStats;
+    Kind whole = kGles2;
+    whole.partial = false;
+    const auto partial = frames(kGles2, partialStats);
+    const auto drawnWhole = frames(whole, wholeStats);
+    ASSERT_EQ(partial.size(), drawnWhole.size());
+    for (std::size_t i = 0; i < partial.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_EQ(partial[i], drawnWhole[i]);
+        EXPECT_EQ(wholeStats[i].damage, (PixelRect{0, 0, kW, kH}));
+    }
+    EXPECT_EQ(partialStats[0].damage, (PixelRect{0, 0, kW, kH})) << "the first frame is drawn whole";
+    for (std::size_t i = 1; i < partialStats.size(); ++i) {
+        const PixelRect& damage = partialStats[i].damage;
+        EXPECT_LT(damage.w * damage.h, kW * kH / 3) << "frame " << i << ": only about the star and the badge";
+    }
+}
+
+TEST_F(DeviceComparison, AnUnchangedFrameIsNotDrawnAgainOnEitherDevice)
+{
+    for (const Kind& kind : {kSdl, kGles2}) {
+        SCOPED_TRACE(kind.name);
+        makeRenderer(kind);
+        auto still = [&] {
+            renderer_->beginFrame({10, 10, 10, 255});
+            picture("background.png", Affine::identity());
+            picture("disc.png", Affine::translation(10, 10));
+            renderer_->endFrame();
+        };
+        still();
+        EXPECT_TRUE(renderer_->lastFrame().drawn);
+        std::vector<std::uint8_t> first, second;
+        ASSERT_TRUE(renderer_->readFrame(first));
+        still();
+        EXPECT_FALSE(renderer_->lastFrame().drawn);
+        EXPECT_EQ(renderer_->lastFrame().drawCalls, 0);
+        ASSERT_TRUE(renderer_->readFrame(second));
+        EXPECT_EQ(first, second) << "the frame kept its pixels";
+
+        // The same pictures with other pixels are another frame.
+        TextureCache::shared().addImage("disc.png")->reload();
+        still();
+        EXPECT_TRUE(renderer_->lastFrame().drawn) << "a reloaded picture is drawn again";
+        renderer_->invalidate();
+        still();
+        EXPECT_TRUE(renderer_->lastFrame().drawn) << "an invalidated frame is drawn again";
+        release();
+    }
+}
+
+TEST_F(DeviceComparison, QuadsOfOneTextureAndBlendStateGoOutInOneDrawCall)
+{
+    makeRenderer(kGles2);
+    Texture* disc = TextureCache::shared().addImage("disc.png");
+    Texture* badge = TextureCache::shared().addImage("badge.png");
+    ASSERT_TRUE(disc && badge);
+    auto frame = [&](const std::function<void()>& draw) {
+        renderer_->invalidate();
+        renderer_->beginFrame();
+        draw();
+        renderer_->endFrame();
+        return renderer_->lastFrame().drawCalls - 1; // less the clear
+    };
+    auto at = [](int i) { return Affine::translation(float(i % 5) * 30, float(i / 5) * 30); };
+    EXPECT_EQ(frame([&] {
+                  for (int i = 0; i < 30; ++i) {
+                      renderer_->drawTexture(*disc, whole(*disc), at(i), disc->contentSize());
+                  }
+              }),
+              1);
+    EXPECT_EQ(frame([&] {
+                  for (int i = 0; i < 30; ++i) {
+                      const Texture& t = i % 2 ? *disc : *badge;
+                      renderer_->drawTexture(t, whole(t), at(i), t.contentSize());
+                  }
+              }),
+              30)
+        << "alternating textures cannot share a call";
+    EXPECT_EQ(frame([&] {
+                  for (int i = 0; i < 10; ++i) {
+                      renderer_->drawTexture(*badge, whole(*badge), at(i), badge->contentSize());
+                  }
+                  for (int i = 0; i < 10; ++i) {
+                      renderer_->drawTexture(*badge, whole(*badge), at(i), badge->contentSize(), {255, 255, 255, 100});
+                  }
+              }),
+              2)
+        << "an opaque badge is copied, a faded one blended";
+}
+
+TEST_F(DeviceComparison, ARecreatedContextKeepsTheScene)
+{
+    makeRenderer(kGles2);
+    auto draw = [&] {
+        renderer_->beginFrame({10, 10, 10, 255});
+        picture("background.png", Affine::scaling(1, 0.92f));
+        picture("star.png", Affine::translation(50, 50));
+        label("衣柜", 10, 200);
+        renderer_->endFrame();
+        std::vector<std::uint8_t> rgba;
+        EXPECT_TRUE(renderer_->readFrame(rgba));
+        return rgba;
+    };
+    const auto before = draw();
+    ASSERT_TRUE(renderer_->recreateContext());
+    EXPECT_EQ(draw(), before);
+}
+
+// The host's context, as a phone's GLSurfaceView makes one: a pbuffer here.
+TEST_F(DeviceComparison, DrawingWithTheHostsContextReachesItsSurfaceAndSurvivesItsLoss)
+{
+    std::string error;
+    std::unique_ptr<EglContext> host = EglContext::create(kW, kH, &error);
+    ASSERT_TRUE(host) << error;
+    Renderer::Options options;
+    options.backend = Renderer::Backend::Host;
+    options.api = Renderer::Api::Gles2;
+    options.width = kW;
+    options.height = kH;
+    renderer_ = Renderer::create(options, &error);
+    ASSERT_TRUE(renderer_) << error;
+    auto draw = [&] {
+        renderer_->beginFrame({10, 10, 10, 255});
+        picture("background.png", Affine::identity());
+        picture("disc.png", Affine::translation(30, 40));
+        renderer_->endFrame();
+    };
+    draw();
+    std::vector<std::uint8_t> frame, surface;
+    ASSERT_TRUE(renderer_->readFrame(frame));
+    ASSERT_TRUE(host->readSurface(surface));
+    EXPECT_EQ(frame, surface) << "the host's surface shows the frame";
+
+    // The host loses its context in the middle of a frame: the frame is skipped, once said.
+    {
+        LogCapture log;
+        renderer_->beginFrame({10, 10, 10, 255});
+        picture("background.png", Affine::identity());
+        host->releaseCurrent();
+        renderer_->endFrame();
+        draw();
+        EXPECT_FALSE(renderer_->lastFrame().drawn);
+        EXPECT_EQ(log.count("not current"), 1u) << "one line for the lost context";
+        EXPECT_FALSE(renderer_->readFrame(frame));
+    }
+    // It makes a new surface and context and says so: every picture comes back.
+    host.reset();
+    host = EglContext::create(kW, kH, &error);
+    ASSERT_TRUE(host) << error;
+    ASSERT_TRUE(renderer_->recreateContext());
+    draw();
+    std::vector<std::uint8_t> again;
+    ASSERT_TRUE(host->readSurface(again));
+    EXPECT_EQ(again, surface) << "the same scene on the new surface";
+    release();
+}
+
+TEST_F(DeviceComparison, NoHostContextIsAClearError)
+{
+    Renderer::Options options;
+    options.backend = Renderer::Backend::Host;
+    options.api = Renderer::Api::Gles2;
+    std::string error;
+    EXPECT_FALSE(Renderer::create(options, &error));
+    EXPECT_NE(error.find("no OpenGL ES context is current"), std::string::npos) << error;
+    options.api = Renderer::Api::Sdl;
+    EXPECT_FALSE(Renderer::create(options, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
