@@ -2,12 +2,33 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+
 namespace engine {
 
 FileWorker& FileWorker::shared()
 {
     static FileWorker worker;
+    // Held across a fork so that the child never inherits it locked by a thread it does not have.
+    [[maybe_unused]] static const int forkSafe =
+        pthread_atfork([] { worker.mutex_.lock(); }, [] { worker.mutex_.unlock(); },
+                       [] {
+                           worker.afterForkInChild();
+                           worker.mutex_.unlock();
+                       });
     return worker;
+}
+
+void FileWorker::afterForkInChild()
+{
+    // The thread object names a thread of the parent: it is let go, never joined or detached.
+    if (thread_.joinable()) {
+        new std::thread(std::move(thread_)); // NOLINT: leaked on purpose
+    }
+    queue_.clear();
+    running_.clear();
+    runningAny_ = false;
+    inline_ = true;
 }
 
 FileWorker::~FileWorker()
@@ -25,7 +46,14 @@ FileWorker::~FileWorker()
 void FileWorker::write(const std::string& path, Job job)
 {
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (inline_) {
+            lock.unlock();
+            const bool written = run(job);
+            lock.lock();
+            lastResult_[path] = written;
+            return;
+        }
         const auto waiting =
             std::find_if(queue_.begin(), queue_.end(), [&path](const Pending& p) { return p.path == path; });
         if (waiting != queue_.end()) {
@@ -68,6 +96,15 @@ std::size_t FileWorker::supersededCount() const
     return superseded_;
 }
 
+bool FileWorker::run(const Job& job)
+{
+    try {
+        return job && job();
+    } catch (...) {
+        return false; // a job that could not even allocate its bytes wrote nothing
+    }
+}
+
 void FileWorker::run()
 {
     std::unique_lock lock(mutex_);
@@ -81,12 +118,7 @@ void FileWorker::run()
         running_ = next.path;
         runningAny_ = true;
         lock.unlock();
-        bool written = false;
-        try {
-            written = next.job && next.job();
-        } catch (...) {
-            written = false; // a job that could not even allocate its bytes wrote nothing
-        }
+        const bool written = run(next.job);
         lock.lock();
         lastResult_[next.path] = written;
         running_.clear();

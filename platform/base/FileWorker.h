@@ -6,7 +6,10 @@
 // and a job still waiting is superseded by a later one for the same file: only the newest
 // picture is worth the time. waitFor(file) blocks until nothing is waiting or running for that
 // file, so that whoever hands the file on (a share) sees the finished one. The worker starts with
-// the first job; at its end (the process's) it finishes every job it was given.
+// the first job; at its end (the process's) it finishes every job it was given. A child process
+// forked while it runs (the tests kill children to stop a write half-way) has no worker thread:
+// the shared worker's jobs run at once on the child's calling thread there, and the parent's
+// waiting ones are the parent's to write.
 // Any thread.
 #include <condition_variable>
 #include <deque>
@@ -41,11 +44,13 @@ public:
     std::size_t supersededCount() const;
 
 private:
+    void afterForkInChild(); // the mutex is held
     struct Pending {
         std::string path;
         Job job;
     };
     void run();
+    static bool run(const Job& job);              // false for a job that throws
     bool busyWith(const std::string& path) const; // the lock is held
 
     mutable std::mutex mutex_;
@@ -57,7 +62,8 @@ private:
     std::map<std::string, bool> lastResult_;
     std::size_t superseded_ = 0;
     bool stopping_ = false;
-    std::thread thread_; // started with the first job
+    bool inline_ = false; // in a forked child: no thread, jobs run as they come
+    std::thread thread_;  // started with the first job
 };
 
 } // namespace engine

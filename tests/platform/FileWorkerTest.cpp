@@ -1,14 +1,21 @@
 // The file worker: jobs per file in order, a waiting job superseded by a later one for its file,
-// waits that end when the file's last job has run and tell how it went, and an end that
-// finishes what was given.
+// waits that end when the file's last job has run and tell how it went, an end that finishes
+// what was given, and a child forked in the middle of a write that neither hangs nor writes the
+// parent's files.
 #include "platform/base/FileWorker.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using engine::FileWorker;
 
@@ -130,4 +137,32 @@ TEST(FileWorker, ItsEndFinishesEveryJobGiven)
     ASSERT_EQ(record.ran().size(), 20u);
     EXPECT_EQ(record.ran().front(), "0");
     EXPECT_EQ(record.ran().back(), "19") << "in the order given";
+}
+
+TEST(FileWorker, AChildForkedWhileItWritesRunsItsOwnJobsAtOnce)
+{
+    FileWorker& worker = FileWorker::shared();
+    Gate gate;
+    worker.write("parent.jpg", gate.job());
+    gate.waitUntilEntered(); // the worker thread is in the middle of the parent's job
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ran = false;
+        worker.write("child.jpg", [&ran] { return ran = true; });
+        const bool parentsJobLeftToTheParent = worker.waitFor("parent.jpg");
+        ::_exit(ran && worker.waitFor("child.jpg") && parentsJobLeftToTheParent ? 0 : 1);
+    }
+    int status = -1;
+    for (int i = 0; i < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!WIFEXITED(status)) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        ADD_FAILURE() << "the child hung";
+    }
+    gate.open();
+    EXPECT_TRUE(worker.waitFor("parent.jpg"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
