@@ -18,6 +18,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,13 @@ DicManager::DicManager() : categoryIds_(engine::make<engine::ValueArray>())
     for (const char* id : ClothesKeys::kCategoryIds) {
         categoryIds_->addObject(text(id));
     }
+    // Every save of the player's data (data files, the first-run copies, the settings) reports
+    // its failure here, through the singleton as it is then.
+    engine::setSaveFailureHandler([](const std::string& path, const std::string& reason) {
+        if (DicManager* manager = instance().get()) {
+            manager->reportSaveFailure(path, reason);
+        }
+    });
 }
 
 // Start-up
@@ -143,12 +151,19 @@ void DicManager::manageData()
     countTaskAtTheBeginning();
     defaultMoneySetting();
     checkTshirtUpdate();
+    // Last: the content update may have brought items that an earlier start owned already.
+    reconcileOwnership();
 }
 
 void DicManager::moveDefaultDataToPrivateDocuments()
 {
     if (!FileCopy::isFileExist(kPrivateDocumentsProbe)) {
         engine::FileUtils::createDirectory(getSaveFilePath());
+    }
+    // Saves that a crash interrupted leave their temporary files behind; each may be as large as
+    // the file it was replacing.
+    if (const int removed = engine::removeStaleTemporaryFiles(getSaveFilePath())) {
+        engine::log("DATA: removed %d temporary files left by interrupted saves", removed);
     }
     for (const char* name : DataFiles::kAll) {
         if (!FileCopy::isFileExist(name)) {
@@ -163,6 +178,23 @@ void DicManager::defaultMoneySetting()
         setMoney(kStartingMoney);
     }
 }
+
+namespace {
+
+bool gradesAnyTshirt(const engine::ValueDict* grading)
+{
+    for (const engine::ValueDict::Entry& task : *grading) {
+        const auto* grades = dynamic_cast<const engine::ValueDict*>(task.value.get());
+        for (int i = 0; grades && i < kTshirtCount; ++i) {
+            if (grades->objectForKey(std::to_string(kFirstTshirt + i))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void DicManager::checkTshirtUpdate()
 {
@@ -188,10 +220,14 @@ void DicManager::checkTshirtUpdate()
             }
             catalogue->setObject(tops, ClothesKeys::kTops);
             saveDictionary();
-            // The grading tables that come with the T-shirts grade them too. The table in
-            // memory keeps its content until the next start.
-            FileCopy(std::string(DataFiles::kPristinePrefix) + DataFiles::kGrading, DataFiles::kGrading);
         }
+    }
+    // The grading tables that came with the T-shirts grade them too. Told by the tables
+    // themselves rather than by the catalogue: a copy that failed, or a crash before it, leaves
+    // the older tables, which the next start then replaces. The table in memory keeps its
+    // content until the next start.
+    if (!gradesAnyTshirt(getAllGradingDictionary())) {
+        FileCopy(std::string(DataFiles::kPristinePrefix) + DataFiles::kGrading, DataFiles::kGrading);
     }
 
     engine::ValueDict* tasks = getAllTaskDictionary();
@@ -224,30 +260,64 @@ engine::ValueDict* DicManager::loadDataFile(const std::string& fileName)
     if (loaded.ok()) {
         return autoreleased(loaded.dict);
     }
+    const std::string pristine = std::string(DataFiles::kPristinePrefix) + fileName;
+    auto readPristine = [&] {
+        loaded = engine::PlistReader::readFile(pristine);
+        if (!loaded.ok()) {
+            engine::log("DATA: the pristine copy %s cannot be read (%s); %s starts empty", pristine.c_str(),
+                        loaded.message.c_str(), fileName.c_str());
+        }
+        return autoreleased(loaded.dict);
+    };
     if (loaded.status == engine::PlistStatus::Missing) {
-        engine::log("DATA: %s is missing; it starts empty", fileName.c_str());
-        return engine::ValueDict::create();
+        // Its first-run copy failed (a full disk) or it was removed since. An empty record here
+        // would be written over the wardrobe by the first save; the pristine one is not.
+        engine::log("DATA: %s is missing; using the pristine copy in memory", fileName.c_str());
+        return readPristine();
     }
 
     // The file holds something that is not a property list: perhaps the player's progress
-    // behind a damaged byte. Keep it for whoever can mend it, and go on with the pristine copy.
+    // behind a damaged byte. Keep it for whoever can mend it, and go on with the previous
+    // generation, which lost at most the last change, or else the pristine copy.
     const std::string aside = engine::moveFileAside(path);
-    const std::string pristine = std::string(DataFiles::kPristinePrefix) + fileName;
+    const std::string where = aside.empty() ? "cannot be moved aside" : "moved aside to " + aside;
+    const std::string previousPath = path + engine::kPreviousSuffix;
+    const auto previousBytes = engine::FileUtils::isFileExist(previousPath)
+                                   ? engine::FileUtils::shared().getDataFromFile(previousPath)
+                                   : std::nullopt;
+    if (previousBytes) {
+        engine::PlistResult previous = engine::PlistReader::readText(*previousBytes);
+        if (previous.ok()) {
+            // Put back on disk, so that the files read at each use find it there too.
+            if (!aside.empty()) {
+                engine::writeFileAtomically(path, *previousBytes);
+            }
+            engine::log("DATA: %s is damaged (%s), %s; using its previous generation %s%s", fileName.c_str(),
+                        loaded.message.c_str(), where.c_str(), fileName.c_str(), engine::kPreviousSuffix);
+            return autoreleased(previous.dict);
+        }
+    }
     if (aside.empty()) {
-        engine::log("DATA: %s is damaged (%s) and cannot be moved aside; using the pristine copy in memory",
-                    fileName.c_str(), loaded.message.c_str());
-        loaded = engine::PlistReader::readFile(pristine);
-    } else {
-        engine::log("DATA: %s is damaged (%s), moved aside to %s; using the pristine copy", fileName.c_str(),
-                    loaded.message.c_str(), aside.c_str());
-        FileCopy(pristine, fileName);
-        loaded = engine::PlistReader::readFile(path);
+        engine::log("DATA: %s is damaged (%s) and %s; using the pristine copy in memory", fileName.c_str(),
+                    loaded.message.c_str(), where.c_str());
+        return readPristine();
     }
-    if (!loaded.ok()) {
-        engine::log("DATA: the pristine copy %s cannot be read (%s); %s starts empty", pristine.c_str(),
-                    loaded.message.c_str(), fileName.c_str());
+    engine::log("DATA: %s is damaged (%s), %s; using the pristine copy", fileName.c_str(),
+                loaded.message.c_str(), where.c_str());
+    FileCopy(pristine, fileName);
+    loaded = engine::PlistReader::readFile(path);
+    return loaded.ok() ? autoreleased(loaded.dict) : readPristine();
+}
+
+void DicManager::reportSaveFailure(const std::string& path, const std::string& reason)
+{
+    if (saveFailureTold_) {
+        return;
     }
-    return autoreleased(loaded.dict);
+    saveFailureTold_ = true;
+    engine::logError("DATA: progress cannot be saved (%s: %s); playing on from memory", path.c_str(),
+                reason.c_str());
+    showStatusTips(kCannotSaveMessage, true);
 }
 
 engine::ValueDict* DicManager::loadOnce(engine::RefPtr<engine::ValueDict>& field, const char* fileName)
@@ -465,6 +535,17 @@ bool DicManager::hasClotheBuyed(const std::string& id)
     return hasBuy->getString() == ClothesKeys::kYes;
 }
 
+void DicManager::setEntryField(engine::ValueDict* category, int position, const std::string& id,
+                               const std::string& value, const std::string& key)
+{
+    // A new entry, so the id moves to the end of its category's order, as it always has.
+    engine::RefPtr<engine::ValueDict> changed = copyOf(category->dictForKey(id));
+    changed->setObject(text(value), key);
+    category->setObject(changed, id);
+    getClothesDictionary()->setObject(category,
+                                      ClothesKeys::kCategoryIds[static_cast<std::size_t>(position)]);
+}
+
 void DicManager::setClotheName(const std::string& id, const std::string& value, const std::string& key)
 {
     const std::optional<int> position = categoryPositionOfId(id);
@@ -476,12 +557,7 @@ void DicManager::setClotheName(const std::string& id, const std::string& value, 
         }
         return;
     }
-    // A new entry, so the id moves to the end of its category's order, as it always has.
-    engine::RefPtr<engine::ValueDict> changed = copyOf(entry);
-    changed->setObject(text(value), key);
-    category->setObject(changed, id);
-    getClothesDictionary()->setObject(category,
-                                      ClothesKeys::kCategoryIds[static_cast<std::size_t>(*position)]);
+    setEntryField(category, *position, id, value, key);
     writeToFile(getClothesDictionary(), DataFiles::kClothes, true);
 }
 
@@ -495,6 +571,8 @@ void DicManager::setClotheBuyed(const std::string& id)
         engine::log("CLOTHES: %s is not in the catalogue; it is not made owned", id.c_str());
         return;
     }
+    // Two files, one after the other: a crash between the two saves leaves the id owned in one
+    // record only, which the next start mends (reconcileOwnership), whichever it is.
     setClotheName(id, ClothesKeys::kYes, ClothesKeys::kHasBuy);
 
     engine::ValueDict* record = getHasBuyedDictionary();
@@ -509,6 +587,74 @@ void DicManager::setClotheBuyed(const std::string& id)
     }
     record->setObject(owned, ClothesKeys::kBuyedArray);
     writeToFile(record, DataFiles::kClothesBuyed, true);
+}
+
+void DicManager::reconcileOwnership()
+{
+    engine::ValueDict* catalogue = getClothesDictionary();
+    engine::ValueDict* record = getHasBuyedDictionary();
+    engine::RefPtr<engine::ValueArray> owned =
+        record->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray);
+    const bool hadList = owned != nullptr;
+    if (!owned) {
+        owned = engine::make<engine::ValueArray>();
+    }
+    std::set<std::string> listed;
+    for (const engine::RefPtr<engine::Ref>& item : *owned) {
+        if (const auto* id = dynamic_cast<const engine::ValueString*>(item.get())) {
+            listed.insert(id->getString());
+        }
+    }
+
+    // Listed as owned, but not so in the catalogue. Ids that are not in the catalogue stay
+    // listed: nothing can be shown for them, and nothing is lost by keeping them.
+    int markedInCatalogue = 0;
+    for (const std::string& id : listed) {
+        if (id.empty() || id[0] < '1' || id[0] > '8') {
+            continue;
+        }
+        const int position = id[0] - '1';
+        engine::ValueDict* category = catalogue->dictForKey(ClothesKeys::kCategoryIds[std::size_t(position)]);
+        const engine::ValueDict* entry = category ? category->dictForKey(id) : nullptr;
+        const engine::ValueString* hasBuy = entry ? entry->stringForKey(ClothesKeys::kHasBuy) : nullptr;
+        if (entry && (!hasBuy || hasBuy->getString() != ClothesKeys::kYes)) {
+            setEntryField(category, position, id, ClothesKeys::kYes, ClothesKeys::kHasBuy);
+            ++markedInCatalogue;
+        }
+    }
+
+    // Owned in the catalogue, but missing from the list: appended, in the catalogue's order.
+    int addedToList = 0;
+    for (const engine::ValueDict::Entry& category : *catalogue) {
+        const auto* items = dynamic_cast<const engine::ValueDict*>(category.value.get());
+        if (!items) {
+            continue;
+        }
+        for (const engine::ValueDict::Entry& item : *items) {
+            const auto* entry = dynamic_cast<const engine::ValueDict*>(item.value.get());
+            const engine::ValueString* hasBuy = entry ? entry->stringForKey(ClothesKeys::kHasBuy) : nullptr;
+            if (hasBuy && hasBuy->getString() == ClothesKeys::kYes && listed.insert(item.key).second) {
+                owned->addObject(text(item.key));
+                ++addedToList;
+            }
+        }
+    }
+
+    if (markedInCatalogue == 0 && addedToList == 0) {
+        return;
+    }
+    engine::log(
+        "DATA: ownership mended after an interrupted save: %d owned items marked in %s, %d added to %s",
+        markedInCatalogue, DataFiles::kClothes, addedToList, DataFiles::kClothesBuyed);
+    if (markedInCatalogue > 0) {
+        writeToFile(catalogue, DataFiles::kClothes, true);
+    }
+    if (addedToList > 0) {
+        if (!hadList) {
+            record->setObject(owned, ClothesKeys::kBuyedArray);
+        }
+        writeToFile(record, DataFiles::kClothesBuyed, true);
+    }
 }
 
 engine::ValueArray* DicManager::getBuyedArrayByClothesType(int type)

@@ -3,10 +3,17 @@
 // the writable directory on the first run, loads the clothes catalogue, the ownership record,
 // the task table and the grading table once and keeps them for the life of the process, and
 // offers every read and change the screens make; each change to a data file is saved at once by
-// rewriting the whole file (crash-safely), each change to a counter is flushed to the settings
-// store. Look-ups answer none for what is absent; damaged data (an id without a category digit,
-// an entry without "hasbuy", a record without "state", ...) gives none and one log line and is
-// never written back. Main thread only.
+// rewriting the whole file (crash-safely, keeping the previous generation as "NAME.bak"), each
+// change to a counter is flushed to the settings store. Look-ups answer none for what is absent;
+// damaged data (an id without a category digit, an entry without "hasbuy", a record without
+// "state", ...) gives none and one log line and is never written back.
+//
+// Progress survives a crash at any moment. One action may write several files (ownership is
+// recorded in the catalogue and in the ownership record; a purchase also writes the coins):
+// callers write what the player is given before what is taken from her, and every start mends
+// ownership that a crash left in one of its two records only (reconcileOwnership). When nothing
+// can be saved (a full or read-only disk) the game plays on from memory, from the pristine
+// assets if need be, and tells the player once. Main thread only.
 #include "app/CustomStatueBar.h"
 #include "app/MyIndexPath.h"
 #include "data/NTask.h"
@@ -31,6 +38,7 @@ public:
     static constexpr int kPages = 21;       // ceil(101 / 5)
     static constexpr const char* kStartingMoney = "200";
     static constexpr const char* kFontName = "GJJZQJW--GB1-0";
+    static constexpr const char* kCannotSaveMessage = "存储空间已满或不可写入,游戏进度无法保存";
 
     static DicManager* shareDicManager(); // created on the first call, never destroyed
     // Test-only: forgets the singleton and everything it loaded, so that the next
@@ -42,6 +50,8 @@ public:
     void moveDefaultDataToPrivateDocuments(); // copies the data files that are missing
     void defaultMoneySetting();               // the empty balance becomes "200"
     void checkTshirtUpdate();                 // the content update for earlier players
+    // An id owned in either record becomes owned in both; what changed is saved once, logged.
+    void reconcileOwnership();
 
     // Files
     std::string getSaveFilePath() const;       // the writable directory, ending in "/"
@@ -52,10 +62,13 @@ public:
     engine::ValueDict* getAllGradingDictionary();
     void saveDictionary(); // the catalogue, then the ownership record
     // Reads a data file of the writable directory (auto-released). A file that exists but is
-    // not a property list is moved aside (logged) and its pristine asset copied and read in its
-    // place, so a damaged file is never silently overwritten by an empty one. A missing file
-    // gives an empty dictionary.
+    // not a property list (nor a regular file) is moved aside (logged) and its previous
+    // generation ("NAME.bak") put back in its place, or else its pristine asset, so a damaged
+    // file is never silently overwritten by an empty one. A missing file (a copy that failed on
+    // a full disk) gives the pristine asset's content, read in memory; the next start copies it.
     engine::ValueDict* loadDataFile(const std::string& fileName);
+    // Tells the player, once per process, that progress cannot be saved; logs why.
+    void reportSaveFailure(const std::string& path, const std::string& reason);
 
     // Look-ups
     const engine::ValueArray* getKeyArray() const { return categoryIds_.get(); } // the 8 category ids
@@ -149,6 +162,10 @@ private:
 
     engine::ValueDict* loadOnce(engine::RefPtr<engine::ValueDict>& field, const char* fileName);
     std::optional<int> categoryPositionOfId(const std::string& id) const;
+    // Sets one field of a catalogue entry in memory as setClotheName does (a new entry, moved to
+    // the end of its category), without saving.
+    void setEntryField(engine::ValueDict* category, int position, const std::string& id,
+                       const std::string& value, const std::string& key);
     // The record of a task, or none with a log line naming what asked for it.
     engine::ValueDict* taskRecordFor(int index, const char* purpose);
     void saveTaskRecord(engine::ValueDict* record, int index);
@@ -160,6 +177,7 @@ private:
     engine::RefPtr<engine::ValueDict> grading_;
     engine::RefPtr<CustomStatueBar> statusBar_;
     bool haveClothes_ = false;
+    bool saveFailureTold_ = false;
 };
 
 // Start-up step: stores the number of task records in state 2 (accepted) as "tasking".

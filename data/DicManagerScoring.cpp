@@ -9,7 +9,6 @@
 #include "data/PlistFiles.h"
 #include "data/SettingsKeys.h"
 #include "platform/base/Log.h"
-#include "platform/io/FileUtils.h"
 #include "platform/store/SettingsStore.h"
 #include "tasks/ScoringRules.h"
 
@@ -124,12 +123,9 @@ engine::ValueArray* DicManager::getNotsalesKeyArrayByRequirmentRandomAndTaskRank
 
 void DicManager::removeKeyArrayFromNotSale(const engine::ValueArray* ids)
 {
-    // A missing file gave no items, so there is nothing to take out of it; writing it would
-    // keep the next start from copying the pristine list in again.
-    if (!engine::FileUtils::isFileExist(getSaveFilePath() + DataFiles::kNotSale)) {
-        return;
-    }
-    engine::ValueDict* remaining = getNotsaleDic(); // a new dictionary, read from the file
+    // A new dictionary, read from the file, or from the pristine list when the file is missing
+    // (its first-run copy failed): written either way, so an item is never awarded twice.
+    engine::ValueDict* remaining = getNotsaleDic();
     if (ids) {
         for (const engine::RefPtr<engine::Ref>& id : *ids) {
             if (const auto* name = dynamic_cast<const engine::ValueString*>(id.get())) {

@@ -19,7 +19,7 @@ FileCopy::FileCopy(const std::string& source, const std::string& destination)
         return;
     }
     std::string error;
-    if (!engine::writeFileAtomically(getSaveFilePath() + destination, *buffer_, &error)) {
+    if (!engine::writeFileKeepingPrevious(getSaveFilePath() + destination, *buffer_, &error)) {
         engine::log("DATA: cannot copy %s to %s (%s)", source.c_str(), destination.c_str(), error.c_str());
         return;
     }
@@ -28,12 +28,9 @@ FileCopy::FileCopy(const std::string& source, const std::string& destination)
 
 bool FileCopy::isFileExist(const std::string& name)
 {
-    std::FILE* file = std::fopen((getSaveFilePath() + name).c_str(), "rb");
-    if (!file) {
-        return false;
-    }
-    std::fclose(file);
-    return true;
+    // Looked at, not opened: opening a named pipe for reading waits for a writer. Whatever is
+    // there is read by the loader, which refuses what is not a regular file as damaged.
+    return engine::FileUtils::isAnythingAt(getSaveFilePath() + name);
 }
 
 std::optional<std::string> FileCopy::getFileDataAndroid(const std::string& fullPath, const char*,

@@ -3,7 +3,8 @@
 // data files, and the refresh of "grading.plist" by the content update), plus the static file
 // services around it: does a data file exist, read a whole file, save a dictionary. A
 // temporary: the constructor does the copy and nothing it holds is used afterwards.
-// The copy replaces the destination crash-safely and only once the whole asset was read, so
+// The copy replaces the destination crash-safely (a failed copy leaves nothing behind, and the
+// loader then reads the pristine asset in memory) and only once the whole asset was read, so
 // an unreadable asset never leaves an empty or cut-off data file. Main thread only.
 #include "platform/base/ValueArray.h"
 #include "platform/base/ValueDict.h"
@@ -26,7 +27,8 @@ public:
 
     bool succeeded() const { return succeeded_; }
 
-    // True when getSaveFilePath() + name can be opened for reading.
+    // True when something is at getSaveFilePath() + name (a file, or anything else the loader
+    // then refuses as damaged).
     static bool isFileExist(const std::string& name);
 
     // The whole content of a file: an absolute path (starting with "/") is read directly, any

@@ -17,15 +17,75 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 #include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace desktop {
 
 namespace {
 
-bool writeText(const std::string& path, const std::string& text, std::string& error)
+// What a script asks to write: a file is replaced crash-safely; something else already there (a
+// terminal, a pipe, a device) is written into, every byte checked. So is anything under /dev
+// and /proc: /dev/stdout may name a regular file, but replacing it would replace the link.
+bool writeOutput(const std::string& path, const std::string& bytes, std::string& error)
 {
-    return engine::writeFileAtomically(path, text, &error);
+    const bool systemName = path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0;
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (!systemName && (!exists || S_ISREG(info.st_mode))) {
+        return engine::writeFileAtomically(path, bytes, &error);
+    }
+    if (exists && S_ISDIR(info.st_mode)) {
+        error = "it is a folder";
+        return false;
+    }
+    // Opened without waiting: a pipe that nobody reads says so at once instead of holding the
+    // script (the writes then wait for the reader as usual). Appended: standard output sent to
+    // a file holds the program's other lines before.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = errno == ENXIO ? "nothing reads from it" : std::strerror(errno);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Our own standard output or error by another name: written through the program's own
+    // descriptor, after what it has printed so far, so that neither writes over the other.
+    int target = fd;
+    for (const auto& [stream, own] : {std::pair{stdout, STDOUT_FILENO}, std::pair{stderr, STDERR_FILENO}}) {
+        struct stat opened {
+        }, ours{};
+        if (::fstat(fd, &opened) == 0 && ::fstat(own, &ours) == 0 && opened.st_dev == ours.st_dev &&
+            opened.st_ino == ours.st_ino) {
+            std::fflush(stream);
+            target = own;
+            break;
+        }
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(target, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            error = std::strerror(n == 0 ? EIO : errno);
+            ::close(fd);
+            return false;
+        }
+        written += std::size_t(n);
+    }
+    if (::close(fd) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -84,11 +144,9 @@ bool DesktopRuntime::writeShot(const std::string& path, std::string& error)
     for (std::size_t i = 3; i < rgba.size(); i += 4) {
         rgba[i] = 255;
     }
-    if (!engine::savePng(path, rgba, int(size.width), int(size.height))) {
-        error = "the picture cannot be written there";
-        return false;
-    }
-    return true;
+    const std::optional<std::string> picture =
+        engine::encodePng(rgba, int(size.width), int(size.height), &error);
+    return picture && writeOutput(path, *picture, error);
 }
 
 std::string DesktopRuntime::treeJson() const
@@ -101,7 +159,7 @@ std::string DesktopRuntime::treeJson() const
 
 bool DesktopRuntime::writeTree(const std::string& path, std::string& error)
 {
-    return writeText(path, treeJson(), error);
+    return writeOutput(path, treeJson(), error);
 }
 
 std::string DesktopRuntime::settingsJson()
@@ -126,7 +184,7 @@ std::string DesktopRuntime::settingsJson()
 
 bool DesktopRuntime::writeSettings(const std::string& path, std::string& error)
 {
-    return writeText(path, settingsJson(), error);
+    return writeOutput(path, settingsJson(), error);
 }
 
 void DesktopRuntime::enterBackground()

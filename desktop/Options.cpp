@@ -1,9 +1,9 @@
 #include "desktop/Options.h"
 
+#include "desktop/ShownText.h"
 #include "platform/base/LocalClock.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 
 namespace desktop {
@@ -12,6 +12,24 @@ namespace {
 
 // The largest window side we accept: beyond it no texture of that size can be made.
 constexpr int kMaxSide = 8192;
+// Zoom factors: below a tenth a phone window is a few pixels; above 16 no screen shows it.
+constexpr float kMinZoom = 0.1f;
+constexpr float kMaxZoom = 16;
+
+// Digits with at most one decimal point, nothing else: strtof alone also reads "1e-45",
+// hexadecimal, "inf" and "nan".
+bool isPlainDecimal(const std::string& text)
+{
+    std::size_t digits = 0, points = 0;
+    for (const char c : text) {
+        digits += c >= '0' && c <= '9';
+        points += c == '.';
+        if ((c < '0' || c > '9') && c != '.') {
+            return false;
+        }
+    }
+    return digits > 0 && points <= 1;
+}
 
 bool parseInt(const std::string& text, long long& value)
 {
@@ -102,11 +120,10 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
                     "--size needs WIDTHxHEIGHT in points, each from 1 to 8192, such as 640x960"};
             }
         } else if (name == "--zoom") {
-            char* end = nullptr;
             const bool given = value(text);
-            const float zoom = given ? std::strtof(text.c_str(), &end) : 0;
-            if (!given || text.empty() || *end != '\0' || !std::isfinite(zoom) || zoom <= 0 || zoom > 16) {
-                return OptionError{"--zoom needs a number above 0 and at most 16, such as 0.5"};
+            const float zoom = given && isPlainDecimal(text) ? std::strtof(text.c_str(), nullptr) : 0;
+            if (zoom < kMinZoom || zoom > kMaxZoom) {
+                return OptionError{"--zoom needs a number from 0.1 to 16, such as 0.5"};
             }
             options.zoom = zoom;
         } else if (name == "--data-dir") {
@@ -148,7 +165,7 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
             }
             options.script = text;
         } else {
-            return OptionError{"unknown option " + arguments[i] + " (see --help)"};
+            return OptionError{"unknown option " + shownText(arguments[i]) + " (see --help)"};
         }
     }
     if (options.headless && options.script.empty()) {

@@ -1,5 +1,6 @@
 #include "desktop/ScriptDriver.h"
 
+#include "desktop/ShownText.h"
 #include "platform/base/LocalClock.h"
 #include "platform/host/Host.h"
 
@@ -7,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -39,8 +41,48 @@ std::vector<std::string> words(const std::string& text)
     return out;
 }
 
+// Plain decimal only: [+-]digits[.digits][e[+-]digits]. strtod alone would also take
+// hexadecimal, "inf" and "nan", which no script means.
+bool isDecimal(const std::string& text)
+{
+    std::size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++i;
+        }
+        return i - from;
+    };
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + shownText(text) + "\"";
+}
+
 bool parseNumber(const std::string& text, float& value)
 {
+    if (!isDecimal(text)) {
+        return false;
+    }
     char* end = nullptr;
     errno = 0;
     const double parsed = std::strtod(text.c_str(), &end);
@@ -56,7 +98,7 @@ bool parseNumbers(const std::vector<std::string>& args, std::size_t first, std::
 {
     for (std::size_t i = 0; i < count; ++i) {
         if (!parseNumber(args[first + i], out[i])) {
-            reason = "bad number \"" + args[first + i] + "\"";
+            reason = "bad number " + quoted(args[first + i]);
             return false;
         }
     }
@@ -71,7 +113,7 @@ int framesFor(float seconds)
 bool parseSeconds(const std::string& text, float& seconds, std::string& reason)
 {
     if (!parseNumber(text, seconds) || seconds < 0 || seconds > kMaxSeconds) {
-        reason = "bad number of seconds \"" + text + "\" (0 to 3600)";
+        reason = "bad number of seconds " + quoted(text) + " (0 to 3600)";
         return false;
     }
     return true;
@@ -155,14 +197,14 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
                         : command == "tree" ? target_.writeTree(rest, error)
                                             : target_.writeSettings(rest, error);
         if (!ok) {
-            reason = "cannot write " + rest + (error.empty() ? "" : ": " + error);
+            reason = "cannot write " + shownText(rest, kShownPath) + (error.empty() ? "" : ": " + error);
         }
         return ok;
     }
     if (command == "time") {
         const auto moment = engine::LocalClock::parse(rest);
         if (!moment) {
-            reason = "time needs YYYY-MM-DD HH:MM, not \"" + rest + "\"";
+            reason = "time needs YYYY-MM-DD HH:MM, not " + quoted(rest);
             return false;
         }
         engine::LocalClock::shared().startAt(*moment);
@@ -176,7 +218,7 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
         errno = 0;
         const long coins = std::strtol(args[1].c_str(), &end, 10);
         if (*end != '\0' || errno != 0 || coins < INT_MIN || coins > INT_MAX) {
-            reason = "bad number of coins \"" + args[1] + "\"";
+            reason = "bad number of coins " + quoted(args[1]);
             return false;
         }
         // The phone host calls back on a thread of its own; so does this one.
@@ -206,35 +248,62 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
         std::fflush(out_);
         return true;
     }
-    reason = "unknown command \"" + command + "\"";
+    reason = "unknown command " + quoted(command);
     return false;
 }
 
 bool ScriptDriver::run(const std::string& script, std::string& failure)
 {
     std::istringstream lines(script);
-    std::string line;
-    for (int number = 1; !target_.stopped() && std::getline(lines, line); ++number) {
+    return runLines(lines, failure);
+}
+
+bool ScriptDriver::runLines(std::istream& in, std::string& failure)
+{
+    // Read a line at a time into a buffer of the longest line allowed, so that no script (not
+    // even /dev/zero) can make the driver hold more than that.
+    std::vector<char> buffer(kMaxLineBytes + 2);
+    for (int number = 1; !target_.stopped(); ++number) {
+        in.getline(buffer.data(), std::streamsize(buffer.size()));
+        const auto extracted = static_cast<std::size_t>(in.gcount());
+        if (in.eof() && extracted == 0) {
+            return !in.bad() || fail(number, "the script cannot be read further", failure);
+        }
+        const bool tooLong = in.fail() && !in.eof();
+        const std::size_t length = tooLong || in.eof() ? extracted : extracted - 1; // without the '\n'
+        const std::string_view line(buffer.data(), length);
+        if (line.find('\0') != std::string_view::npos) {
+            return fail(number, "a NUL byte: a script is plain text", failure);
+        }
+        if (tooLong || length > kMaxLineBytes) {
+            return fail(number, "line too long", failure);
+        }
         std::string reason;
-        if (!runLine(line, reason)) {
-            failure = "script:" + std::to_string(number) + ": " + reason;
-            return false;
+        if (!runLine(std::string(line), reason)) {
+            return fail(number, reason, failure);
+        }
+        if (in.eof()) {
+            return true;
         }
     }
     return true;
 }
 
+bool ScriptDriver::fail(int number, const std::string& reason, std::string& failure)
+{
+    failure = "script:" + std::to_string(number) + ": " + reason;
+    return false;
+}
+
 bool ScriptDriver::runFile(const std::string& path, std::string& failure)
 {
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    // Not `text << in.rdbuf()` alone: it fails on a file with nothing in it, and an empty script
-    // is a script that does nothing.
-    if (!in || (in.peek() != std::ifstream::traits_type::eof() && !(text << in.rdbuf())) || in.bad()) {
-        failure = "script:0: cannot read " + path;
+    std::error_code error;
+    if (!in || std::filesystem::is_directory(path, error)) {
+        failure = "script:0: cannot read " + shownText(path, kShownPath);
         return false;
     }
-    return run(text.str(), failure);
+    return runLines(in, failure);
 }
 
 } // namespace desktop

@@ -3,9 +3,13 @@
 // running program; tests give it a fake). Blank lines and lines starting with "#" are skipped.
 // Coordinates are window points, origin at the top-left, y down. Game time moves only in
 // frames of exactly 1/60 s, so a script gives the same result on every run.
-// A command that cannot be carried out stops the script with "script:LINE: reason".
+// A command that cannot be carried out stops the script with "script:LINE: reason"; so does a
+// line longer than kMaxLineBytes or holding a NUL byte. Scripts are read a line at a time, so
+// they may come from a pipe. What a message quotes of a line is cut short and escaped.
 // Main thread only.
+#include <cstddef>
 #include <cstdio>
+#include <istream>
 #include <string>
 
 namespace desktop {
@@ -33,6 +37,8 @@ class ScriptDriver {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr float kDefaultDragSeconds = 0.2f;
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+    static constexpr std::size_t kShownPath = 200; // characters of a file name in a message
 
     explicit ScriptDriver(DriverTarget& target, std::FILE* out = stdout) : target_(target), out_(out) {}
 
@@ -40,12 +46,14 @@ public:
     // holds "script:LINE: reason".
     bool run(const std::string& script, std::string& failure);
     bool runFile(const std::string& path, std::string& failure);
+    bool runLines(std::istream& in, std::string& failure);
 
     // One line; false with the reason when it cannot be carried out.
     bool runLine(const std::string& line, std::string& reason);
 
 private:
     void frames(int count);
+    static bool fail(int number, const std::string& reason, std::string& failure);
 
     DriverTarget& target_;
     std::FILE* out_;

@@ -165,12 +165,16 @@ int main(int argc, char** argv)
     renderOptions.height = options.height;
     renderOptions.zoom = options.zoom;
     std::string error;
-    std::unique_ptr<engine::Renderer> renderer = makeRenderer(renderOptions, options.renderer, error);
-    if (renderer && !options.headless && !hasDisplay()) {
-        renderer.reset();
+    std::unique_ptr<engine::Renderer> renderer;
+    // Asked before any window is made: on the drivers that show nothing, making one loads a
+    // graphics stack that is never given back.
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !hasDisplay()) {
         error = "no display";
+    } else {
+        renderer = makeRenderer(renderOptions, options.renderer, error);
     }
     if (!renderer) {
+        SDL_Quit();
         if (!options.headless) {
             return fail(error + "; to run without a window: vestiro --headless --script FILE", 1);
         }

@@ -313,7 +313,6 @@ void MainLayer::dailyLoginReward()
     }
     // Consecutive by the day of the year only: the streak breaks over the turn of the year.
     const int days = lastDay + 1 == today ? settings().getInt(SettingsKeys::kTshirtDays) + 1 : 1;
-    settings().setInt(SettingsKeys::kTshirtDays, days);
     loginDays_ = days;
     const std::string tshirt = std::to_string(kTshirtBaseId + days);
     if (store()->hasClotheBuyed(tshirt)) {
@@ -322,9 +321,13 @@ void MainLayer::dailyLoginReward()
         store()->setClotheBuyed(tshirt);
         scheduleOnce([this](float) { showTshirtTips(); }, kRewardMessageDelay, "showTshirtTips");
     }
+    // The shirt is saved first, then the streak and the day in one flush: a crash before it
+    // grants the same day again (the shirt is owned by then), never the next day's shirt.
+    settings().setInt(SettingsKeys::kTshirtDays, days);
     if (days >= kTshirtDaysMax) {
         settings().setBool(SettingsKeys::kTshirt7Got, true);
     }
+    settings().setInt(SettingsKeys::kLogonDate, today);
     settings().flush();
 }
 

@@ -45,7 +45,8 @@ std::optional<std::time_t> LocalClock::parse(const std::string& text)
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5) {
         return std::nullopt;
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
+    // Years from 1 on: "%4d" also reads "0000" and "-999", which no calendar of the game has.
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
         minute > 59) {
         return std::nullopt;
     }

@@ -54,7 +54,9 @@ std::optional<std::string> FileUtils::getDataFromFile(const std::string& pathOrN
     if (path.empty()) {
         return std::nullopt;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never blocking: a named pipe (or a device) under a data file's name would hold the open,
+    // or the read, until someone writes to it. Only regular files are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return std::nullopt;
     }
@@ -114,6 +116,12 @@ bool FileUtils::isFileExist(const std::string& path)
 {
     std::error_code error;
     return !path.empty() && fs::is_regular_file(path, error);
+}
+
+bool FileUtils::isAnythingAt(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
 
 bool FileUtils::createDirectory(const std::string& path)

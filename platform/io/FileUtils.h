@@ -21,14 +21,16 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
 
     // Whole content of a file: an absolute path is read directly, any other name through the
-    // search path. None when the file cannot be read.
+    // search path. None when the file cannot be read or is not a regular file (a named pipe is
+    // refused at once, never waited on).
     std::optional<std::string> getDataFromFile(const std::string& pathOrName) const;
 
     // A relative folder is made absolute (from the working directory); a trailing "/" is added.
     void setWritablePath(std::string folder);
     const std::string& getWritablePath() const { return writablePath_; } // ends in "/"
 
-    static bool isFileExist(const std::string& path);
+    static bool isFileExist(const std::string& path);     // a regular file (or a link to one)
+    static bool isAnythingAt(const std::string& path);    // any entry, even a pipe or a broken link
     static bool createDirectory(const std::string& path); // with parents; true if it exists after
     static bool removeFile(const std::string& path);
     static bool renameFile(const std::string& from, const std::string& to);

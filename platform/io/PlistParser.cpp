@@ -2,6 +2,7 @@
 
 #include "platform/base/ValueArray.h"
 #include "platform/base/ValueString.h"
+#include "platform/io/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -18,11 +19,11 @@ constexpr std::string_view kCommentOpen = "<!--";
 constexpr std::string_view kCdataOpen = "<![CDATA[";
 constexpr std::string_view kDocTypeOpen = "<!DOCTYPE";
 
-// The bytes that end a run of plain text: markup, a reference, a carriage return that becomes a
-// line feed, and a NUL, which no XML document may hold.
+// The bytes that end a run of plain text: markup, a reference, and a carriage return that
+// becomes a line feed.
 constexpr auto kTextStop = [] {
     std::array<bool, 256> stop{};
-    stop['<'] = stop['&'] = stop['\r'] = stop[0] = true;
+    stop['<'] = stop['&'] = stop['\r'] = true;
     return stop;
 }();
 
@@ -121,7 +122,9 @@ PlistResult PlistParser::parse()
         p_ += kByteOrderMark.size();
     }
     PlistResult result;
-    if (std::all_of(p_, end_, isBlank)) {
+    if (!checkBytes()) {
+        // the failure is filled in below
+    } else if (std::all_of(p_, end_, isBlank)) {
         status_ = PlistStatus::Empty;
         message_ = "the file is empty";
     } else {
@@ -134,6 +137,24 @@ PlistResult PlistParser::parse()
         result.message = std::move(message_);
     }
     return result;
+}
+
+// Over the whole document before any of it is read: neither a NUL nor a byte that is not UTF-8
+// may reach a value, from which the next save would write it back (a NUL even cuts the text
+// there); a CDATA section or a comment would otherwise carry them past the element checks.
+bool PlistParser::checkBytes()
+{
+    const std::size_t size = static_cast<std::size_t>(end_ - p_);
+    const auto* nul = static_cast<const char*>(std::memchr(p_, '\0', size));
+    const std::size_t invalid = findInvalidUtf8(std::string_view(p_, size));
+    const char* bad = invalid == std::string_view::npos ? nullptr : p_ + invalid;
+    if (nul && (!bad || nul < bad)) {
+        return fail(nul, "a NUL byte, which XML cannot hold,");
+    }
+    if (bad) {
+        return fail(bad, "a byte that is not UTF-8");
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -351,14 +372,12 @@ bool PlistParser::text(const StartTag& tag, std::string& out)
             if (!reference(out)) {
                 return false;
             }
-        } else if (c == '\r') {
-            out += '\n';
+        } else {
+            out += '\n'; // a carriage return
             ++p_;
             if (p_ < end_ && *p_ == '\n') {
                 ++p_;
             }
-        } else {
-            return fail(p_, "a NUL byte in " + quoted(tag.name));
         }
         run = p_;
     }

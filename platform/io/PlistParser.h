@@ -4,8 +4,8 @@
 // cost more than the whole tree. It reads what an XML reader reads in a property list (the
 // named entities and character references, CDATA, comments and processing instructions, a
 // document type in either form, attributes, empty-element tags, a byte order mark, line ends
-// made LF) and refuses the rest as damaged, never reading past the end of its input, which need
-// not end in a NUL. Containers nest by recursion, which the depth limit bounds.
+// made LF) and refuses the rest as damaged (a NUL byte or text that is not UTF-8 anywhere, even
+// in a CDATA section), never reading past the end of its input, which need not end in a NUL. Containers nest by recursion, which the depth limit bounds.
 // One parser per document; any thread, with values of its own.
 #include "platform/io/PlistReader.h"
 
@@ -31,6 +31,8 @@ private:
         std::string_view name;
         bool empty = false; // written <name/>: no content, no end tag
     };
+
+    bool checkBytes(); // no NUL and well-formed UTF-8, over the whole document
 
     // Structure
     RefPtr<ValueDict> document();

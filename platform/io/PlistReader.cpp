@@ -28,7 +28,14 @@ PlistResult PlistReader::readFile(const std::string& path)
     FileUtils& files = FileUtils::shared();
     const auto bytes = files.getDataFromFile(path);
     if (!bytes) {
-        // Only a failure pays for the second look that tells the two cases apart.
+        // Only a failure pays for the second look that tells the cases apart.
+        if (!path.empty() && path.front() == '/') {
+            if (!FileUtils::isAnythingAt(path)) {
+                return failure(PlistStatus::Missing, "no such file");
+            }
+            return FileUtils::isFileExist(path) ? failure(PlistStatus::Damaged, "the file cannot be read")
+                                                : failure(PlistStatus::Damaged, "it is not a regular file");
+        }
         return files.fullPathForFilename(path).empty()
                    ? failure(PlistStatus::Missing, "no such file")
                    : failure(PlistStatus::Damaged, "the file cannot be read");

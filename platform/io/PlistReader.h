@@ -5,7 +5,9 @@
 // reader gives them (references decoded, line ends made LF). A document-type line, real or
 // written as an element (as our own writer does), is accepted and ignored. Documents nested
 // deeper than kMaxDepth are refused rather than walked; anything else that is not a
-// well-formed property list is Damaged, with the line where it went wrong.
+// well-formed property list is Damaged, with the line where it went wrong: a NUL byte or a
+// byte that is not UTF-8 anywhere in the file (even where an XML reader keeps text unread), and
+// a file that is not a regular file (a named pipe is refused, not waited on).
 // Main thread, or any thread with its own values.
 #include "platform/base/RefPtr.h"
 #include "platform/base/ValueDict.h"

@@ -397,7 +397,7 @@ std::string PlistWriter::serialize(const ValueDict* dict)
 
 bool PlistWriter::writeToFile(const ValueDict* dict, const std::string& path, std::string* error)
 {
-    return writeFileAtomically(path, serialize(dict), error);
+    return writeFileKeepingPrevious(path, serialize(dict), error);
 }
 
 } // namespace engine

@@ -38,8 +38,8 @@ public:
     // The same bytes as buildDocument() then print(), printed straight from the tree.
     static std::string serialize(const ValueDict* dict);
 
-    // Saves crash-safely (AtomicFile.h) to an absolute path. False when the file could not be
-    // replaced; `error` then says why.
+    // Saves crash-safely (AtomicFile.h) to an absolute path, keeping the file it replaces as
+    // path + ".bak". False when the file could not be replaced; `error` then says why.
     static bool writeToFile(const ValueDict* dict, const std::string& path, std::string* error = nullptr);
 };
 

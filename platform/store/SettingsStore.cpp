@@ -4,6 +4,7 @@
 #include "platform/io/AtomicFile.h"
 #include "platform/io/FileUtils.h"
 #include "platform/io/PlistWriter.h"
+#include "platform/io/Utf8.h"
 
 #include <tinyxml2.h>
 
@@ -29,36 +30,28 @@ std::string SettingsStore::filePath() const
 void SettingsStore::reload()
 {
     values_.clear();
+    misreadKeys_.clear();
     loaded_ = false;
     unsaved_ = false;
 }
 
-void SettingsStore::loadIfNeeded()
+bool SettingsStore::loadFrom(const std::string& bytes)
 {
-    if (loaded_) {
-        return;
+    // tinyxml2 takes a NUL for the end and copies any byte into a text: both would be written
+    // back by the next flush, so neither is read.
+    if (bytes.find('\0') != std::string::npos || !isValidUtf8(bytes)) {
+        return false;
     }
-    loaded_ = true;
-    const std::string path = filePath();
-    if (!FileUtils::isFileExist(path)) {
-        unsaved_ = true;
-        return;
-    }
-    const auto bytes = FileUtils::shared().getDataFromFile(path);
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* dict = nullptr;
-    if (bytes && document.Parse(bytes->data(), bytes->size()) == tinyxml2::XML_SUCCESS) {
-        if (const tinyxml2::XMLElement* plist = document.FirstChildElement("plist")) {
-            dict = plist->FirstChildElement("dict");
-        }
+    if (document.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
+        return false;
     }
+    const tinyxml2::XMLElement* plist = document.FirstChildElement("plist");
+    const tinyxml2::XMLElement* dict = plist ? plist->FirstChildElement("dict") : nullptr;
     if (!dict) {
-        const std::string aside = moveFileAside(path);
-        log("SETTINGS: %s is not a settings file, moved aside to %s; starting with no settings", path.c_str(),
-            aside.empty() ? "(could not move it)" : aside.c_str());
-        unsaved_ = true;
-        return;
+        return false;
     }
+    values_.clear();
     for (const tinyxml2::XMLElement* key = dict->FirstChildElement("key"); key;
          key = key->NextSiblingElement("key")) {
         const tinyxml2::XMLElement* value = key->NextSiblingElement();
@@ -73,10 +66,41 @@ void SettingsStore::loadIfNeeded()
             values_[key->GetText()] = false;
         } else if (std::strcmp(kind, "integer") == 0) {
             values_[key->GetText()] = std::atoi(text);
-        } else if (std::strcmp(kind, "string") == 0) {
+        } else if (std::strcmp(kind, "string") == 0 || std::strcmp(kind, "real") == 0 ||
+                   std::strcmp(kind, "date") == 0 || std::strcmp(kind, "data") == 0) {
             values_[key->GetText()] = std::string(text);
         }
     }
+    return true;
+}
+
+void SettingsStore::loadIfNeeded()
+{
+    if (loaded_) {
+        return;
+    }
+    loaded_ = true;
+    const std::string path = filePath();
+    if (!FileUtils::isAnythingAt(path)) {
+        unsaved_ = true;
+        return;
+    }
+    const auto bytes = FileUtils::shared().getDataFromFile(path); // none for a pipe or a folder
+    if (bytes && loadFrom(*bytes)) {
+        return;
+    }
+    const std::string aside = moveFileAside(path);
+    const std::string previous = path + kPreviousSuffix;
+    const auto kept =
+        FileUtils::isFileExist(previous) ? FileUtils::shared().getDataFromFile(previous) : std::nullopt;
+    const bool restored = kept && loadFrom(*kept);
+    if (!restored) {
+        values_.clear();
+    }
+    log("SETTINGS: %s is not a settings file, moved aside to %s; %s", path.c_str(),
+        aside.empty() ? "(could not move it)" : aside.c_str(),
+        restored ? "using its previous generation, settings.plist.bak" : "starting with no settings");
+    unsaved_ = true;
 }
 
 template <class T>
@@ -113,7 +137,21 @@ int SettingsStore::getInt(const std::string& key, int fallback)
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback)
 {
-    return read(key, fallback);
+    loadIfNeeded();
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return fallback;
+    }
+    if (const auto* text = std::get_if<std::string>(&found->second)) {
+        return *text;
+    }
+    const int* number = std::get_if<int>(&found->second);
+    const std::string text = number ? std::to_string(*number) : std::get<bool>(found->second) ? "1" : "0";
+    if (misreadKeys_.insert(key).second) {
+        log("SETTINGS: \"%s\" holds %s, not a text; read as \"%s\"", key.c_str(),
+            number ? "an integer" : "a flag", text.c_str());
+    }
+    return text;
 }
 
 void SettingsStore::setBool(const std::string& key, bool value)
@@ -177,7 +215,7 @@ bool SettingsStore::flush()
     document.InsertEndChild(plist);
 
     std::string error;
-    if (!writeFileAtomically(filePath(), PlistWriter::print(document), &error)) {
+    if (!writeFileKeepingPrevious(filePath(), PlistWriter::print(document), &error)) {
         logError("SETTINGS: cannot save %s (%s)", filePath().c_str(), error.c_str());
         return false;
     }

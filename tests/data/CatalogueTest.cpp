@@ -96,15 +96,17 @@ TEST_F(Catalogue, OwnershipByTypeListsOnlyThatTypeInPurchaseOrder)
     EXPECT_TRUE(idsOf(manager->getBuyedArrayByClothesType(6)).empty());
 }
 
-TEST_F(Catalogue, AMissingOwnershipListIsCreatedByTheFirstPurchase)
+TEST_F(Catalogue, AMissingOwnershipListIsMadeFromTheCatalogueAndThenGrows)
 {
     writeBytes(assetPath("defaultclothesbuyed.plist"),
                "<plist version=\"1.0\"><dict><key>other</key><string>x</string></dict></plist>");
     DicManager* manager = start();
-    EXPECT_TRUE(idsOf(manager->getBuyedArrayByClothesType(1)).empty());
+    const auto listOnDisk = [&] {
+        return idsOf(onDisk(DataFiles::kClothesBuyed)->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray));
+    };
+    EXPECT_EQ(listOnDisk(), (std::vector<std::string>{"1055", "4001"})); // what the catalogue owns
     manager->setClotheBuyed("1001");
-    EXPECT_EQ(idsOf(onDisk(DataFiles::kClothesBuyed)->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray)),
-              (std::vector<std::string>{"1001"}));
+    EXPECT_EQ(listOnDisk(), (std::vector<std::string>{"1055", "4001", "1001"}));
 }
 
 TEST_F(Catalogue, AddMoneyAddsAnySignAndStaysWithinRange)

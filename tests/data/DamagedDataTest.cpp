@@ -64,13 +64,16 @@ TEST_F(DamagedData, DocumentNestedToTheLimitIsStillRead)
     EXPECT_FALSE(log.contains("damaged"));
 }
 
-TEST_F(DamagedData, MissingFileAfterTheCopyStartsEmpty)
+TEST_F(DamagedData, MissingFileAfterTheCopyIsReadFromItsPristineAsset)
 {
     start();
     std::filesystem::remove(dataPath(DataFiles::kNotSale));
     engine::LogCapture log;
-    EXPECT_EQ(store()->loadDataFile(DataFiles::kNotSale)->count(), 0u);
-    EXPECT_TRUE(log.contains("notsale.plist is missing"));
+    const auto pristine = engine::PlistReader::readFile(assetPath("defaultnotsale.plist"));
+    ASSERT_TRUE(pristine.ok());
+    EXPECT_EQ(store()->loadDataFile(DataFiles::kNotSale)->count(), pristine.dict->count());
+    EXPECT_TRUE(log.contains("notsale.plist is missing; using the pristine copy in memory"));
+    EXPECT_FALSE(std::filesystem::exists(dataPath(DataFiles::kNotSale))) << "copied again only at the next start";
 }
 
 // Interrupts the saves of the whole process: the first `limit` bytes of a save go through,
@@ -115,7 +118,7 @@ TEST_F(DamagedData, SaveThatFailsAtAnyByteLeavesTheOldTable)
         });
         manager->setTaskLevel(1, 12);
         ASSERT_TRUE(readBytes(dataPath(DataFiles::kTasks)) == before) << "failed at byte " << offset;
-        ASSERT_EQ(filesStartingWith("tasks.plist.").size(), 0u) << "a temporary file stayed, byte " << offset;
+        ASSERT_EQ(filesStartingWith("tasks.plist.tmp-").size(), 0u) << "a temporary file stayed, byte " << offset;
         manager->getTaskDictionaryAtIndex(12)->setObject(engine::ValueString::create("0"), TaskKeys::kLevel);
     }
     EXPECT_EQ(log.count("cannot save tasks.plist"), after.size());

@@ -188,6 +188,47 @@ TEST_F(ProgramTest, ABadScriptLineStopsWithStatusOneAndItsLineNumber)
     EXPECT_EQ(result.out.find("never printed"), std::string::npos);
 }
 
+// A full disk (/dev/full says so at the first write) or a folder that is not there: the
+// command says what it could not write and why, and the program ends with status 1.
+TEST_F(ProgramTest, ACommandThatCannotWriteItsFileStopsWithStatusOne)
+{
+    const std::string missing = (dir_ / "missing" / "out").string();
+    for (const std::string command : {"shot", "tree", "settings"}) {
+        for (const std::string& path : {std::string("/dev/full"), missing}) {
+            SCOPED_TRACE(command + " " + path);
+            std::ofstream(dir_ / "write.txt") << "wait 0.1\n" << command << " " << path << "\necho never printed\n";
+            const ProgramRun result =
+                run("VESTIRO_TEST_SCENE=1", "--headless --data-dir '" + (dir_ / "data").string() + "' --script '" +
+                                                (dir_ / "write.txt").string() + "'");
+            EXPECT_EQ(result.status, 1);
+            const std::string expected = "script:2: cannot write " + path + ": ";
+            EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+            if (path == "/dev/full") {
+                EXPECT_NE(result.err.find("No space left on device"), std::string::npos) << result.err;
+            }
+            EXPECT_EQ(result.out.find("never printed"), std::string::npos);
+            EXPECT_FALSE(fs::exists(dir_ / "missing"));
+        }
+    }
+}
+
+// Standard output by its system name is written into where it is, even when it was sent to a
+// file: the name is a link that a save would replace.
+TEST_F(ProgramTest, AScriptCanWriteTheTreeToStandardOutputSentToAFile)
+{
+    std::ofstream(dir_ / "stdout-tree.txt") << "wait 0.1\necho before\ntree /proc/self/fd/1\necho after\n";
+    const ProgramRun result =
+        run("VESTIRO_TEST_SCENE=1", "--headless --data-dir '" + (dir_ / "data").string() + "' --script '" +
+                                        (dir_ / "stdout-tree.txt").string() + "'");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const auto before = result.out.find("before\n");
+    const auto tree = result.out.find("\"root\": {");
+    const auto after = result.out.find("after\n");
+    ASSERT_NE(tree, std::string::npos) << result.out;
+    EXPECT_LT(before, tree);
+    EXPECT_LT(tree, after);
+}
+
 TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
 {
     for (const char* arguments : {"--size 640", "--bogus", "--headless", "--zoom -1 --headless --script x"}) {
@@ -198,6 +239,17 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
     const ProgramRun help = run("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
+}
+
+// Without a display the program says how to run it instead, and gives back all it took (the
+// sanitizer build's leak check runs at this exit too).
+TEST_F(ProgramTest, WithoutADisplayItSaysSoAndEndsCleanly)
+{
+    const ProgramRun result =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY", "--data-dir '" + (dir_ / "data").string() + "' --mute");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("vestiro: no display; to run without a window"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("LeakSanitizer"), std::string::npos) << result.err;
 }
 
 TEST_F(ProgramTest, AMissingScriptFileFails)

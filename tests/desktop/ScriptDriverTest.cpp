@@ -146,6 +146,14 @@ TEST_F(ScriptDriverTest, ALineThatCannotBeCarriedOutStopsTheScriptWithItsNumber)
         {"coins many\n", "script:1: bad number of coins \"many\""},
         {"coins 99999999999\n", "script:1: bad number of coins \"99999999999\""},
         {"background now\n", "script:1: background takes 0 values, 1 given"},
+        // Plain decimals only: what strtod also reads is no number a script means.
+        {"wait 0x10\n", "script:1: bad number of seconds \"0x10\" (0 to 3600)"},
+        {"tap 1 inf\n", "script:1: bad number \"inf\""},
+        {"tap nan 1\n", "script:1: bad number \"nan\""},
+        {"tap 1e 1\n", "script:1: bad number \"1e\""},
+        // What is quoted back is short and printable, whatever the line held.
+        {std::string(100, 'x') + "\n", "script:1: unknown command \"" + std::string(40, 'x') + "...\""},
+        {"\x1b[2J\xff\xe4\xb8\xad\n", "script:1: unknown command \"\\x1B[2J\\xFF\xe4\xb8\xad\""},
     };
     for (const auto& [script, expected] : cases) {
         target = FakeTarget();
@@ -155,6 +163,32 @@ TEST_F(ScriptDriverTest, ALineThatCannotBeCarriedOutStopsTheScriptWithItsNumber)
     target = FakeTarget();
     run("wait 1\nfly\nwait 1\n");
     EXPECT_EQ(target.frames, 60) << "nothing after the bad line runs";
+}
+
+// A script is read a line at a time and never held whole: neither an endless line nor binary
+// can make the driver take more than one line's worth of memory.
+TEST_F(ScriptDriverTest, AnOverlongLineOrANulByteStopsTheScript)
+{
+    const std::string longest(ScriptDriver::kMaxLineBytes, ' ');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"wait 1\n" + longest + "x\nwait 1\n", "script:2: line too long"},
+        {"wait 1\n" + std::string(ScriptDriver::kMaxLineBytes * 3, 'a'), "script:2: line too long"},
+        {std::string("wait 1\nwa\0it 1\n", 15), "script:2: a NUL byte: a script is plain text"},
+    };
+    for (const auto& [script, expected] : cases) {
+        target = FakeTarget();
+        EXPECT_FALSE(run(script));
+        EXPECT_EQ(failure, expected);
+        EXPECT_EQ(target.frames, 60) << "the lines before it ran";
+    }
+    target = FakeTarget();
+    const std::string atTheLimit = "wait 1" + std::string(ScriptDriver::kMaxLineBytes - 6, ' ');
+    EXPECT_TRUE(run(atTheLimit + "\nwait 1")) << "a line at the limit is a line: " << failure;
+    EXPECT_EQ(target.frames, 120);
+
+    ScriptDriver driver(target);
+    EXPECT_FALSE(driver.runFile("/dev/zero", failure));
+    EXPECT_EQ(failure, "script:1: a NUL byte: a script is plain text");
 }
 
 TEST_F(ScriptDriverTest, AMissingScriptFileIsAFailureAnEmptyOneIsNot)

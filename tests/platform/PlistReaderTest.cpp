@@ -193,9 +193,28 @@ TEST(PlistReader, RefusesWhatIsNotAWellFormedPropertyList)
         {"an entry without key", inDict("<string>v</string>"), damaged, 4},
         {"a declaration inside a dictionary", inDict("<!ELEMENT x>"), damaged, 4},
     };
-    std::string withNul = inDict("<key>k</key><string>a_b</string>");
-    withNul[withNul.find('_')] = '\0';
-    cases.push_back({"a NUL byte", withNul, damaged, 4});
+    // A NUL or a byte that is not UTF-8 anywhere, even where the reader keeps no text: a save
+    // would write it back (a NUL would cut the text there).
+    const std::vector<std::pair<const char*, std::string>> badBytes = {
+        {"a NUL byte in a text", inDict("<key>k</key><string>a_b</string>")},
+        {"a NUL byte in a CDATA section", inDict("<key>k</key><string><![CDATA[a_b]]></string>")},
+        {"a NUL byte in a comment", inDict("<!-- _ --><key>k</key><string>v</string>")},
+        {"a NUL byte in an attribute", inDict("<key a=\"_\">k</key><string>v</string>")},
+    };
+    for (const auto& [what, xml] : badBytes) {
+        std::string withNul = xml;
+        withNul[withNul.find('_')] = '\0';
+        cases.push_back({what, withNul, damaged, 4});
+    }
+    for (const char* bytes : {"\x80", "\xBF", "\xC3", "\xC0\xAF", "\xC1\xBF", "\xE0\x80\xAF", "\xED\xA0\x80",
+                              "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\xE4\xB8", "\xF0\x9F\x98"}) {
+        cases.push_back(
+            {"not UTF-8 in a text", inDict(std::string("<key>k</key><string>a") + bytes + "</string>"), damaged, 4});
+        cases.push_back({"not UTF-8 in a CDATA section",
+                         inDict(std::string("<key>k</key><string><![CDATA[") + bytes + "]]></string>"), damaged, 4});
+    }
+    cases.push_back({"not UTF-8 in a key", inDict("<key>\xE4\xB8k</key><string>v</string>"), damaged, 4});
+    cases.push_back({"not UTF-8 at the very end", "<plist><dict/></plist>\n\xE4", damaged, 2});
     // No NUL, no half of a UTF-16 pair, nothing past U+10FFFF, digits of the base only.
     for (const char* reference : {"&#0;", "&#x0;", "&#xD800;", "&#xDFFF;", "&#x110000;", "&#1114112;", "&#;", "&#x;",
                                   "&#12a;", "&#xG;", "&#X41;", "&#99999999999;", "&#-1;"}) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -38,13 +40,34 @@ protected:
 TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesReadAsTheDefault)
 {
     store().setInt("tasking", 3);
+    store().setString("money", "250");
     EXPECT_FALSE(store().getBool("closeaudio"));
     EXPECT_TRUE(store().getBool("getShareFreeCoins7", true));
     EXPECT_EQ(store().getInt("page"), 0);
-    EXPECT_EQ(store().getString("money"), "");
-    EXPECT_EQ(store().getString("tasking", "none"), "none"); // an integer is not a text
+    EXPECT_EQ(store().getString("logonDate"), "");
     EXPECT_FALSE(store().getBool("tasking"));
     EXPECT_EQ(store().getInt("tasking", 9), 3);
+    EXPECT_EQ(store().getInt("money", 9), 9); // a text is not read as a number
+}
+
+// The balance is a text; a file that holds it as a number or a flag must not cost the coins.
+TEST_F(SettingsStoreTest, ATextIsReadFromAnyScalarWithOneLogLine)
+{
+    TempFolder::write(store().filePath(),
+                      "<plist version=\"1.0\"><dict>"
+                      "<key>money</key><integer>1234</integer>"
+                      "<key>rate</key><real>1.5</real>"
+                      "<key>flag</key><true/>"
+                      "</dict></plist>");
+    LogCapture log;
+    EXPECT_EQ(store().getString("money"), "1234");
+    EXPECT_EQ(store().getString("money"), "1234");
+    EXPECT_EQ(store().getString("rate"), "1.5");
+    EXPECT_EQ(store().getString("flag"), "1");
+    EXPECT_EQ(store().getInt("money"), 1234);
+    EXPECT_EQ(log.count("\"money\" holds an integer"), 1u);
+    EXPECT_EQ(log.count("\"flag\" holds a flag"), 1u);
+    EXPECT_EQ(log.count("\"rate\""), 0u); // a real is read as the text it is
 }
 
 TEST_F(SettingsStoreTest, FlushedValuesComeBackWithTheirTypes)
@@ -138,4 +161,49 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
     EXPECT_TRUE(kept);
     store().setString("money", "200");
     EXPECT_TRUE(store().flush());
+}
+
+// The balance, the streak and every flag live in this one file: damage of any kind costs at
+// most the last flush, read back from the previous generation that every flush keeps.
+TEST_F(SettingsStoreTest, ADamagedFileIsReadFromItsPreviousGeneration)
+{
+    std::string withNul = "<plist><dict><key>money</key><string>9_9</string></dict></plist>";
+    withNul[withNul.find('_')] = '\0';
+    const std::vector<std::pair<const char*, std::string>> damages = {
+        {"cut off", "<plist><dict><key>money</key><string>5"},
+        {"a NUL byte", withNul},
+        {"not UTF-8", "<plist><dict><key>money</key><string>\xC3(</string></dict></plist>"},
+        {"a folder", ""},
+        {"a named pipe", ""},
+    };
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what);
+        for (const std::string& name : folder_.names()) {
+            std::filesystem::remove_all(folder_ / name);
+        }
+        store().reload();
+        store().setString("money", "1200");
+        store().setInt("tshirtDays", 3);
+        ASSERT_TRUE(store().flush());
+        store().setString("money", "1500"); // the last flush, the one the damage takes
+        ASSERT_TRUE(store().flush());
+        std::filesystem::remove(store().filePath());
+        if (std::string(what) == "a folder") {
+            std::filesystem::create_directory(store().filePath());
+        } else if (std::string(what) == "a named pipe") {
+            ASSERT_EQ(::mkfifo(store().filePath().c_str(), 0644), 0);
+        } else {
+            TempFolder::write(store().filePath(), bytes);
+        }
+        store().reload();
+        ::alarm(20); // a read that waits on the pipe ends the test program instead of hanging it
+        LogCapture log;
+        EXPECT_EQ(store().getString("money"), "1200");
+        ::alarm(0);
+        EXPECT_EQ(store().getInt("tshirtDays"), 3);
+        EXPECT_TRUE(log.contains("using its previous generation"));
+        EXPECT_TRUE(store().flush()) << "and the next flush puts a settings file in its place";
+        store().reload();
+        EXPECT_EQ(store().getString("money"), "1200");
+    }
 }

@@ -17,9 +17,11 @@
 #include <set>
 
 using taskstest::Garment;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 class ScoringTest : public taskstest::TasksFixture {};
@@ -354,11 +356,11 @@ TEST_F(ScoringTest, DamagedOrMissingDataScoresNothingAndLosesNothing)
         submit(1, {{"lianyiqun", "A"}});
         auto scoring = scoringOf(1, {0});
         scoring->getRank();
-        EXPECT_THAT(textsOf(scoring->getAwardShiPins()), IsEmpty());
-        EXPECT_FALSE(std::filesystem::exists(writablePath() + DataFiles::kNotSale))
-            << "the next start copies the pristine list again";
-        restart();
+        // Played from the pristine list in memory; what is left of it is saved.
+        const std::vector<std::string> awarded = textsOf(scoring->getAwardShiPins());
+        ASSERT_EQ(awarded.size(), 1u);
         EXPECT_FALSE(awardsOnDisk().empty());
+        EXPECT_THAT(awardsOnDisk(), Not(Contains(awarded.front()))) << "never awarded twice";
     }
     {
         SCOPED_TRACE("a damaged notsale.plist");
