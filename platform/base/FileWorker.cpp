@@ -9,14 +9,23 @@ namespace engine {
 FileWorker& FileWorker::shared()
 {
     static FileWorker worker;
-    // Held across a fork so that the child never inherits it locked by a thread it does not have.
     [[maybe_unused]] static const int forkSafe =
-        pthread_atfork([] { worker.mutex_.lock(); }, [] { worker.mutex_.unlock(); },
+        pthread_atfork([] { worker.beforeFork(); }, [] { worker.mutex_.unlock(); },
                        [] {
                            worker.afterForkInChild();
                            worker.mutex_.unlock();
                        });
     return worker;
+}
+
+void FileWorker::beforeFork()
+{
+    // The child gets a copy of the memory but only the forking thread. A job running now may hold
+    // a lock of the allocator that the child could then never take: the fork waits until the
+    // worker is between jobs, and keeps the worker's own lock so that it stays there.
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !runningAny_; });
+    lock.release(); // unlocked after the fork, in the parent and in the child
 }
 
 void FileWorker::afterForkInChild()

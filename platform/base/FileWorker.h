@@ -9,7 +9,8 @@
 // the first job; at its end (the process's) it finishes every job it was given. A child process
 // forked while it runs (the tests kill children to stop a write half-way) has no worker thread:
 // the shared worker's jobs run at once on the child's calling thread there, and the parent's
-// waiting ones are the parent's to write.
+// waiting ones are the parent's to write. A fork waits for the job running to end, so that the
+// child never inherits a lock the job held (the allocator's, say).
 // Any thread.
 #include <condition_variable>
 #include <deque>
@@ -44,6 +45,7 @@ public:
     std::size_t supersededCount() const;
 
 private:
+    void beforeFork();       // leaves the mutex held, with no job running
     void afterForkInChild(); // the mutex is held
     struct Pending {
         std::string path;

@@ -1,11 +1,12 @@
 // The file worker: jobs per file in order, a waiting job superseded by a later one for its file,
 // waits that end when the file's last job has run and tell how it went, an end that finishes
-// what was given, and a child forked in the middle of a write that neither hangs nor writes the
-// parent's files.
+// what was given, and a fork that waits for the running job, whose child neither hangs nor
+// writes the parent's files.
 #include "platform/base/FileWorker.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -139,30 +140,35 @@ TEST(FileWorker, ItsEndFinishesEveryJobGiven)
     EXPECT_EQ(record.ran().back(), "19") << "in the order given";
 }
 
-TEST(FileWorker, AChildForkedWhileItWritesRunsItsOwnJobsAtOnce)
+TEST(FileWorker, AForkWaitsForTheRunningJobAndTheChildRunsItsOwnJobsAtOnce)
 {
     FileWorker& worker = FileWorker::shared();
     Gate gate;
     worker.write("parent.jpg", gate.job());
     gate.waitUntilEntered(); // the worker thread is in the middle of the parent's job
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        bool ran = false;
-        worker.write("child.jpg", [&ran] { return ran = true; });
-        const bool parentsJobLeftToTheParent = worker.waitFor("parent.jpg");
-        ::_exit(ran && worker.waitFor("child.jpg") && parentsJobLeftToTheParent ? 0 : 1);
-    }
+    std::atomic<bool> forked{false};
     int status = -1;
-    for (int i = 0; i < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!WIFEXITED(status)) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        ADD_FAILURE() << "the child hung";
-    }
+    std::thread forker([&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bool ran = false;
+            worker.write("child.jpg", [&ran] { return ran = true; });
+            ::_exit(ran && worker.waitFor("child.jpg") && worker.waitFor("parent.jpg") ? 0 : 1);
+        }
+        forked = true;
+        for (int i = 0; child > 0 && i < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (child > 0 && !WIFEXITED(status)) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(forked) << "the fork went ahead in the middle of a job";
     gate.open();
+    forker.join();
+    EXPECT_TRUE(forked);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child hung or its job did not run";
     EXPECT_TRUE(worker.waitFor("parent.jpg"));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
