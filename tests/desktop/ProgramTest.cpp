@@ -245,8 +245,10 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndStatusTwo)
 // sanitizer build's leak check runs at this exit too).
 TEST_F(ProgramTest, WithoutADisplayItSaysSoAndEndsCleanly)
 {
-    const ProgramRun result =
-        run("env -u DISPLAY -u WAYLAND_DISPLAY", "--data-dir '" + (dir_ / "data").string() + "' --mute");
+    // SDL's own choice when nothing can show a window, named so that a machine with a console
+    // display never opens one here; the timeout ends a program that would wait for a click.
+    const ProgramRun result = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 60",
+                                  "--data-dir '" + (dir_ / "data").string() + "' --mute");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("vestiro: no display; to run without a window"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("LeakSanitizer"), std::string::npos) << result.err;

@@ -171,7 +171,8 @@ TEST(AssetFonts, EveryNameTheGameUsesDrawsChinese)
         TextStyle style;
         style.fontName = name;
         style.fontSize = 20;
-        RefPtr<Texture> text = TextRenderer::shared().render("岚", style);
+        // A character of the game's texts: the fonts keep only those (content/gen/fonts).
+        RefPtr<Texture> text = TextRenderer::shared().render("蓝", style);
         ASSERT_TRUE(text) << name;
         EXPECT_GT(text->pixelsWide(), 10) << name;
     }

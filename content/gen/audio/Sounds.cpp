@@ -5,10 +5,7 @@
 #include "content/gen/audio/Music.h"
 #include "content/gen/audio/Voices.h"
 
-#include <fstream>
 #include <future>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,44 +45,6 @@ Files voices(const Manifest& manifest)
     return files;
 }
 
-struct FontFile {
-    const char* source;  // where the Debian package puts it
-    const char* package; // for the message when it is missing
-    const char* asset;   // where the game finds it, relative to the asset folder
-};
-
-// Both faces cover the whole of GB2312 and more, so any name may carry Chinese text.
-constexpr FontFile kMicroHei = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei",
-                                "fonts/wqy-microhei.ttc"};
-constexpr FontFile kZenHei = {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "fonts-wqy-zenhei",
-                              "fonts/wqy-zenhei.ttc"};
-
-// The names the game asks for, and the face that suits each use: Micro Hei is the cleaner,
-// lighter face for the clock, status lines, prices and labels; Zen Hei's fuller, softer strokes
-// read better in the dialogue's larger text.
-struct FontName {
-    const char* name;
-    const FontFile* file;
-};
-constexpr FontName kFontTable[] = {
-    {"Constantia", &kMicroHei},
-    {"AppleGothic", &kMicroHei},
-    {"GJJZQJW--GB1-0", &kZenHei},
-    {"*", &kMicroHei},
-};
-
-std::string readWhole(const FontFile& font)
-{
-    std::ifstream in(font.source, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(std::string("FONTS: ") + font.source + " is missing; install " + font.package +
-                                 " (scripts/setup)");
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 } // namespace
 
 void makeSounds(const Manifest& manifest, Output& out)
@@ -102,20 +61,6 @@ void makeSounds(const Manifest& manifest, Output& out)
     for (const auto& [name, bytes] : all) {
         out.writeBytes(name, bytes);
     }
-}
-
-void installFonts(Output& out)
-{
-    for (const FontFile* font : {&kMicroHei, &kZenHei}) {
-        out.writeBytes(font->asset, readWhole(*font));
-    }
-    std::string table =
-        "# The game's font names and the font files they stand for (relative to this folder);\n"
-        "# \"*\" is the face for any other name. Made by the content generator.\n";
-    for (const FontName& entry : kFontTable) {
-        table += std::string(entry.name) + " = " + entry.file->asset + "\n";
-    }
-    out.writeBytes("fonts.txt", table);
 }
 
 } // namespace content

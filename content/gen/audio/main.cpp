@@ -1,5 +1,5 @@
 // content_sounds: fills the asset folder with the interface sounds, the jingles, the title
-// music, the dialogue voices and the fonts with their table.
+// music and the dialogue voices.
 //   content_sounds --content DIR --out DIR
 #include "content/gen/audio/Sounds.h"
 #include "content/gen/common/Arguments.h"
@@ -15,7 +15,6 @@ int main(int argc, char** argv)
         const content::Manifest manifest = content::loadManifest(args.require("content"));
         content::Output out(args.require("out"));
         content::makeSounds(manifest, out);
-        content::installFonts(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "content_sounds: %s\n", e.what());
         return 1;
