@@ -18,6 +18,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -106,6 +107,28 @@ std::optional<int> stateOf(const engine::Ref* value, const std::string& key)
     return state->intValue();
 }
 
+// The previous generation of a data file ("NAME.bak"), when it is there and reads whole.
+struct PreviousGeneration {
+    std::string bytes;
+    engine::PlistResult read;
+};
+
+std::optional<PreviousGeneration> readPreviousGeneration(const std::string& path)
+{
+    const std::string previous = path + engine::kPreviousSuffix;
+    std::optional<std::string> bytes = engine::FileUtils::isFileExist(previous)
+                                           ? engine::FileUtils::shared().getDataFromFile(previous)
+                                           : std::nullopt;
+    if (!bytes) {
+        return std::nullopt;
+    }
+    engine::PlistResult read = engine::PlistReader::readText(*bytes);
+    if (!read.ok()) {
+        return std::nullopt;
+    }
+    return PreviousGeneration{std::move(*bytes), std::move(read)};
+}
+
 } // namespace
 
 // Singleton
@@ -166,9 +189,20 @@ void DicManager::moveDefaultDataToPrivateDocuments()
         engine::log("DATA: removed %d temporary files left by interrupted saves", removed);
     }
     for (const char* name : DataFiles::kAll) {
-        if (!FileCopy::isFileExist(name)) {
-            FileCopy(std::string(DataFiles::kPristinePrefix) + name, name);
+        if (FileCopy::isFileExist(name)) {
+            continue;
         }
+        // Gone after it was saved at least once (put back from its previous generation on a disk
+        // that was full, or removed by hand): the player's own last state, not the pristine one.
+        const std::string path = getSaveFilePath() + name;
+        if (const std::optional<PreviousGeneration> previous = readPreviousGeneration(path)) {
+            if (engine::writeFileAtomically(path, previous->bytes)) {
+                engine::log("DATA: %s is missing; put back from its previous generation %s%s", name, name,
+                            engine::kPreviousSuffix);
+                continue;
+            }
+        }
+        FileCopy(std::string(DataFiles::kPristinePrefix) + name, name);
     }
 }
 
@@ -271,7 +305,13 @@ engine::ValueDict* DicManager::loadDataFile(const std::string& fileName)
     };
     if (loaded.status == engine::PlistStatus::Missing) {
         // Its first-run copy failed (a full disk) or it was removed since. An empty record here
-        // would be written over the wardrobe by the first save; the pristine one is not.
+        // would be written over the wardrobe by the first save; its previous generation or the
+        // pristine one is not.
+        if (std::optional<PreviousGeneration> previous = readPreviousGeneration(path)) {
+            engine::log("DATA: %s is missing; using its previous generation %s%s in memory", fileName.c_str(),
+                        fileName.c_str(), engine::kPreviousSuffix);
+            return autoreleased(previous->read.dict);
+        }
         engine::log("DATA: %s is missing; using the pristine copy in memory", fileName.c_str());
         return readPristine();
     }
@@ -281,21 +321,14 @@ engine::ValueDict* DicManager::loadDataFile(const std::string& fileName)
     // generation, which lost at most the last change, or else the pristine copy.
     const std::string aside = engine::moveFileAside(path);
     const std::string where = aside.empty() ? "cannot be moved aside" : "moved aside to " + aside;
-    const std::string previousPath = path + engine::kPreviousSuffix;
-    const auto previousBytes = engine::FileUtils::isFileExist(previousPath)
-                                   ? engine::FileUtils::shared().getDataFromFile(previousPath)
-                                   : std::nullopt;
-    if (previousBytes) {
-        engine::PlistResult previous = engine::PlistReader::readText(*previousBytes);
-        if (previous.ok()) {
-            // Put back on disk, so that the files read at each use find it there too.
-            if (!aside.empty()) {
-                engine::writeFileAtomically(path, *previousBytes);
-            }
-            engine::log("DATA: %s is damaged (%s), %s; using its previous generation %s%s", fileName.c_str(),
-                        loaded.message.c_str(), where.c_str(), fileName.c_str(), engine::kPreviousSuffix);
-            return autoreleased(previous.dict);
+    if (std::optional<PreviousGeneration> previous = readPreviousGeneration(path)) {
+        // Put back on disk, so that the files read at each use find it there too.
+        if (!aside.empty()) {
+            engine::writeFileAtomically(path, previous->bytes);
         }
+        engine::log("DATA: %s is damaged (%s), %s; using its previous generation %s%s", fileName.c_str(),
+                    loaded.message.c_str(), where.c_str(), fileName.c_str(), engine::kPreviousSuffix);
+        return autoreleased(previous->read.dict);
     }
     if (aside.empty()) {
         engine::log("DATA: %s is damaged (%s) and %s; using the pristine copy in memory", fileName.c_str(),
@@ -316,7 +349,7 @@ void DicManager::reportSaveFailure(const std::string& path, const std::string& r
     }
     saveFailureTold_ = true;
     engine::logError("DATA: progress cannot be saved (%s: %s); playing on from memory", path.c_str(),
-                reason.c_str());
+                     reason.c_str());
     showStatusTips(kCannotSaveMessage, true);
 }
 

@@ -209,12 +209,11 @@ void keepPreviousGeneration(const std::string& path, const Calls& calls)
         }
         return;
     }
-    if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS || errno == EXDEV ||
-        errno == EMLINK) {
-        std::string old;
-        if (readWhole(path, old)) {
-            replace(previous, old, nullptr, calls, false);
-        }
+    // No hard link here (a FAT card says EPERM, a security policy EACCES): the old bytes are
+    // copied instead, whatever the reason, which at worst fails too.
+    std::string old;
+    if (readWhole(path, old)) {
+        replace(previous, old, nullptr, calls, false);
     }
 }
 

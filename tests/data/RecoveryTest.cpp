@@ -147,6 +147,26 @@ TEST_F(Recovery, ADamagedFileIsReadFromItsPreviousGenerationElseFromThePristineO
     }
 }
 
+// A data file gone after it was saved (its damaged copy moved aside when the disk was too full
+// to put the previous generation back, or removed by hand) comes back as the player left it.
+TEST_F(Recovery, ADataFileGoneAfterItsFirstSaveComesBackFromItsPreviousGeneration)
+{
+    DicManager* manager = start();
+    manager->setClotheName("2002", ClothesKeys::kYes, ClothesKeys::kHasBuy); // kept by the .bak
+    manager->setClotheName("2001", ClothesKeys::kYes, ClothesKeys::kHasBuy);
+    std::filesystem::remove(dataPath(DataFiles::kClothes));
+    {
+        engine::LogCapture log;
+        EXPECT_TRUE(ownedInCatalogue(manager->loadDataFile(DataFiles::kClothes), "2002")) << "while the game runs";
+        EXPECT_TRUE(log.contains("clothes.plist is missing; using its previous generation"));
+    }
+    engine::LogCapture log;
+    manager = restart();
+    EXPECT_TRUE(log.contains("clothes.plist is missing; put back from its previous generation clothes.plist.bak"));
+    EXPECT_TRUE(ownedInCatalogue(onDisk(DataFiles::kClothes), "2002"));
+    EXPECT_TRUE(manager->hasClotheBuyed("2002"));
+}
+
 TEST_F(Recovery, SomethingThatIsNotAFileUnderADataFilesNameIsDamagedAndNeverWaitedOn)
 {
     start();

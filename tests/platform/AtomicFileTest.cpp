@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -236,17 +237,20 @@ TEST(AtomicFile, AFailureOrACrashAtAnyCallLeavesWholeFiles)
 
 TEST(AtomicFile, WithoutHardLinksThePreviousGenerationIsCopied)
 {
-    TempFolder folder;
-    const std::string target = folder / "clothes.plist";
-    TempFolder::write(target, "old");
-    const FileCallHook previous = setFileCallHookForTesting([](FileCall call, const std::string&) {
-        errno = EPERM; // as on a FAT card
-        return call != FileCall::Link;
-    });
-    EXPECT_TRUE(writeFileKeepingPrevious(target, "new"));
-    setFileCallHookForTesting(previous);
-    EXPECT_EQ(TempFolder::read(target), "new");
-    EXPECT_EQ(TempFolder::read(target + ".bak"), "old");
+    // A FAT card refuses links with EPERM; a security policy that forbids them, with EACCES.
+    for (const int refusal : {EPERM, EACCES}) {
+        TempFolder folder;
+        const std::string target = folder / "clothes.plist";
+        TempFolder::write(target, "old");
+        const FileCallHook previous = setFileCallHookForTesting([refusal](FileCall call, const std::string&) {
+            errno = refusal;
+            return call != FileCall::Link;
+        });
+        EXPECT_TRUE(writeFileKeepingPrevious(target, "new"));
+        setFileCallHookForTesting(previous);
+        EXPECT_EQ(TempFolder::read(target), "new");
+        EXPECT_EQ(TempFolder::read(target + ".bak"), "old") << std::strerror(refusal);
+    }
 }
 
 TEST(AtomicFile, ManyDamagedCopiesInOneSecondEachKeepAName)
