@@ -19,16 +19,16 @@ namespace content::ink {
 
 // The one colour toolkit (content/gen/common/Colour.h); the clothes shade warmly, with
 // warmLighter() and warmDarker().
-using content::Colour;
-using content::fromPalette;
-using content::fromRgb;
-using content::hex;
-using content::luminance;
-using content::mix;
-using content::setColour;
-using content::warmDarker;
-using content::warmLighter;
-using content::withAlpha;
+using content::colour::Colour;
+using content::colour::fromPalette;
+using content::colour::fromRgb;
+using content::colour::hex;
+using content::colour::luminance;
+using content::colour::mix;
+using content::colour::setColour;
+using content::colour::warmDarker;
+using content::colour::warmLighter;
+using content::colour::withAlpha;
 
 // The shared palette (content/gen/common/Palette.h) as colours, and the skin.
 namespace colours {

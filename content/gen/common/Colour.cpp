@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace content {
+namespace content::colour {
 
 namespace {
 
@@ -64,4 +64,4 @@ void setColour(cairo_t* cr, const Colour& c)
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-} // namespace content
+} // namespace content::colour

@@ -5,7 +5,8 @@
 // under two names because they mean different things: lighter() and darker() go towards white
 // and black (the interface's plates and buttons); warmLighter() and warmDarker() go towards the
 // paper and the ink's plum, so that shaded pastels of the clothes do not turn grey.
-// Pure functions; any thread.
+// Draw.h and Ink.h each take the names their pictures use, so that the clothes never see the
+// interface's lighter() by mistake. Pure functions; any thread.
 #include "content/gen/common/Palette.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ typedef struct _cairo cairo_t;
 namespace content {
 
 struct Rgb;
+
+namespace colour {
 
 struct Colour {
     double r = 0, g = 0, b = 0, a = 1;
@@ -39,4 +42,5 @@ double luminance(const Colour& c);
 
 void setColour(cairo_t* cr, const Colour& c);
 
+} // namespace colour
 } // namespace content

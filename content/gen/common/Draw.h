@@ -27,15 +27,15 @@ struct PaletteColour;
 namespace draw {
 
 // The one colour toolkit (Colour.h).
-using content::Colour;
-using content::darker;
-using content::fromPalette;
-using content::fromRgb;
-using content::hex;
-using content::lighter;
-using content::mix;
-using content::setColour;
-using content::withAlpha;
+using content::colour::Colour;
+using content::colour::darker;
+using content::colour::fromPalette;
+using content::colour::fromRgb;
+using content::colour::hex;
+using content::colour::lighter;
+using content::colour::mix;
+using content::colour::setColour;
+using content::colour::withAlpha;
 
 struct Box {
     double x = 0, y = 0, w = 0, h = 0; // top-left corner and size, y downwards
