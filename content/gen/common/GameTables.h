@@ -1,40 +1,55 @@
 #pragma once
 // GameTables: the ids, places and numbers the game fixes and the content must agree with that
 // the game's code does not hold yet, gathered in one place for the generator and its checks: the
-// diary's awards and outfit sets, the gift T-shirts, the task table's limits and the scoring
-// rules at their mean values. The categories, the outfit's stacking and the names of an item's
-// pictures are the game's own headers (dressing/ClothesCategory.h, OutfitRules.h,
-// ClothesPictures.h). Header only, constants.
+// gift T-shirts, the task table's limits and the scoring rules at their mean values. The
+// categories, the outfit's stacking, the names of an item's pictures and the diary's entries and
+// awards are the game's own headers (dressing/ClothesCategory.h, OutfitRules.h,
+// ClothesPictures.h, diary/DiaryTables.h); the diary's are restated here as numbers.
+// Header only, constants.
+#include "diary/DiaryTables.h"
+
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace content::tables {
 
-// The diary's clothes awards, by entry (9 .. 21); 0 ends a short list.
+// The diary's clothes awards, by entry (9 .. 21), and its two outfit sets (entries 20 and 21),
+// as numbers, from the game's own table (diary/DiaryTables.h); 0 ends a short list.
+constexpr int idNumber(const char* id)
+{
+    int number = 0;
+    for (; id && *id; ++id) {
+        number = number * 10 + (*id - '0');
+    }
+    return number;
+}
+template <std::size_t N>
+constexpr std::array<int, N> idNumbers(const std::array<const char*, N>& ids)
+{
+    std::array<int, N> numbers{};
+    for (std::size_t i = 0; i < N; ++i) {
+        numbers[i] = idNumber(ids[i]);
+    }
+    return numbers;
+}
 struct DiaryAward {
     int entry;
     std::array<int, 3> ids;
 };
-inline constexpr std::array<DiaryAward, 13> kDiaryAwards = {{
-    {9, {8001, 0, 0}},
-    {10, {8007, 0, 0}},
-    {11, {8012, 0, 0}},
-    {12, {8014, 8047, 0}},
-    {13, {8039, 0, 0}},
-    {14, {8040, 0, 0}},
-    {15, {2101, 8110, 8114}},
-    {16, {5107, 0, 0}},
-    {17, {8021, 8041, 0}},
-    {18, {4109, 8108, 0}},
-    {19, {2110, 4122, 5122}},
-    {20, {8104, 0, 0}},
-    {21, {1109, 5102, 0}},
-}};
-// The two outfit sets of the diary (entries 20 and 21).
-inline constexpr std::array<int, 9> kOutfitSet20 = {1035, 3012, 3013, 4034, 5029, 6007, 7048, 8019, 8046};
-inline constexpr std::array<int, 7> kOutfitSet21 = {1037, 2006, 6023, 7056, 8017, 8018, 8044};
-// The diary entry that asks for 420 owned clothes.
-inline constexpr int kMostClothesGoal = 420;
+inline constexpr int kClothesAwards = DiaryTables::kEntryCount - DiaryTables::kFirstClothesAward + 1;
+inline constexpr std::array<DiaryAward, kClothesAwards> kDiaryAwards = [] {
+    std::array<DiaryAward, kClothesAwards> awards{};
+    for (int k = 0; k < kClothesAwards; ++k) {
+        const int entry = DiaryTables::kFirstClothesAward + k;
+        awards[std::size_t(k)] = {entry, idNumbers(DiaryTables::award(entry).clothes)};
+    }
+    return awards;
+}();
+inline constexpr auto kOutfitSet20 = idNumbers(DiaryTables::kOutfitSet20);
+inline constexpr auto kOutfitSet21 = idNumbers(DiaryTables::kOutfitSet21);
+// The diary entry that asks for the most owned clothes (entry 15).
+inline constexpr int kMostClothesGoal = DiaryTables::entry(15).goal;
 
 // The gift T-shirts the game's content update adds at first start: the first seven are the
 // daily login gifts (not for sale), the other five cost kGiftTshirtPrice.

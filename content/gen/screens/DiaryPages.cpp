@@ -1,14 +1,18 @@
 // The 21 diary entries "rj_N-hd.png": each names what the entry asks for and its goal, in the
-// words of the achievement rules (the first tasks by number, owned clothes, ranks). The diary
+// words of the achievement rules (the first tasks by number, owned clothes, ranks), written from
+// the game's own table of the entries (diary/DiaryTables.h) so that a goal changed there is
+// changed in its picture too. The diary
 // draws over the entry its progress bar (x 76..366, y 121..146 of this picture), the progress
 // numbers (from 366, 109), the award picture (centred at 506, 82) inside the award badge, and
 // a new mark on the top-left corner, so the words stay in the upper left part.
 #include "content/gen/common/GameTables.h"
+#include "diary/DiaryTables.h"
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Style.h"
 
 #include <cairo.h>
 
+#include <span>
 #include <string>
 
 namespace content::screens {
@@ -22,56 +26,65 @@ struct Entry {
     std::string goal;
 };
 
-std::string setGoal(const Manifest& manifest, const int* ids, int count)
+std::string setGoal(const Manifest& manifest, std::span<const char* const> ids)
 {
     // Name two pieces of the set when the catalogue has them, so that the player knows which.
     std::string names;
     int named = 0;
-    for (int i = 0; i < count && named < 2; ++i) {
-        const ClothesItem* item = manifest.find(std::to_string(ids[i]));
+    for (std::size_t i = 0; i < ids.size() && named < 2; ++i) {
+        const ClothesItem* item = manifest.find(ids[i]);
         if (item && !item->name.empty()) {
             names += "「" + item->name + "」";
             ++named;
         }
     }
-    const std::string n = std::to_string(count);
+    const std::string n = std::to_string(ids.size());
     if (named == 0)
         return "目标：集齐这套搭配的" + n + "件单品";
     return "目标：集齐" + names + "等" + n + "件单品";
 }
 
+const char* letterOf(TaskRank rank)
+{
+    return rank == TaskRankS ? "S" : rank == TaskRankA ? "A" : "B";
+}
+
+// The words of an entry, from what its rule counts and its goal (diary/DiaryTables.h).
+Entry entryText(const Manifest& manifest, int number, const DiaryTables::Entry& rule)
+{
+    const std::string goal = std::to_string(rule.goal);
+    switch (rule.measure) {
+    case DiaryTables::Measure::OwnedOfList:
+        if (rule.ids.data() == DiaryTables::kTshirts.data())
+            return {"集齐全部纪念T恤", "目标：拥有" + std::to_string(rule.ids.size()) + "件纪念T恤"};
+        return {rule.ids.data() == DiaryTables::kOutfitSet20.data() ? "集齐第一套主题搭配" : "集齐第二套主题搭配",
+                setGoal(manifest, rule.ids)};
+    case DiaryTables::Measure::RankedAtLeast: {
+        const std::string letter = letterOf(rule.rank);
+        if (rule.goal == 1)
+            return {"第一次评价获得" + letter + "以上", "目标：任务1评为" + letter + "或更好"};
+        if (rule.rank == TaskRankS)
+            return {"前" + goal + "个任务都获得S", "目标：任务1～" + goal + "全部评为S"};
+        if (rule.goal == tables::kTaskCount)
+            return {"全部" + goal + "个任务都获得" + letter + "以上", "目标：任务1～" + goal + "全部评为A或S"};
+        return {"前" + goal + "个任务都获得" + letter + "以上",
+                "目标：任务1～" + goal + "全部评为" + letter + "或更好"};
+    }
+    case DiaryTables::Measure::OwnedClothes: return {"拥有" + goal + "件衣服", "目标：衣橱里的衣服达到" + goal + "件"};
+    case DiaryTables::Measure::RankedF:
+        return {"累计" + goal + "个任务被评为F", "目标：失败也是经验，" + goal + "个任务得过F"};
+    case DiaryTables::Measure::None: break;
+    }
+    return {"日记" + std::to_string(number), ""};
+}
+
 std::vector<Entry> entries(const Manifest& manifest)
 {
-    const auto ranked = [](int n, const char* rank) {
-        return Entry{"前" + std::to_string(n) + "个任务都获得" + rank + "以上",
-                     "目标：任务1～" + std::to_string(n) + "全部评为" + rank + "或更好"};
-    };
-    const auto owned = [](int n) {
-        return Entry{"拥有" + std::to_string(n) + "件衣服", "目标：衣橱里的衣服达到" + std::to_string(n) + "件"};
-    };
-    return {
-        {"集齐全部纪念T恤", "目标：拥有12件纪念T恤"},
-        {"第一次评价获得B以上", "目标：任务1评为B或更好"},
-        ranked(5, "B"),
-        ranked(10, "B"),
-        owned(25),
-        ranked(10, "A"),
-        ranked(20, "B"),
-        owned(50),
-        ranked(50, "B"),
-        ranked(25, "A"),
-        ranked(50, "A"),
-        ranked(90, "B"),
-        owned(100),
-        owned(200),
-        owned(tables::kMostClothesGoal),
-        {"累计20个任务被评为F", "目标：失败也是经验，20个任务得过F"},
-        ranked(90, "A"),
-        {"全部101个任务都获得A以上", "目标：任务1～101全部评为A或S"},
-        {"前90个任务都获得S", "目标：任务1～90全部评为S"},
-        {"集齐第一套主题搭配", setGoal(manifest, tables::kOutfitSet20.data(), int(tables::kOutfitSet20.size()))},
-        {"集齐第二套主题搭配", setGoal(manifest, tables::kOutfitSet21.data(), int(tables::kOutfitSet21.size()))},
-    };
+    std::vector<Entry> all;
+    for (int number = 1; number <= DiaryTables::kEntryCount; ++number) {
+        all.push_back(entryText(manifest, number, DiaryTables::entry(number)));
+    }
+    return all;
 }
 
 void diaryEntry(Canvas& canvas, int number, const Entry& entry)
