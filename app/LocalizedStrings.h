@@ -9,6 +9,9 @@
 class LocalizedStrings {
 public:
     static constexpr const char* kTableName = "zh.plist";
+    // The two labels: an item the player owns, and one that cannot be bought.
+    static constexpr const char* kOwnedKey = "hasbuyed";
+    static constexpr const char* kNotForSaleKey = "nottosale";
 
     // The text under `key` (auto-released), or none when the key or the table is missing.
     static engine::ValueString* getStringByKey(const std::string& key);

@@ -3,6 +3,7 @@
 #include "app/TextHelpers.h"
 #include "bridge/CoinQueue.h"
 #include "data/DicManager.h"
+#include "platform/base/FileWorker.h"
 #include "platform/base/Log.h"
 #include "platform/director/Scheduler.h"
 #include "platform/host/Host.h"
@@ -42,6 +43,8 @@ std::string AndroidHelper::getParam(const std::string& name)
 
 void AndroidHelper::shareWithJpg(const std::string& path)
 {
+    // The picture may still be on its way to the disk: the host gets the finished file.
+    engine::FileWorker::shared().waitFor(path);
     if (!engine::Host::shared().shareWithJpg(path)) {
         engine::log("找不到shareWithJpg");
         return;

@@ -13,6 +13,8 @@
 #include "platform/scene/Sprite.h"
 #include "platform/touch/TouchDispatcher.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace PickerLayout;
@@ -35,16 +37,18 @@ bool ChangeClothesLayerDown::init()
 
     ScreenKit::addPicture(this, kPanel, layout_);
 
-    const engine::Size viewSize(kTableWidth * layout_.sx, kTableHeight * layout_.sy);
-    table_ = engine::TableView::create(this, viewSize);
-    table_->setDelegate(this);
-    table_->setVerticalFillOrder(engine::TableViewFillOrder::TopDown);
     float y = layout_.height * kTableYShare;
     if (layout_.isTallPhone()) {
         y = kTallPhoneTableY;
     } else if (layout_.isAnyTablet()) {
         y = -2 * screenOffset_.y;
     }
+    const engine::Size viewSize(
+        kTableWidth * layout_.sx,
+        std::min(kTableHeight * layout_.sy, layout_.height - y - kTableTopGap * layout_.sy));
+    table_ = engine::TableView::create(this, viewSize);
+    table_->setDelegate(this);
+    table_->setVerticalFillOrder(engine::TableViewFillOrder::TopDown);
     table_->setPosition(layout_.width - viewSize.width - tabletShiftX_, y);
     addChild(table_);
 

@@ -646,7 +646,7 @@ void MainLayer::flashFinished(engine::Node* flash)
     }
     flash_ = nullptr;
     // An older picture left from another snapshot is not this photo: share nothing instead.
-    if (cameraShotSaved_) {
+    if (cameraShotSaved_ && ScreenSnapshot::waitUntilWritten()) {
         AndroidHelper::shareWithJpg(ScreenSnapshot::path());
     } else {
         engine::log("CAMERA: the snapshot could not be saved; nothing is shared");

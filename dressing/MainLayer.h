@@ -122,8 +122,9 @@ public:
     // Camera
     void flashView(float dt);
     void flashFinished(engine::Node* flash);
-    // Saves the screen without its buttons as "screenshot.jpg" in the writable directory;
-    // false when nothing could be saved (no drawing context, no room on the disk).
+    // Saves the screen without its buttons as "screenshot.jpg" in the writable directory, the
+    // file written by the platform's worker (ScreenSnapshot); false when nothing could be drawn.
+    // A failed write shows when the picture is to be shared: nothing is shared then.
     bool screenshot();
 
     // Daily login T-shirt messages, each run once 2 s after the entry that granted the day.

@@ -51,6 +51,10 @@ inline constexpr float kTableWidth = 240;
 inline constexpr float kTableHeight = 920;
 inline constexpr float kCellHeight = 120;
 inline constexpr float kTallPhoneTableY = 176;
+// The table's top stays under the time bar along the window's top (RoomLayout::kTimeBar, 60
+// high), so that the first row shows whole: where the design's 920 would reach higher, the
+// table is that much shorter, its bottom where the design puts it.
+inline constexpr float kTableTopGap = 60;
 inline constexpr float kTableYShare = 0.08f;
 inline constexpr float kTabletShiftX = 120;
 inline constexpr float kLargeTabletShiftX = 280;

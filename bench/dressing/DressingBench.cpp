@@ -2,8 +2,12 @@
 // the cost of one frame of the main screen measured in the same run:
 //   MainFrame         one director frame of the running main screen, drawn whole (the baseline);
 //   MainSetUp         building the main screen's scene (the layer, the girl, buttons, picker);
-//   MainEntry         entering the built screen: its snapshot drawn and saved as JPEG, the
-//                     indicators, the day's check and the settings flushed;
+//   MainEntry         entering the built screen: its snapshot drawn and handed to the file
+//                     worker, the indicators, the day's check and the settings flushed (what
+//                     the game thread pays);
+//   MainEntryWritten  the same and waiting until the worker has written the JPEG, for the whole
+//                     cost of the snapshot in the processor time of both threads, most of it
+//                     paid off the game thread;
 //   MainSetUpAndEntry both, as when the title screen or a popped screen leads to it;
 //   ChangeClothes     one item put on (two three-part dresses in turn), pictures already cached.
 // The ratios are printed after the table; nothing is asserted.
@@ -14,6 +18,7 @@
 #include "dressing/ClothesCell.h"
 #include "dressing/MainLayer.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/FileWorker.h"
 #include "platform/base/LocalClock.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
@@ -80,6 +85,22 @@ void BM_MainEntry(benchmark::State& state)
     }
 }
 
+void BM_MainEntryWritten(benchmark::State& state)
+{
+    Game game;
+    RefPtr<Scene> scene = MainLayer::scene();
+    scene->onEnter();
+    scene->onExit();
+    for (auto _ : state) {
+        scene->onEnter();
+        FileWorker::shared().waitForAll();
+        state.PauseTiming();
+        scene->onExit();
+        drainAutoreleasePool();
+        state.ResumeTiming();
+    }
+}
+
 void BM_MainSetUpAndEntry(benchmark::State& state)
 {
     Game game;
@@ -132,6 +153,7 @@ void BM_ChangeClothes(benchmark::State& state)
 BENCHMARK(BM_MainFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainSetUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainEntryWritten)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainSetUpAndEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeClothes)->Unit(benchmark::kMicrosecond);
 
@@ -151,10 +173,12 @@ int main(int argc, char** argv)
     const double entry = time("BM_MainEntry");
     const double both = time("BM_MainSetUpAndEntry");
     const double change = time("BM_ChangeClothes");
+    const double written = time("BM_MainEntryWritten/process_time");
     std::printf("\n%dx%d: one frame of the main screen %.2f ms\n", kWidth, kHeight, frame);
     std::printf("  set-up %.2f ms = %.2f frames; entry with its snapshot %.2f ms = %.2f frames\n", setUp, setUp / frame,
                 entry, entry / frame);
-    std::printf("  set-up and entry %.2f ms = %.2f frames (goal: under 2)\n", both, both / frame);
+    std::printf("  entry until its snapshot is written %.2f ms = %.2f frames\n", written, written / frame);
+    std::printf("  set-up and entry %.2f ms = %.2f frames (goal: under 1.5)\n", both, both / frame);
     std::printf("  changeClothes %.4f ms = %.4f of a frame (goal: under 0.1)\n", change, change / frame);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "data/SettingsKeys.h"
 #include "dressing/MainLayer.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/FileWorker.h"
 #include "platform/base/LocalClock.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
@@ -68,6 +69,7 @@ struct DressingRoom {
     ~DressingRoom()
     {
         using namespace engine;
+        FileWorker::shared().waitForAll(); // a snapshot still on its way lands before its folder goes
         Director::shared().reset();
         drainAutoreleasePool();
         DicManager::resetForTesting();

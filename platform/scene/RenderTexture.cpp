@@ -91,6 +91,16 @@ void RenderTexture::end()
     }
 }
 
+bool RenderTexture::readPixels(std::vector<std::uint8_t>& rgba)
+{
+    Renderer* renderer = Renderer::shared();
+    if (!renderer || !texture_ || !renderer->readPixels(*texture_, rgba)) {
+        log("RENDER: the picture cannot be read");
+        return false;
+    }
+    return true;
+}
+
 bool RenderTexture::saveToFile(const std::string& path)
 {
     Renderer* renderer = Renderer::shared();

@@ -28,6 +28,11 @@ public:
     // JPEG; a relative path is taken in the writable directory. False when nothing was saved.
     // The pixels are read back into a buffer kept for the next save.
     bool saveToFile(const std::string& path);
+    // The picture's pixels, w x h RGBA, top row first, for whoever saves it elsewhere (the
+    // snapshot, on the file worker). False without a picture.
+    bool readPixels(std::vector<std::uint8_t>& rgba);
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
     Sprite* getSprite() const { return sprite_.get(); }
     Texture* getTexture() const { return texture_.get(); }
 

@@ -1,9 +1,9 @@
 #pragma once
-// ShellFixture: the runtime fixture with what the shell's screens talk to: a host that answers
+// ShellFixture: the screens' fixture (support/ScreenFixture.h) for the shell: a host that answers
 // the parameters a test gives it and records every call, a recording audio back end, and a data
-// store started afresh in the test's own folder. Main thread only.
-#include "support/RecordingHost.h"
-#include "support/RuntimeFixture.h"
+// store reset in the test's own folder and left for the title screen to start. Main thread only.
+#include "support/ScreenFixture.h"
+#include "support/WindowSizes.h"
 
 #include "data/DicManager.h"
 #include "platform/audio/Audio.h"
@@ -27,52 +27,11 @@ inline void PrintTo(const Vec2& v, std::ostream* out)
 
 namespace shelltest {
 
-class ShellFixture : public testsupport::RuntimeFixture {
+// The screens' fixture with neither the data store started (the title screen loads it) nor the
+// clock fixed, and a host without parameters.
+class ShellFixture : public testsupport::ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        testsupport::RuntimeFixture::SetUp();
-        DicManager::resetForTesting();
-        installHost();
-        auto recording = std::make_unique<engine::RecordingAudio>();
-        audio = recording.get();
-        engine::Audio::shared().setBackend(std::move(recording));
-    }
-    void TearDown() override
-    {
-        testsupport::RuntimeFixture::TearDown();
-        DicManager::resetForTesting();
-        engine::drainAutoreleasePool();
-        engine::Host::shared().setServices(nullptr);
-        engine::Audio::shared().setBackend(nullptr);
-        audio = nullptr;
-    }
-
-    void installHost(std::map<std::string, std::string> params = {})
-    {
-        hostParams = std::move(params);
-        engine::Host::shared().setServices(std::make_unique<testsupport::RecordingHost>(hostParams, hostCalls));
-    }
-    bool hostWasAsked(const std::string& call) const
-    {
-        for (const std::string& c : hostCalls) {
-            if (c == call) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Runs `scene` as the first scene and enters it (the first frame applies it).
-    void runScene(engine::Scene* scene)
-    {
-        engine::Director::shared().runWithScene(scene);
-        runFrames(1);
-    }
-
-    std::map<std::string, std::string> hostParams;
-    std::vector<std::string> hostCalls;
-    engine::RecordingAudio* audio = nullptr; // owned by the audio facade
+    ShellFixture() { startStore = false; }
 };
 
 // A layer that hears every touch reaching the all-at-once handlers, which is where a touch goes
@@ -110,13 +69,7 @@ inline engine::Node* findByType(engine::Node* node, const std::string& type)
 }
 
 // Every named window size of the game, and one it does not know.
-struct WindowCase {
-    const char* name;
-    engine::Size size;
-};
-inline constexpr WindowCase kWindowCases[] = {
-    {"base phone", {640, 960}},     {"tall phone", {640, 1136}}, {"tablet", {768, 1024}},
-    {"large tablet", {1536, 2048}}, {"other", {720, 1280}},
-};
+using testsupport::kWindowCases;
+using testsupport::WindowCase;
 
 } // namespace shelltest

@@ -25,35 +25,10 @@
 
 namespace {
 
-// The generator programs not built yet in this tree: what they make cannot be there.
-std::set<std::string> missingPrograms()
-{
-    std::set<std::string> missing;
-    std::string list = VESTIRO_CONTENT_MISSING;
-    for (std::size_t at = 0; !list.empty();) {
-        const std::size_t comma = list.find(',', at);
-        missing.insert(list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
-        if (comma == std::string::npos) {
-            break;
-        }
-        at = comma + 1;
-    }
-    missing.erase("");
-    return missing;
-}
-
 class GeneratedAssets : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::set<std::string> missing = missingPrograms();
-        if (!missing.empty()) {
-            std::string names;
-            for (const std::string& name : missing) {
-                names += " " + name;
-            }
-            GTEST_SKIP() << "content programs not written yet:" << names;
-        }
         engine::FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
         engine::Renderer::Options options;
         options.backend = engine::Renderer::Backend::Headless;

@@ -1,23 +1,15 @@
 #pragma once
 // DressingFixture: the dressing room's tests run the real main screen on the generated content.
-// On top of the runtime fixture (window size, temporary writable directory, headless renderer)
-// it starts the data store from the pristine data files, installs a host that answers the
-// parameters in `hostParams` and records every call, records every sound, and fixes the local
-// clock at a day that is not January 1st. Change the defaults in the test class's constructor.
-#include "support/RecordingHost.h"
-#include "support/RuntimeFixture.h"
+// It is the screens' fixture (support/ScreenFixture.h: data store from the pristine files,
+// recording host and audio, fixed clock) with a host that shows the offer wall and not the
+// friends button, and a day that is not January 1st. Change the defaults in the test class's
+// constructor.
+#include "support/ScreenFixture.h"
 
-#include "app/CustomStatueBar.h"
-#include "data/DicManager.h"
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCell.h"
 #include "dressing/MainLayer.h"
-#include "platform/audio/Audio.h"
-#include "platform/base/LocalClock.h"
-#include "platform/host/Host.h"
-#include "platform/scene/Scene.h"
 #include "platform/base/Log.h"
-#include "platform/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -58,57 +50,12 @@ inline Outfit outfitOf(const engine::ValueDict* dictionary)
     return outfit;
 }
 
-class DressingFixture : public testsupport::RuntimeFixture {
+class DressingFixture : public testsupport::ScreenFixture {
 protected:
-    std::map<std::string, std::string> hostParams{{"JFQ", "1,1,1,1"}, {"moregames", "0"}};
-    std::string today = "2026-03-10 10:00";
-    std::vector<std::string> hostCalls;
-    engine::RecordingAudio* audio = nullptr;
-
-    void SetUp() override
+    DressingFixture()
     {
-        RuntimeFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        DicManager::resetForTesting();
-        engine::Host::shared().setServices(std::make_unique<testsupport::RecordingHost>(hostParams, hostCalls));
-        auto recording = std::make_unique<engine::RecordingAudio>();
-        audio = recording.get();
-        engine::Audio::shared().setBackend(std::move(recording));
-        setToday(today);
-        store()->manageData();
-    }
-
-    void TearDown() override
-    {
-        engine::Director::shared().reset();
-        engine::drainAutoreleasePool();
-        DicManager::resetForTesting();
-        engine::Host::shared().setServices(nullptr);
-        engine::Audio::shared().setBackend(nullptr);
-        RuntimeFixture::TearDown();
-    }
-
-    static DicManager* store() { return DicManager::shareDicManager(); }
-    static engine::SettingsStore& settings() { return engine::SettingsStore::shared(); }
-
-    static void setToday(const std::string& moment)
-    {
-        const auto time = engine::LocalClock::parse(moment);
-        ASSERT_TRUE(time) << moment;
-        engine::LocalClock::shared().startAt(*time);
-    }
-
-    // The game closed and started again: the store and the settings forget what they hold in
-    // memory and read their files again.
-    static void restart()
-    {
-        engine::Director::shared().reset();
-        engine::drainAutoreleasePool();
-        DicManager::resetForTesting();
-        engine::SettingsStore::shared().reload();
-        store()->manageData();
+        hostParams = {{"JFQ", "1,1,1,1"}, {"moregames", "0"}};
+        today = "2026-03-10 10:00";
     }
 
     // The main screen's first-visit help would take the first tap; most tests have seen it.
@@ -172,38 +119,6 @@ protected:
     }
     static void wear(MainLayer* main, const std::string& id) { main->changeClothes(cellFor(id, true)); }
     static void takeOff(MainLayer* main, const std::string& id) { main->changeClothes(cellFor(id, false)); }
-
-    // The status bar's message now ("" before the first one).
-    static std::string statusMessage()
-    {
-        const CustomStatueBar* bar = store()->getStatusBar();
-        return bar ? bar->getMessageLabel()->getString() : std::string();
-    }
-
-    std::size_t effectsPlayed() const { return audio->effectCount(); }
-    bool played(const std::string& call) const
-    {
-        return std::find(audio->calls().begin(), audio->calls().end(), call) != audio->calls().end();
-    }
-    std::size_t hostCallCount(const std::string& call) const
-    {
-        return std::size_t(std::count(hostCalls.begin(), hostCalls.end(), call));
-    }
-
-    // A tap at the centre of a node as it shows on screen.
-    void tapNode(const engine::Node* node)
-    {
-        const engine::Rect box = node->worldBoundingBox();
-        const engine::Vec2 centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
-        const engine::Vec2 view = toView(centre);
-        tap(view.x, view.y);
-    }
-    // A tap at a window point (y up), for places with nothing in particular on them.
-    void tapAt(const engine::Vec2& windowPoint)
-    {
-        const engine::Vec2 view = toView(windowPoint);
-        tap(view.x, view.y);
-    }
 };
 
 } // namespace dressingtest

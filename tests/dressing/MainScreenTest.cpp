@@ -8,6 +8,7 @@
 #include "dressing/ClothesCategory.h"
 #include "help/HelperLayer.h"
 #include "platform/base/NotificationCenter.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/io/FileUtils.h"
 
 #include <SDL.h>
@@ -50,7 +51,12 @@ protected:
         tapAt({40, 500});
         runSeconds(0.6);
     }
-    std::string screenshotPath() const { return writablePath() + MainLayer::kScreenshotFile; }
+    // The snapshot's file, once its pending write is done.
+    std::string screenshotPath() const
+    {
+        ScreenSnapshot::waitUntilWritten();
+        return writablePath() + MainLayer::kScreenshotFile;
+    }
 };
 
 TEST_F(MainScreen, EachEntryTakesASnapshotAsksForTheBannerAndStoresTheDay)
@@ -509,6 +515,7 @@ protected:
     Pixels saved() const
     {
         Pixels rgba;
+        ScreenSnapshot::waitUntilWritten();
         SDL_Surface* loaded = IMG_Load((writablePath() + MainLayer::kScreenshotFile).c_str());
         EXPECT_NE(loaded, nullptr) << IMG_GetError();
         if (!loaded) {
@@ -591,6 +598,31 @@ class MainScreenWithoutDrawing : public MainScreen {
 protected:
     MainScreenWithoutDrawing() { headlessRenderer = false; }
 };
+
+TEST_F(MainScreen, ACameraShotThatCouldNotBeWrittenIsNotSharedAndLeavesTheOlderFile)
+{
+    helpAlreadySeen();
+    MainLayer* main = showMainScreen();
+    ASSERT_TRUE(main);
+    std::ofstream(screenshotPath()) << "an older snapshot";
+    engine::LogCapture log;
+    // The disk is full from here on: the worker's write of the photo fails.
+    const engine::WriteCall previous =
+        engine::setDefaultWriteCallForTesting([](int, const char*, std::size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        });
+    main->cameraClicked(nullptr);
+    runSeconds(0.5);
+    ScreenSnapshot::waitUntilWritten();
+    engine::setDefaultWriteCallForTesting(previous);
+    EXPECT_FALSE(main->isCameraBusy());
+    EXPECT_EQ(hostCallCount("shareWithJpg " + screenshotPath()), 0u);
+    EXPECT_TRUE(log.contains("nothing is shared"));
+    EXPECT_TRUE(log.contains("screenshot.jpg not written"));
+    std::ifstream older(screenshotPath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older snapshot");
+}
 
 TEST_F(MainScreenWithoutDrawing, ACameraShotThatCouldNotBeSavedIsNotShared)
 {

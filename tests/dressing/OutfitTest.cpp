@@ -324,15 +324,17 @@ TEST_F(Dressing, OnlyADressHasAThirdPart)
     EXPECT_FALSE(main()->getDressThirdPart()->isVisible());
     EXPECT_TRUE(main()->getSecondPart(ClothesTagDress)->isVisible());
 
-    // An item of another category described with three parts shows its first two only.
+    // An item of another category described with three parts shows its first two only (a coat
+    // drawn in two pictures, its catalogue entry made to claim three).
+    const std::string twoPartCoat = itemWithParts(ClothesTagCoat, 2);
     engine::RefPtr<engine::ValueDict> threePartCoat = engine::make<engine::ValueDict>();
     threePartCoat->setObject(engine::ValueString::create("3"), "parts");
     threePartCoat->setObject(engine::ValueString::create("338,236"), "position");
-    ClothesCell* coat = cellFor("3004", true);
+    ClothesCell* coat = cellFor(twoPartCoat, true);
     coat->setClothesDic(threePartCoat);
     main()->changeClothes(coat);
     EXPECT_TRUE(sprite(ClothesTagCoat)->isVisible());
-    EXPECT_EQ(main()->getSecondPart(ClothesTagCoat)->imageName(), "3004-2-hd.png");
+    EXPECT_EQ(main()->getSecondPart(ClothesTagCoat)->imageName(), twoPartCoat + "-2-hd.png");
     EXPECT_TRUE(main()->getSecondPart(ClothesTagCoat)->isVisible());
     EXPECT_FALSE(main()->getDressThirdPart()->isVisible());
     EXPECT_EQ(main()->getDressThirdPart()->imageName(), threeParts + "-3-hd.png") << "untouched by the coat";

@@ -1,16 +1,9 @@
 // Every test program of this folder frees cairo's font faces when its tests are done, so that
 // the leak checker of the sanitizer build sees only what the tests themselves leave behind.
-// Fontconfig keeps one pattern of the first font lookup that nothing frees (inside the library,
-// not reachable from our code); the leak checker is told to pass over what fontconfig itself
-// allocated, and nothing else.
+// What fontconfig itself keeps is passed over by the folder's leak suppressions (tests.cmake).
 #include "content/gen/common/Draw.h"
 
 #include <gtest/gtest.h>
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
 
 namespace {
 

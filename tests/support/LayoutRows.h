@@ -43,7 +43,8 @@ inline PlacedPicture placeOf(const Placement::Picture& row, const Layout& layout
             {Placement::anchorX(row.anchor), Placement::anchorY(row.anchor)},
             {kx, ky * row.stretchY},
             row.z,
-            row.tag};
+            row.tag,
+            ""};
 }
 
 inline PlacedPicture placeOf(const Placement::Button& row, const Layout& layout)
@@ -53,7 +54,8 @@ inline PlacedPicture placeOf(const Placement::Button& row, const Layout& layout)
             {Placement::anchorX(row.anchor), Placement::anchorY(row.anchor)},
             {layout.sx, layout.sy},
             0,
-            row.tag};
+            row.tag,
+            ""};
 }
 
 template <typename Rows>

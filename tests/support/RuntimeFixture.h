@@ -14,6 +14,7 @@
 // top-left, y down), as the host gives them. Header-only; main thread only.
 #include "platform/actions/ActionManager.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/FileWorker.h"
 #include "platform/base/LocalClock.h"
 #include "platform/base/Random.h"
 #include "platform/director/Director.h"
@@ -89,6 +90,8 @@ protected:
 
     void TearDown() override
     {
+        // A picture still on its way to the test's folder lands before the folder goes.
+        engine::FileWorker::shared().waitForAll();
         engine::Director::shared().reset();
         engine::drainAutoreleasePool();
         engine::SpriteFrameCache::shared().removeSpriteFrames();

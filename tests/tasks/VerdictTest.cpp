@@ -4,6 +4,7 @@
 #include "TasksFixture.h"
 
 #include "dressing/ClothesEntry.h"
+#include "platform/base/FileWorker.h"
 #include "platform/director/Director.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/scene/Label.h"
@@ -26,6 +27,7 @@ struct Picture {
 
     static Picture load(const std::string& path)
     {
+        engine::FileWorker::shared().waitFor(path); // the game writes its pictures on the file worker
         Picture picture;
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) {

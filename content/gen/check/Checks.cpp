@@ -1,11 +1,13 @@
 #include "content/gen/check/Checks.h"
 
 #include "content/gen/common/GameTables.h"
+
+#include "data/DataFileKeys.h"
+#include "dressing/ClothesPictures.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/ValueDict.h"
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistReader.h"
-#include "dressing/ClothesPictures.h"
 
 #include <cairo.h>
 #include <cstdio>
@@ -249,7 +251,8 @@ void Checker::checkRequiredNames(const std::vector<RequiredName>& names)
 
 void Checker::checkClothes()
 {
-    const engine::PlistResult catalogue = engine::PlistReader::readFile(assets_.path("defaultclothes.plist"));
+    const std::string pristineCatalogue = std::string(DataFiles::kPristinePrefix) + DataFiles::kClothes;
+    const engine::PlistResult catalogue = engine::PlistReader::readFile(assets_.path(pristineCatalogue));
     for (const ClothesItem& item : manifest_.clothes) {
         const std::string what = "item " + item.id + " " + item.name;
         for (const std::string& picture : wornPictures(item)) {
@@ -280,16 +283,16 @@ void Checker::checkClothes()
             cardPosition = std::make_pair(double(tables::kGiftTshirtCardX), double(tables::kGiftTshirtCardY));
         } else if (!entry) {
             if (catalogue.ok()) {
-                problem("item " + item.id + " is missing from defaultclothes.plist");
+                problem("item " + item.id + " is missing from " + pristineCatalogue);
             }
             continue;
         } else {
-            position = parsePoint(entry, "position");
-            cardPosition = parsePoint(entry, "desPosition");
-            const engine::ValueString* scaleText = entry->stringForKey("scale");
+            position = parsePoint(entry, ClothesKeys::kPosition);
+            cardPosition = parsePoint(entry, ClothesKeys::kDesPosition);
+            const engine::ValueString* scaleText = entry->stringForKey(ClothesKeys::kScale);
             scale = scaleText ? scaleText->floatValue() : 0;
             if (!position || !cardPosition || !(scale > 0)) {
-                problem("item " + item.id + " has no usable position, desPosition or scale in defaultclothes.plist");
+                problem("item " + item.id + " has no usable position, desPosition or scale in " + pristineCatalogue);
                 continue;
             }
         }

@@ -72,57 +72,90 @@ P headTop(double a, double grow)
     return {kCx + std::sin(a) * (70 + grow), 178 - std::cos(a) * (66 + grow)};
 }
 
-// The drawings an accessory's name chooses among. Each enum lists them in the order of its
-// shape's word lists in kDrawingWords; the first list with a word of the name wins, so a
-// general word ("发箍") comes after the particular ones ("猫耳", "恶魔角").
+// The drawings an accessory's name chooses among: for each shape one table of the drawing and
+// the words of the name that ask for it, tried in the table's order; the first row with a word
+// of the name wins, so a general word ("发箍") comes after the particular ones ("猫耳", "恶魔角").
+// A drawing is named by its row, not by where it stands in its enumeration.
 enum class HatKind { Cone, Mortarboard, Beret, Straw, Cap, Beanie, Top, Witch, Santa, Bucket };
 enum class CrownKind { Laurel, Tiara, Crown };
 enum class HeadbandKind { Bow, Cat, Bunny, Wreath, Horns, Hairpin, Flowers, Hearts, Pearls, Plain };
 enum class WandKind { Wand, Scepter, Bouquet, Balloon, Parasol, Microphone, Glowstick, Lantern, Fan, Lollipop };
 enum class WingsKind { Angel, Butterfly, Fairy, Bat };
 
-const std::map<std::string, std::vector<std::vector<const char*>>> kDrawingWords = {
-    {"acc.hat",
-     {{"尖帽", "派对帽", "生日帽"},
-      {"学士帽"},
-      {"贝雷"},
-      {"草帽", "遮阳", "太阳帽"},
-      {"棒球", "鸭舌"},
-      {"毛线", "针织", "绒线"},
-      {"礼帽", "高帽", "绅士"},
-      {"女巫", "巫师", "魔法"},
-      {"圣诞"},
-      {"渔夫", "小黄帽", "盆帽"}}},
-    {"acc.crown", {{"桂冠"}, {"发冠", "头冠"}, {"皇冠", "王冠"}}},
-    {"acc.headband",
-     {{"蝴蝶结"},
-      {"猫耳", "猫咪"},
-      {"兔耳", "兔"},
-      {"花环", "花冠"},
-      {"角"},
-      {"簪", "发钗"},
-      {"头花", "雏菊", "花朵"},
-      {"爱心", "心"},
-      {"珍珠"},
-      {"发箍", "发带", "头箍"}}},
-    {"acc.wand",
-     {{"魔杖", "仙女棒", "魔法棒", "星星棒"},
-      {"权杖"},
-      {"花束", "捧花"},
-      {"气球"},
-      {"伞"},
-      {"麦克风", "话筒"},
-      {"荧光棒"},
-      {"灯笼"},
-      {"扇"},
-      {"棒棒糖", "糖"}}},
-    {"acc.wings", {{"天使", "羽"}, {"蝴蝶"}, {"精灵", "仙子", "妖精"}, {"恶魔", "蝙蝠"}}},
+template <typename Kind>
+struct Named {
+    Kind kind;
+    std::vector<const char*> words;
+};
+
+const std::vector<Named<HatKind>> kHats = {
+    {HatKind::Cone, {"尖帽", "派对帽", "生日帽"}},
+    {HatKind::Mortarboard, {"学士帽"}},
+    {HatKind::Beret, {"贝雷"}},
+    {HatKind::Straw, {"草帽", "遮阳", "太阳帽"}},
+    {HatKind::Cap, {"棒球", "鸭舌"}},
+    {HatKind::Beanie, {"毛线", "针织", "绒线"}},
+    {HatKind::Top, {"礼帽", "高帽", "绅士"}},
+    {HatKind::Witch, {"女巫", "巫师", "魔法"}},
+    {HatKind::Santa, {"圣诞"}},
+    {HatKind::Bucket, {"渔夫", "小黄帽", "盆帽"}},
+};
+const std::vector<Named<CrownKind>> kCrowns = {
+    {CrownKind::Laurel, {"桂冠"}},
+    {CrownKind::Tiara, {"发冠", "头冠"}},
+    {CrownKind::Crown, {"皇冠", "王冠"}},
+};
+const std::vector<Named<HeadbandKind>> kHeadbands = {
+    {HeadbandKind::Bow, {"蝴蝶结"}},
+    {HeadbandKind::Cat, {"猫耳", "猫咪"}},
+    {HeadbandKind::Bunny, {"兔耳", "兔"}},
+    {HeadbandKind::Wreath, {"花环", "花冠"}},
+    {HeadbandKind::Horns, {"角"}},
+    {HeadbandKind::Hairpin, {"簪", "发钗"}},
+    {HeadbandKind::Flowers, {"头花", "雏菊", "花朵"}},
+    {HeadbandKind::Hearts, {"爱心", "心"}},
+    {HeadbandKind::Pearls, {"珍珠"}},
+    {HeadbandKind::Plain, {"发箍", "发带", "头箍"}},
+};
+const std::vector<Named<WandKind>> kWands = {
+    {WandKind::Wand, {"魔杖", "仙女棒", "魔法棒", "星星棒"}},
+    {WandKind::Scepter, {"权杖"}},
+    {WandKind::Bouquet, {"花束", "捧花"}},
+    {WandKind::Balloon, {"气球"}},
+    {WandKind::Parasol, {"伞"}},
+    {WandKind::Microphone, {"麦克风", "话筒"}},
+    {WandKind::Glowstick, {"荧光棒"}},
+    {WandKind::Lantern, {"灯笼"}},
+    {WandKind::Fan, {"扇"}},
+    {WandKind::Lollipop, {"棒棒糖", "糖"}},
+};
+const std::vector<Named<WingsKind>> kWings = {
+    {WingsKind::Angel, {"天使", "羽"}},
+    {WingsKind::Butterfly, {"蝴蝶"}},
+    {WingsKind::Fairy, {"精灵", "仙子", "妖精"}},
+    {WingsKind::Bat, {"恶魔", "蝙蝠"}},
 };
 
 template <typename Kind>
-Kind kindOf(const Look& look)
+std::vector<std::vector<const char*>> wordsOf(const std::vector<Named<Kind>>& table)
 {
-    return static_cast<Kind>(namedDrawing(look));
+    std::vector<std::vector<const char*>> words;
+    for (const Named<Kind>& row : table) {
+        words.push_back(row.words);
+    }
+    return words;
+}
+
+const std::map<std::string, std::vector<std::vector<const char*>>> kDrawingWords = {
+    {"acc.hat", wordsOf(kHats)},   {"acc.crown", wordsOf(kCrowns)}, {"acc.headband", wordsOf(kHeadbands)},
+    {"acc.wand", wordsOf(kWands)}, {"acc.wings", wordsOf(kWings)},
+};
+
+// The drawing of the table's row that the item's name asks for.
+template <typename Kind>
+Kind kindOf(const Look& look, const std::vector<Named<Kind>>& table)
+{
+    return table.at(static_cast<std::size_t>(namedDrawing(look))).kind;
 }
 
 } // namespace
@@ -243,7 +276,7 @@ void accHat(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const Colour band = look.trim();
     using enum HatKind;
-    switch (kindOf<HatKind>(look)) {
+    switch (kindOf(look, kHats)) {
     case Cone: {
         // A party hat a tilt on top, held by its elastic, a pompom at the tip.
         line(cr, {{sx(-1, 40), 124}, {sx(-1, 62), 176}}, 1.4, withAlpha(colours::kInk, 0.6));
@@ -386,7 +419,7 @@ void accHat(const Look& look, const Layers& layers)
         const Path dome = {sharp(sx(-1, 60), 134), {sx(-1, 56), 102},     {kCx, 90},
                            {sx(1, 56), 102},       sharp(sx(1, 60), 134), {kCx, 138}};
         fabric(cr, dome, look);
-        stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, darker(look.main, 0.4));
+        stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, warmDarker(look.main, 0.4));
         break;
     }
     }
@@ -396,7 +429,7 @@ void accCrown(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const Colour metal = look.named({"银"}) ? kSilver : kGold;
-    const CrownKind kind = kindOf<CrownKind>(look);
+    const CrownKind kind = kindOf(look, kCrowns);
     if (kind == CrownKind::Laurel) {
         // Two sprays of leaves round the head, meeting at the front under a jewel.
         for (int side : {-1, 1}) {
@@ -465,14 +498,14 @@ void accHeadband(const Look& look, const Layers& layers)
         band.push_back(headTop(a * 0.78, -7));
     }
     using enum HeadbandKind;
-    const HeadbandKind kind = kindOf<HeadbandKind>(look);
+    const HeadbandKind kind = kindOf(look, kHeadbands);
     if (kind == Hairpin) {
         // No band: a pin pushed through the hair on top, flowers and petals at its end.
         const P tip = headTop(0.55, 6);
         line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 6.5, colours::kInk, false);
         line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 3.5, kGold, false);
         flower(cr, tip.x - 4, tip.y + 4, 14, look.main, look.trim());
-        flower(cr, tip.x + 14, tip.y - 10, 10, lighter(look.main, 0.3), look.trim());
+        flower(cr, tip.x + 14, tip.y - 10, 10, warmLighter(look.main, 0.3), look.trim());
         for (int i = 0; i < 3; ++i) {
             line(cr, {{tip.x - 2 + i * 8, tip.y + 14}, {tip.x + i * 9, tip.y + 40 + i * 6}}, 1.4, kGold);
             cairo_new_path(cr);
@@ -592,7 +625,7 @@ void accBag(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const bool crossbody = look.named({"斜挎", "挎包"}) || look.pick(2, 1) == 0;
-    const Colour strap = darker(look.main, 0.2);
+    const Colour strap = warmDarker(look.main, 0.2);
     if (crossbody) {
         // The strap over the left shoulder to the bag at the right hip.
         line(cr, {{sx(-1, 44), 256}, {sx(1, 10), 360}, {sx(1, 62), 460}}, 7.5, colours::kInk);
@@ -673,7 +706,7 @@ void accWand(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const P hand = armAt(1, 0.9);
     using enum WandKind;
-    switch (kindOf<WandKind>(look)) {
+    switch (kindOf(look, kWands)) {
     case Scepter: {
         line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 8.5, colours::kInk, false);
         line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 5.5, kGold, false);
@@ -727,7 +760,7 @@ void accWand(const Look& look, const Layers& layers)
         line(cr, {a, b}, 34, withAlpha(look.main, 0.35), false);
         line(cr, {a, b}, 22, withAlpha(look.main, 0.5), false);
         line(cr, {a, b}, 15, colours::kInk, false);
-        line(cr, {a, b}, 10, lighter(look.main, 0.5), false);
+        line(cr, {a, b}, 10, warmLighter(look.main, 0.5), false);
         line(cr, {{a.x + 2, a.y - 10}, {b.x - 2, b.y + 10}}, 3, withAlpha(colours::kWhite, 0.8), false);
         line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 16, colours::kInk, false);
         line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 11, look.trim(), false);
@@ -825,7 +858,7 @@ void accWand(const Look& look, const Layers& layers)
     }
     case Parasol: {
         line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 6.5, colours::kInk, false);
-        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, darker(look.main, 0.3), false);
+        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, warmDarker(look.main, 0.3), false);
         const double cx = hand.x + 22, cy = hand.y - 236;
         Path canopy = {sharp(cx - 92, cy + 48)};
         for (int i = 0; i <= 6; ++i) {
@@ -891,7 +924,7 @@ void accBackpack(const Look& look, const Layers& layers)
     strokeColour(back, colours::kInk, 8);
     cairo_new_path(back);
     cairo_arc(back, kCx, 262, 16, M_PI, 2 * M_PI);
-    strokeColour(back, darker(look.main, 0.2), 4.5);
+    strokeColour(back, warmDarker(look.main, 0.2), 4.5);
     const Path bag = {{sx(-1, 70), 276}, {kCx, 266}, {sx(1, 70), 276},  {sx(1, 78), 400},
                       {sx(1, 70), 452},  {kCx, 458}, {sx(-1, 70), 452}, {sx(-1, 78), 400}};
     fabric(back, bag, look);
@@ -901,7 +934,7 @@ void accWings(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     using enum WingsKind;
-    const WingsKind kind = kindOf<WingsKind>(look);
+    const WingsKind kind = kindOf(look, kWings);
     for (int side : {-1, 1}) {
         switch (kind) {
         case Angel: {
@@ -920,7 +953,7 @@ void accWings(const Look& look, const Layers& layers)
                 }
                 feathers.push_back({sx(side, 36), 360});
                 const Colour c =
-                    row < 0.5 ? look.main : (row < 1.5 ? lighter(look.main, 0.2) : lighter(look.main, 0.4));
+                    row < 0.5 ? look.main : (row < 1.5 ? warmLighter(look.main, 0.2) : warmLighter(look.main, 0.4));
                 fabric(cr, feathers, look, {.print = false, .colour = &c});
             }
             break;
@@ -938,7 +971,7 @@ void accWings(const Look& look, const Layers& layers)
             for (const P& spot : std::vector<P>{{sx(side, 130), 200}, {sx(side, 100), 260}, {sx(side, 100), 420}}) {
                 cairo_new_path(cr);
                 ellipse(cr, spot.x, spot.y, 13, 11);
-                fillColourPreserve(cr, lighter(look.second, 0.5));
+                fillColourPreserve(cr, warmLighter(look.second, 0.5));
                 strokeInk(cr, 1.6);
             }
             break;

@@ -173,7 +173,7 @@ std::vector<Path> bodySilhouette()
 
 void limbDetails(cairo_t* cr)
 {
-    const Colour crease = withAlpha(darker(colours::kSkinShade, 0.25), 0.8);
+    const Colour crease = withAlpha(warmDarker(colours::kSkinShade, 0.25), 0.8);
     for (int s : {-1, 1}) {
         // Knee caps and the thumb's crease: just enough to read the shapes.
         line(cr, {{sx(s, 15), 712}, {sx(s, 22), 716}, {sx(s, 29), 712}}, 1.4, crease);
@@ -256,7 +256,7 @@ void eye(cairo_t* cr, const Face& f, int side, const EyeLook& look)
     const double ix = ex + look.lookX, iy = ey + 2 * k;
     const double irx = 9 * k, iry = 11.5 * k;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, iy - iry, 0, iy + iry);
-    const Colour deep = darker(f.iris, 0.45), light = lighter(f.iris, 0.35);
+    const Colour deep = warmDarker(f.iris, 0.45), light = warmLighter(f.iris, 0.35);
     cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
     cairo_pattern_add_color_stop_rgb(g, 1, light.r, light.g, light.b);
     ellipse(cr, ix, iy, irx, iry);
@@ -265,7 +265,7 @@ void eye(cairo_t* cr, const Face& f, int side, const EyeLook& look)
     cairo_pattern_destroy(g);
     const double pr = look.small ? 0.45 : 1.0;
     ellipse(cr, ix, iy + 0.5, 4.5 * k * pr, 6 * k * pr);
-    fillColour(cr, darker(f.iris, 0.7));
+    fillColour(cr, warmDarker(f.iris, 0.7));
     ellipse(cr, ix - 3.5 * k, iy - 5 * k, 3.4 * k, 3.6 * k);
     fillColour(cr, colours::kWhite);
     ellipse(cr, ix + 3.5 * k, iy + 5 * k, 1.6 * k, 1.6 * k);
@@ -452,7 +452,7 @@ void drawHead(cairo_t* cr, const Face& f)
     brow(cr, f, -1, browLift, browTilt);
     brow(cr, f, 1, browLift, browTilt);
     // The nose: a hint of a shadow.
-    line(cr, {{kCx + 1.5, 214}, {kCx - 0.5, 218.5}}, 1.5, darker(colours::kSkinShade, 0.2));
+    line(cr, {{kCx + 1.5, 214}, {kCx - 0.5, 218.5}}, 1.5, warmDarker(colours::kSkinShade, 0.2));
     mouth(cr, f.expression);
     if (f.expression == 7 || f.expression == 3) {
         blush(cr, 0.9);
@@ -493,7 +493,7 @@ void drawHead(cairo_t* cr, const Face& f)
             for (int i = 0; i < 3; ++i) {
                 ellipse(cr, sx(s, 30 + i * 4), 212 + (i % 2) * 3, 0.9, 0.9);
             }
-            fillColour(cr, darker(colours::kSkinShade, 0.3));
+            fillColour(cr, warmDarker(colours::kSkinShade, 0.3));
         }
     }
 }
@@ -509,7 +509,7 @@ void drawBody(cairo_t* cr, const Face& face)
     // The thumbs, small bumps on the inside of the hands.
     for (int s : {-1, 1}) {
         const Path thumb = {{sx(s, 70), 492}, {sx(s, 68.5), 503}, {sx(s, 71), 512}};
-        line(cr, thumb, 1.3, darker(colours::kSkinShade, 0.25));
+        line(cr, thumb, 1.3, warmDarker(colours::kSkinShade, 0.25));
     }
     limbDetails(cr);
     underwear(cr);

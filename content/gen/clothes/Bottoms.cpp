@@ -36,7 +36,7 @@ void waistband(cairo_t* cr, const Colour& c, double extra = 0)
 // A layer of tulle over a skirt, a little fuller than it, through which the skirt shows.
 void tulleVeil(cairo_t* cr, const Look& look, double hemY, double hemHalf)
 {
-    const Colour veil = withAlpha(lighter(look.main, 0.6), 0.5);
+    const Colour veil = withAlpha(warmLighter(look.main, 0.6), 0.5);
     cairo_new_path(cr);
     curve(cr, skirtPiece(kWaistTop + 4, hemY, hemHalf, 6, 9));
     fillColourPreserve(cr, veil);
@@ -143,7 +143,7 @@ void bottomPleated(const Look& look, const Layers& layers)
         const double top = kCx + i * 7;
         const double bottom = kCx + i * hemHalf / 6.5;
         line(cr, {{top, kWaistTop + kBand + 2}, {bottom, hemY + ((std::abs(i) % 2) ? 5 : 0)}}, 1.3,
-             withAlpha(darker(look.main, 0.5), 0.6), false);
+             withAlpha(warmDarker(look.main, 0.5), 0.6), false);
     }
     waistband(cr, look.main);
     if (look.named({"校", "制服"}) || look.pick(2, 1) == 0) {

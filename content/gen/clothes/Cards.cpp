@@ -225,7 +225,7 @@ Surface drawOwnCardPicture(const ClothesItem& item, const render::WornArt& worn)
             cairo_paint(cr.get());
         }
         cairo_save(cr.get());
-        setColour(cr.get(), darker(fromRgb(item.primary), 0.35));
+        setColour(cr.get(), warmDarker(fromRgb(item.primary), 0.35));
         cairo_mask_surface(cr.get(), parts.front().get(), 0, -10 * k);
         cairo_restore(cr.get());
         inDesign(hanger);

@@ -52,7 +52,7 @@ void pocketFlap(cairo_t* cr, const Look& look, double x, double y, double w)
 {
     cairo_new_path(cr);
     polygon(cr, {sharp(x - w / 2, y), sharp(x + w / 2, y), sharp(x + w / 2, y + 10), sharp(x - w / 2, y + 10)});
-    const Colour c = darker(look.main, 0.12);
+    const Colour c = warmDarker(look.main, 0.12);
     fillColourPreserve(cr, c);
     strokeInk(cr, 1.6);
 }
@@ -115,7 +115,7 @@ void coatBlazer(const Look& look, const Layers& layers)
     cut.hemFlare = 3;
     topWithSleeves(cr, look, cut, {0.78, 5, 5});
     // Lapels folded back on both sides, in a deeper shade.
-    const Colour lapel = darker(look.main, 0.14);
+    const Colour lapel = warmDarker(look.main, 0.14);
     for (int side : {-1, 1}) {
         const Path l = {sharp(sx(side, 1), 384),  sharp(sx(side, 16), 247), sharp(sx(side, 26), 250),
                         sharp(sx(side, 25), 266), sharp(sx(side, 36), 274), sharp(sx(side, 14), 376)};
@@ -123,12 +123,12 @@ void coatBlazer(const Look& look, const Layers& layers)
     }
     seam(cr, {{kCx, 386}, {kCx + 1, 470}, {sx(1, 12), 508}}, 1.4);
     for (double y : {398.0, 440.0}) {
-        button(cr, sx(1, 7), y, 4, darker(look.main, 0.3));
+        button(cr, sx(1, 7), y, 4, warmDarker(look.main, 0.3));
     }
     for (int side : {-1, 1}) {
         pocketFlap(cr, look, sx(side, 38), 452, 28);
         const P c = armAt(side, 0.74);
-        button(cr, c.x + side * 5, c.y, 2.4, darker(look.main, 0.3));
+        button(cr, c.x + side * 5, c.y, 2.4, warmDarker(look.main, 0.3));
     }
     if (look.named({"校", "制服", "学院"}) || look.pick(2, 1) == 0) {
         // A crest on the breast pocket.
@@ -191,7 +191,7 @@ void coatJacket(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const double hemY = 472, loose = 5;
     // The lining first, behind the body: seen through the open front.
-    const Colour lining = darker(look.main, 0.3);
+    const Colour lining = warmDarker(look.main, 0.3);
     TorsoCut back;
     back.neckDepth = 238;
     back.neckWidth = 14;
@@ -203,13 +203,13 @@ void coatJacket(const Look& look, const Layers& layers)
         cr,
         withSleeves({frontPanel(1, hemY, loose, 1, 12, 256, 18), frontPanel(-1, hemY, loose, 1, 12, 256, 18)}, 5, 5),
         look);
-    hemBand(cr, hemY, 14, loose + 1, darker(look.main, 0.08));
+    hemBand(cr, hemY, 14, loose + 1, warmDarker(look.main, 0.08));
     sleeveCuffs(cr, look, 5);
     // Spread collar, chest pockets with flaps and buttons, the seams.
     for (int side : {-1, 1}) {
         const Path collar = {sharp(sx(side, 12), 256), sharp(sx(side, 16), 242), sharp(sx(side, 36), 252),
                              sharp(sx(side, 30), 284)};
-        const Colour c = look.named({"毛领"}) ? colours::kCream : darker(look.main, 0.1);
+        const Colour c = look.named({"毛领"}) ? colours::kCream : warmDarker(look.main, 0.1);
         fabric(cr, collar, look, {.print = false, .shade = 0.6, .smooth = false, .colour = &c});
         pocketFlap(cr, look, sx(side, 34), 318, 26);
         button(cr, sx(side, 34), 324, 2.6, hex(0xe0c070));
@@ -223,7 +223,7 @@ void coatTrench(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const double hemY = 770;
     // Behind the legs: the coat's back panel, seen where the front skirt opens.
-    const Colour backColour = darker(look.main, 0.2);
+    const Colour backColour = warmDarker(look.main, 0.2);
     const Path backPanel = mirrored(
         {{kCx, 440}, sharp(sx(1, 50), 440), {sx(1, 70), 600}, sharp(sx(1, 84), hemY + 4), {kCx, hemY + 6}}, kCx);
     fabric(layers.back(), backPanel, look, {.print = false, .colour = &backColour});
@@ -248,13 +248,13 @@ void coatTrench(const Look& look, const Layers& layers)
     left.push_back(sharp(sx(-1, 12), 330));
     fabricUnion(cr, withSleeves({right, left}, 6, 7), look);
     // Lapels, double row of buttons, belt with buckle, epaulettes.
-    const Colour lapel = darker(look.main, 0.12);
+    const Colour lapel = warmDarker(look.main, 0.12);
     for (int side : {-1, 1}) {
         const Path l = {sharp(sx(side, 1), 330),  sharp(sx(side, 16), 247), sharp(sx(side, 28), 250),
                         sharp(sx(side, 28), 266), sharp(sx(side, 42), 276), sharp(sx(side, 16), 326)};
         fabric(cr, l, look, {.print = false, .shade = 0.6, .smooth = false, .colour = &lapel});
         for (double y : {346.0, 380.0}) {
-            button(cr, sx(side, 18), y, 3.6, darker(look.main, 0.35));
+            button(cr, sx(side, 18), y, 3.6, warmDarker(look.main, 0.35));
         }
         const Path ep = {sharp(sx(side, 36), 254), sharp(sx(side, 62), 262), sharp(sx(side, 62), 270),
                          sharp(sx(side, 36), 262)};
@@ -279,7 +279,7 @@ void coatHoodie(const Look& look, const Layers& layers)
     cairo_t* cr = layers.front();
     const double hemY = 492;
     // The hood lies behind the head and shows round the neck.
-    const Colour inside = darker(look.main, 0.22);
+    const Colour inside = warmDarker(look.main, 0.22);
     const Path hood =
         mirrored({{kCx, 214}, {sx(1, 44), 220}, {sx(1, 66), 246}, {sx(1, 66), 292}, {sx(1, 30), 300}, {kCx, 300}}, kCx);
     fabric(layers.back(), hood, look);
@@ -325,7 +325,7 @@ void coatCape(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const double hemY = look.pick(2, 1) ? 470 : 520;
-    const Colour lining = look.twoColours ? look.second : darker(look.main, 0.25);
+    const Colour lining = look.twoColours ? look.second : warmDarker(look.main, 0.25);
     // Behind: the cape's back and lining, seen through its opening and below its hem.
     const Path back = mirrored({{kCx, 240},
                                 {sx(1, 50), 256},

@@ -210,8 +210,8 @@ void dressQipao(const Look& look, const Layers& layers)
     fold(cr, {{sx(-1, 24), 470}, {sx(-1, 28), 640}});
     if (look.print.empty()) {
         // An embroidered flower on the front.
-        flower(cr, sx(-1, 22), 520, 12, lighter(edge, 0.3), colours::kButter);
-        flower(cr, sx(-1, 10), 545, 8, lighter(edge, 0.3), colours::kButter);
+        flower(cr, sx(-1, 22), 520, 12, warmLighter(edge, 0.3), colours::kButter);
+        flower(cr, sx(-1, 10), 545, 8, warmLighter(edge, 0.3), colours::kButter);
     }
 }
 
@@ -229,7 +229,7 @@ void dressMini(const Look& look, const Layers& layers)
     d.wave = 9;
     dressFront(cr, look, d);
     // A layer of tulle over the skirt.
-    const Colour veil = withAlpha(lighter(look.main, 0.55), 0.55);
+    const Colour veil = withAlpha(warmLighter(look.main, 0.55), 0.55);
     cairo_new_path(cr);
     curve(cr, skirtPiece(kWaist + 2, d.hemY - 12, d.hemHalf - 8, 6, 8));
     fillColourPreserve(cr, veil);
@@ -263,7 +263,7 @@ void dressMaxi(const Look& look, const Layers& layers)
     skirtFolds(cr, d.hemY, d.hemHalf, 7);
     waist(cr, look, look.pick(2, 4) == 0);
     // The back of the skirt falls a little wider and longer than the front.
-    const Colour backColour = darker(look.main, 0.18);
+    const Colour backColour = warmDarker(look.main, 0.18);
     fabric(layers.back(), skirtPiece(430, 900, 138, 10, 9), look, {.vertical = true, .colour = &backColour});
 }
 
@@ -366,7 +366,7 @@ void dressGown(const Look& look, const Layers& layers)
         }
     }
     // Behind: the train spreads on the floor.
-    const Colour trainColour = darker(look.main, 0.15);
+    const Colour trainColour = warmDarker(look.main, 0.15);
     const Path train = mirrored({{kCx, 450},
                                  sharp(sx(1, 46), 450),
                                  {sx(1, 80), 700},
@@ -378,7 +378,7 @@ void dressGown(const Look& look, const Layers& layers)
     fabric(layers.back(), train, look, {.vertical = true, .colour = &trainColour});
     // The bow sits at the front of the waist, off to one side, its tails falling over the skirt:
     // one at the back would show from the front only as two puffs beside the hips.
-    const Colour bowColour = look.twoColours ? look.second : lighter(look.main, 0.3);
+    const Colour bowColour = look.twoColours ? look.second : warmLighter(look.main, 0.3);
     const double knotX = sx(1, 18), knotY = kWaist + 2;
     for (double spread : {-1.0, 1.0}) {
         const Path tail = {sharp(knotX - 3, knotY), sharp(knotX + 5, knotY),
@@ -417,7 +417,7 @@ void dressPrincess(const Look& look, const Layers& layers)
         line(cr, swag, 3.0, trimColour);
         for (size_t i = 0; i < swag.size(); i += 2) {
             cairo_new_path(cr);
-            flower(cr, swag[i].x, swag[i].y, 7, lighter(trimColour, 0.3), colours::kButter);
+            flower(cr, swag[i].x, swag[i].y, 7, warmLighter(trimColour, 0.3), colours::kButter);
         }
     }
     for (int side : {-1, 1}) {
@@ -439,9 +439,9 @@ void dressPrincess(const Look& look, const Layers& layers)
         under.push_back({sx(1, 184 - i * 184 / 10.5), 914.0 + ((i % 2) ? 9 : 0)});
     }
     under.push_back({kCx, 914});
-    const Colour petticoat = lighter(look.main, 0.55);
+    const Colour petticoat = warmLighter(look.main, 0.55);
     fabric(layers.back(), mirrored(under, kCx), look, {.print = false, .colour = &petticoat});
-    const Colour capeColour = look.twoColours ? look.second : lighter(look.main, 0.35);
+    const Colour capeColour = look.twoColours ? look.second : warmLighter(look.main, 0.35);
     const Path cape = mirrored({{kCx, 236},
                                 {sx(1, 40), 244},
                                 {sx(1, 88), 270},

@@ -14,7 +14,7 @@ Look::Look(const ClothesItem& it) : item(it)
     second = fromRgb(it.secondary);
     twoColours = it.hasSecondary && !(it.primary == it.secondary);
     if (!twoColours) {
-        second = luminance(main) > 0.55 ? darker(main, 0.25) : lighter(main, 0.45);
+        second = luminance(main) > 0.55 ? warmDarker(main, 0.25) : warmLighter(main, 0.45);
     }
     motif = it.motif();
     if (motif.empty()) {
@@ -52,7 +52,7 @@ Colour Look::trim() const
     if (twoColours) {
         return second;
     }
-    return luminance(main) > 0.7 ? darker(main, 0.35) : lighter(main, 0.6);
+    return luminance(main) > 0.7 ? warmDarker(main, 0.35) : warmLighter(main, 0.6);
 }
 
 Drawer drawerFor(const std::string& shape)

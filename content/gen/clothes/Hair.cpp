@@ -22,9 +22,9 @@ HairColours coloursOf(const Look& look)
 {
     HairColours c;
     c.main = look.main;
-    c.shade = look.twoColours ? look.second : darker(look.main, 0.25);
-    c.deep = darker(c.shade, 0.2);
-    c.shine = lighter(look.main, 0.45);
+    c.shade = look.twoColours ? look.second : warmDarker(look.main, 0.25);
+    c.deep = warmDarker(c.shade, 0.2);
+    c.shine = warmLighter(look.main, 0.45);
     return c;
 }
 
@@ -239,7 +239,7 @@ void longHair(const Look& look, const Layers& layers, const LongStyle& st)
     const double top = 110;
     // Behind the body.
     cairo_t* back = layers.back();
-    const HairColours backColours{c.shade, c.deep, darker(c.deep, 0.2), c.main};
+    const HairColours backColours{c.shade, c.deep, warmDarker(c.deep, 0.2), c.main};
     hairFill(back, {backHair(st.backBottom, st.backHalf, st.wavy)}, backColours);
     backStrands(back, st.backBottom, st.backHalf, backColours);
     // In front: the two locks, then the crown over them.
@@ -298,7 +298,7 @@ void hairWavy(const Look& look, const Layers& layers)
 void hairTwintails(const Look& look, const Layers& layers)
 {
     const HairColours c = coloursOf(look);
-    const HairColours backColours{c.shade, c.deep, darker(c.deep, 0.2), c.main};
+    const HairColours backColours{c.shade, c.deep, warmDarker(c.deep, 0.2), c.main};
     const bool curly = look.named({"卷"}) || look.pick(2, 1) == 0;
     const double bottom = look.pick(2, 2) ? 470 : 400;
     cairo_t* back = layers.back();
@@ -339,7 +339,7 @@ void hairTwintails(const Look& look, const Layers& layers)
 void hairPonytail(const Look& look, const Layers& layers)
 {
     const HairColours c = coloursOf(look);
-    const HairColours backColours{c.shade, c.deep, darker(c.deep, 0.2), c.main};
+    const HairColours backColours{c.shade, c.deep, warmDarker(c.deep, 0.2), c.main};
     const int side = look.pick(2, 1) ? 1 : -1;
     // The tail swings out from the back of the crown to one side and falls behind the shoulder.
     const Path tail = {{sx(side, 20), 112},  {sx(side, 60), 104}, {sx(side, 96), 132},
@@ -360,7 +360,7 @@ void hairPonytail(const Look& look, const Layers& layers)
 void hairBraid(const Look& look, const Layers& layers)
 {
     const HairColours c = coloursOf(look);
-    const HairColours backColours{c.shade, c.deep, darker(c.deep, 0.2), c.main};
+    const HairColours backColours{c.shade, c.deep, warmDarker(c.deep, 0.2), c.main};
     cairo_t* back = layers.back();
     hairFill(back, {backHair(300, 80, false)}, backColours);
     cairo_t* cr = layers.front();
@@ -383,7 +383,7 @@ void hairBraid(const Look& look, const Layers& layers)
             cairo_rotate(cr, k * 0.5);
             ellipse(cr, 0, 0, r * 0.62, r);
             cairo_restore(cr);
-            fillColourPreserve(cr, k > 0 ? c.main : darker(c.main, 0.08));
+            fillColourPreserve(cr, k > 0 ? c.main : warmDarker(c.main, 0.08));
             shade(cr, c.main, 0.6);
             strokeInk(cr, 2.2);
         }

@@ -20,43 +20,6 @@ double lineWeight()
     return gLineWeight;
 }
 
-Colour fromRgb(const Rgb& c)
-{
-    return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1.0};
-}
-
-Colour mix(const Colour& a, const Colour& b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Colour withAlpha(const Colour& c, double a)
-{
-    return {c.r, c.g, c.b, a};
-}
-
-void setColour(cairo_t* cr, const Colour& c)
-{
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-}
-
-Colour lighter(const Colour& c, double t)
-{
-    return withAlpha(mix(c, colours::kPaper, t), c.a);
-}
-
-Colour darker(const Colour& c, double t)
-{
-    // Shadows lean to the ink's plum rather than to grey, which keeps pastels warm.
-    static const Colour deep = hex(0x3a2630);
-    return withAlpha(mix(c, deep, t), c.a);
-}
-
-double luminance(const Colour& c)
-{
-    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
-}
-
 void curve(cairo_t* cr, const Path& pts, bool closed)
 {
     const int n = static_cast<int>(pts.size());
@@ -340,7 +303,7 @@ void shade(cairo_t* cr, const Colour& base, double strength, bool rim)
     // Light from the upper left: a soft glow that fades towards the lower right.
     cairo_pattern_t* light =
         cairo_pattern_create_radial(x0 + w * 0.3, y0 + h * 0.2, 0, x0 + w * 0.3, y0 + h * 0.2, std::max(w, h) * 0.9);
-    const Colour hi = lighter(base, 0.7);
+    const Colour hi = warmLighter(base, 0.7);
     cairo_pattern_add_color_stop_rgba(light, 0, hi.r, hi.g, hi.b, 0.30 * strength);
     cairo_pattern_add_color_stop_rgba(light, 1, hi.r, hi.g, hi.b, 0.0);
     cairo_set_source(cr, light);
@@ -349,7 +312,7 @@ void shade(cairo_t* cr, const Colour& base, double strength, bool rim)
 
     // Shade towards the right, the side away from the light.
     cairo_pattern_t* side = cairo_pattern_create_linear(x0, 0, x1, 0);
-    const Colour lo = darker(base, 0.55);
+    const Colour lo = warmDarker(base, 0.55);
     cairo_pattern_add_color_stop_rgba(side, 0.55, lo.r, lo.g, lo.b, 0.0);
     cairo_pattern_add_color_stop_rgba(side, 1.0, lo.r, lo.g, lo.b, 0.22 * strength);
     cairo_set_source(cr, side);
@@ -359,7 +322,7 @@ void shade(cairo_t* cr, const Colour& base, double strength, bool rim)
     // A darker rim just inside the outline: gives the flat shape its soft volume. Left out for
     // shapes made of several outlines, where it would mark the joins.
     if (rim) {
-        const Colour edge = darker(base, 0.45);
+        const Colour edge = warmDarker(base, 0.45);
         setColour(cr, withAlpha(edge, 0.16 * strength));
         cairo_set_line_width(cr, std::min(12.0, std::max(4.0, std::min(w, h) * 0.18)));
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -473,11 +436,11 @@ void bow(cairo_t* cr, double cx, double cy, double w, const Colour& c)
                      sharp(cx + side * w * 0.3, cy + h * 1.05),
                      sharp(cx + side * w * 0.2, cy + h * 0.95),
                      {cx + side * w * 0.1, cy + h * 0.85}};
-        shape(cr, tail, darker(c, 0.08));
+        shape(cr, tail, warmDarker(c, 0.08));
     }
     cairo_new_path(cr);
     ellipse(cr, cx, cy, w * 0.1, h * 0.26);
-    fillColourPreserve(cr, darker(c, 0.1));
+    fillColourPreserve(cr, warmDarker(c, 0.1));
     strokeInk(cr, kOutline * 0.8);
 }
 

@@ -17,27 +17,18 @@
 
 namespace content::ink {
 
-// Straight colour components in 0 .. 1. lighter() and darker() shade warmly (towards paper and
-// towards the ink's plum) so that shaded pastels do not turn grey.
-struct Colour {
-    double r = 0, g = 0, b = 0, a = 1;
-};
-
-constexpr Colour hex(std::uint32_t rgb, double alpha = 1.0)
-{
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
-}
-Colour fromRgb(const Rgb& c);
-Colour mix(const Colour& a, const Colour& b, double t); // t = 0 gives a, 1 gives b
-Colour withAlpha(const Colour& c, double a);
-void setColour(cairo_t* cr, const Colour& c);
-constexpr Colour fromPalette(const PaletteColour& c)
-{
-    return {c.red(), c.green(), c.blue(), c.alpha};
-}
-Colour lighter(const Colour& c, double t); // towards paper white
-Colour darker(const Colour& c, double t);  // towards a warm shadow, not black
-double luminance(const Colour& c);
+// The one colour toolkit (content/gen/common/Colour.h); the clothes shade warmly, with
+// warmLighter() and warmDarker().
+using content::colour::Colour;
+using content::colour::fromPalette;
+using content::colour::fromRgb;
+using content::colour::hex;
+using content::colour::luminance;
+using content::colour::mix;
+using content::colour::setColour;
+using content::colour::warmDarker;
+using content::colour::warmLighter;
+using content::colour::withAlpha;
 
 // The shared palette (content/gen/common/Palette.h) as colours, and the skin.
 namespace colours {

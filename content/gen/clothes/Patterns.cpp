@@ -57,7 +57,7 @@ void checks(cairo_t* cr, const Colour& c, double x0, double y0, double x1, doubl
         cairo_move_to(cr, x, y0);
         cairo_line_to(cr, x, y1);
     }
-    strokeColour(cr, withAlpha(darker(c, 0.3), 0.35), 1.0);
+    strokeColour(cr, withAlpha(warmDarker(c, 0.3), 0.35), 1.0);
 }
 
 template <typename Motif>
@@ -82,7 +82,7 @@ Colour printColour(const Colour& ground, const Colour& second)
     if (d > 0.25) {
         return second;
     }
-    return luminance(ground) > 0.6 ? darker(ground, 0.3) : lighter(ground, 0.55);
+    return luminance(ground) > 0.6 ? warmDarker(ground, 0.3) : warmLighter(ground, 0.55);
 }
 
 void print(cairo_t* cr, const std::string& name, const Colour& c, double x0, double y0, double x1, double y1,
@@ -97,7 +97,7 @@ void print(cairo_t* cr, const std::string& name, const Colour& c, double x0, dou
     } else if (name == "checks") {
         checks(cr, c, x0, y0, x1, y1);
     } else if (name == "flowers") {
-        const Colour centre = luminance(c) > 0.8 ? colours::kButter : lighter(c, 0.7);
+        const Colour centre = luminance(c) > 0.8 ? colours::kButter : warmLighter(c, 0.7);
         scatter(x0, y0, x1, y1, 30, [&](double x, double y, int k) {
             const double r = 6.5 + (k % 2);
             cairo_new_path(cr);
@@ -219,7 +219,8 @@ void catFace(cairo_t* cr, double cx, double cy, double u, const Colour& fur, boo
     filled(cr, fur);
     if (stripesOn) {
         for (int i = -1; i <= 1; ++i) {
-            line(cr, {{cx + i * 0.08 * u, cy - 0.33 * u}, {cx + i * 0.07 * u, cy - 0.2 * u}}, 2.0, darker(fur, 0.25));
+            line(cr, {{cx + i * 0.08 * u, cy - 0.33 * u}, {cx + i * 0.07 * u, cy - 0.2 * u}}, 2.0,
+                 warmDarker(fur, 0.25));
         }
     }
     dotEyes(cr, cx, cy - 0.02 * u, 0.17 * u, 0.05 * u);

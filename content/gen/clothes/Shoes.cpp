@@ -54,7 +54,7 @@ Colour soleColour(const Look& look, bool light)
     if (light) {
         return colours::kPaper;
     }
-    return luminance(look.main) > 0.35 ? darker(look.main, 0.45) : darker(look.main, 0.25);
+    return luminance(look.main) > 0.35 ? warmDarker(look.main, 0.45) : warmDarker(look.main, 0.25);
 }
 
 } // namespace
@@ -170,7 +170,7 @@ void shoesHeels(const Look& look, const Layers& layers)
         fabric(back, heel, look, {.print = false, .smooth = false});
         cairo_new_path(back);
         polygon(back, onSide(side, {{13, 945}, {19, 945}, {19, 949}, {13, 949}}));
-        fillColourPreserve(back, darker(look.main, 0.4));
+        fillColourPreserve(back, warmDarker(look.main, 0.4));
         strokeInk(back, 1.5);
     }
 }
@@ -189,11 +189,11 @@ void shoesTallboots(const Look& look, const Layers& layers)
         line(cr, {{c - w + 1, top + 12}, {c + w - 1, top + 12}}, 1.4);
         seam(cr, {{c + side * (w - 6), top + 16}, {body::legCentreAt(side, 870) + side * 12, 870}}, 1.1);
         // The back of the shaft: it rises a little higher than the front, its lining shows.
-        const Colour lining = darker(look.main, 0.3);
+        const Colour lining = warmDarker(look.main, 0.3);
         const Path shaftBack = legTube(side, top - 10, 880, 6.5, 6, false);
         fabric(back, shaftBack, look, {.print = false, .colour = &lining});
         const Path heel = onSide(side, {sharp(9, 930), sharp(24, 930), sharp(22, 946), sharp(11, 946)});
-        const Colour heelColour = darker(look.main, 0.4);
+        const Colour heelColour = warmDarker(look.main, 0.4);
         fabric(back, heel, look, {.print = false, .smooth = false, .colour = &heelColour});
     }
 }

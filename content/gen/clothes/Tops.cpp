@@ -305,9 +305,9 @@ void topSweater(const Look& look, const Layers& layers)
     if (knit == 0 && look.print.empty()) {
         for (double dx : {-22.0, 0.0, 22.0}) {
             for (double y = 290; y < cut.hemY - 20; y += 16) {
-                line(cr, {{kCx + dx - 4, y}, {kCx + dx + 4, y + 8}}, 1.3, withAlpha(darker(look.main, 0.4), 0.55),
+                line(cr, {{kCx + dx - 4, y}, {kCx + dx + 4, y + 8}}, 1.3, withAlpha(warmDarker(look.main, 0.4), 0.55),
                      false);
-                line(cr, {{kCx + dx + 4, y}, {kCx + dx - 4, y + 8}}, 1.3, withAlpha(darker(look.main, 0.4), 0.55),
+                line(cr, {{kCx + dx + 4, y}, {kCx + dx - 4, y + 8}}, 1.3, withAlpha(warmDarker(look.main, 0.4), 0.55),
                      false);
             }
         }

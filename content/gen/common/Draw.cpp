@@ -18,53 +18,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double clamp01(double v)
-{
-    return std::clamp(v, 0.0, 1.0);
-}
-
 } // namespace
-
-// --- Colours -----------------------------------------------------------------------------
-
-Colour hex(std::uint32_t rgb, double alpha)
-{
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
-}
-
-Colour fromRgb(const Rgb& rgb, double alpha)
-{
-    return {rgb.r / 255.0, rgb.g / 255.0, rgb.b / 255.0, alpha};
-}
-
-Colour fromPalette(const PaletteColour& colour)
-{
-    return {colour.red(), colour.green(), colour.blue(), colour.alpha};
-}
-
-Colour withAlpha(const Colour& c, double alpha)
-{
-    return {c.r, c.g, c.b, alpha};
-}
-
-Colour mix(const Colour& a, const Colour& b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Colour lighter(const Colour& c, double t)
-{
-    return mix(c, {1, 1, 1, c.a}, clamp01(t));
-}
-Colour darker(const Colour& c, double t)
-{
-    return mix(c, {0, 0, 0, c.a}, clamp01(t));
-}
-
-void setColour(cairo_t* cr, const Colour& c)
-{
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-}
 
 // --- Canvas ------------------------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 // Every function is deterministic: no time, no randomness, and fixed font options so that the
 // system's font settings cannot change a pixel. Canvases are independent: several threads may
 // draw on different canvases at once.
+#include "content/gen/common/Colour.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,20 +26,16 @@ struct PaletteColour;
 
 namespace draw {
 
-// Colours are straight (not premultiplied) components in 0 .. 1.
-struct Colour {
-    double r = 0, g = 0, b = 0, a = 1;
-};
-
-Colour hex(std::uint32_t rgb, double alpha = 1.0); // hex(0x5b4a52)
-Colour fromRgb(const Rgb& rgb, double alpha = 1.0);
-Colour fromPalette(const PaletteColour& colour); // keeps the palette colour's alpha
-Colour withAlpha(const Colour& c, double alpha);
-Colour mix(const Colour& a, const Colour& b, double t); // t = 0 gives a, 1 gives b
-Colour lighter(const Colour& c, double t);              // towards white
-Colour darker(const Colour& c, double t);               // towards black
-
-void setColour(cairo_t* cr, const Colour& c);
+// The one colour toolkit (Colour.h).
+using content::colour::Colour;
+using content::colour::darker;
+using content::colour::fromPalette;
+using content::colour::fromRgb;
+using content::colour::hex;
+using content::colour::lighter;
+using content::colour::mix;
+using content::colour::setColour;
+using content::colour::withAlpha;
 
 struct Box {
     double x = 0, y = 0, w = 0, h = 0; // top-left corner and size, y downwards

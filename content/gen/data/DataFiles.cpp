@@ -2,10 +2,13 @@
 
 #include "content/gen/common/GameTables.h"
 #include "content/gen/common/Grading.h"
+
+#include "app/LocalizedStrings.h"
+#include "data/DataFileKeys.h"
+#include "dressing/OutfitRules.h"
 #include "platform/base/ValueArray.h"
 #include "platform/base/ValueString.h"
 #include "platform/io/PlistWriter.h"
-#include "dressing/OutfitRules.h"
 
 #include <cstdio>
 
@@ -152,14 +155,14 @@ DictPtr buildCatalogue(const Manifest& manifest, const Placements& placements)
             const auto found = placements.find(item.id);
             const ItemPlacement p = found == placements.end() ? ItemPlacement{} : found->second;
             const DictPtr entry = make<ValueDict>();
-            set(*entry, "parts", std::to_string(item.parts));
-            set(*entry, "position", point(p.x, p.y));
-            set(*entry, "scale", formatScale(p.cardScale));
-            set(*entry, "desPosition", point(p.cardX, p.cardY));
-            set(*entry, "description", item.description);
-            set(*entry, "price", std::to_string(item.price));
-            set(*entry, "hasbuy", item.ownedAtStart ? "YES" : "NO");
-            set(*entry, "requirement", "");
+            set(*entry, ClothesKeys::kParts, std::to_string(item.parts));
+            set(*entry, ClothesKeys::kPosition, point(p.x, p.y));
+            set(*entry, ClothesKeys::kScale, formatScale(p.cardScale));
+            set(*entry, ClothesKeys::kDesPosition, point(p.cardX, p.cardY));
+            set(*entry, ClothesKeys::kDescription, item.description);
+            set(*entry, ClothesKeys::kPrice, std::to_string(item.price));
+            set(*entry, ClothesKeys::kHasBuy, item.ownedAtStart ? ClothesKeys::kYes : ClothesKeys::kNo);
+            set(*entry, ClothesKeys::kRequirement, "");
             items->setObject(entry, item.id);
         }
         catalogue->setObject(items, ClothesCategory::idOfTag(category));
@@ -179,7 +182,7 @@ DictPtr buildOwnership(const Manifest& manifest)
         }
     }
     const DictPtr root = make<ValueDict>();
-    root->setObject(owned, "buyedArray");
+    root->setObject(owned, ClothesKeys::kBuyedArray);
     return root;
 }
 
@@ -190,23 +193,23 @@ DictPtr buildTasks(const Manifest& manifest)
         const auto dialog = make<ValueArray>();
         for (const DialogueLine& line : task.lines) {
             const DictPtr entry = make<ValueDict>();
-            set(*entry, "name", line.name);
+            set(*entry, TaskKeys::kLineName, line.name);
             if (!line.expression.empty()) {
-                set(*entry, "expression", line.expression);
+                set(*entry, TaskKeys::kLineExpression, line.expression);
             }
-            set(*entry, "content", line.content);
+            set(*entry, TaskKeys::kLineContent, line.content);
             dialog->addObject(entry);
         }
         const DictPtr record = make<ValueDict>();
-        set(*record, "index", std::to_string(task.index));
-        set(*record, "title", task.title);
-        record->setObject(dialog, "dialog");
-        set(*record, "state", std::to_string(task.state));
-        set(*record, "level", "0");
-        record->setObject(make<ValueDict>(), "grading");
-        set(*record, "topScore", "0");
-        set(*record, "rank", "0");
-        record->setObject(make<ValueDict>(), "bestMatch");
+        set(*record, TaskKeys::kIndex, std::to_string(task.index));
+        set(*record, TaskKeys::kTitle, task.title);
+        record->setObject(dialog, TaskKeys::kDialog);
+        set(*record, TaskKeys::kState, std::to_string(task.state));
+        set(*record, TaskKeys::kLevel, "0");
+        record->setObject(make<ValueDict>(), TaskKeys::kGrading);
+        set(*record, TaskKeys::kTopScore, "0");
+        set(*record, TaskKeys::kRank, "0");
+        record->setObject(make<ValueDict>(), TaskKeys::kBestMatch);
         tasks->setObject(record, taskKey(task.index));
     }
     return tasks;
@@ -244,8 +247,8 @@ DictPtr buildNotSale(const Manifest& manifest)
 DictPtr buildLanguage()
 {
     const DictPtr language = make<ValueDict>();
-    set(*language, "hasbuyed", "已拥有");
-    set(*language, "nottosale", "非卖品");
+    set(*language, LocalizedStrings::kOwnedKey, "已拥有");
+    set(*language, LocalizedStrings::kNotForSaleKey, "非卖品");
     return language;
 }
 
@@ -267,15 +270,19 @@ void writeDataFiles(const Manifest& manifest, const Placements& placements, Outp
     const auto write = [&](const std::string& name, const DictPtr& dict) {
         out.writeBytes(name, engine::PlistWriter::serialize(dict));
     };
-    write("defaultclothes.plist", buildCatalogue(manifest, placements));
-    write("defaultclothesbuyed.plist", buildOwnership(manifest));
-    write("defaulttasks.plist", buildTasks(manifest));
-    write("defaultgrading.plist", buildGrading(manifest));
-    write("defaultnotsale.plist", buildNotSale(manifest));
-    write("defaultachievement.plist", make<ValueDict>());
-    write("defaultfgrading.plist", make<ValueDict>());
-    write("zh.plist", buildLanguage());
-    write("tucao.plist", buildRemarks());
+    // The pristine copies the first run copies, then the two tables that stay assets.
+    const auto pristine = [&](const char* name, const DictPtr& dict) {
+        write(std::string(DataFiles::kPristinePrefix) + name, dict);
+    };
+    pristine(DataFiles::kClothes, buildCatalogue(manifest, placements));
+    pristine(DataFiles::kClothesBuyed, buildOwnership(manifest));
+    pristine(DataFiles::kTasks, buildTasks(manifest));
+    pristine(DataFiles::kGrading, buildGrading(manifest));
+    pristine(DataFiles::kNotSale, buildNotSale(manifest));
+    pristine(DataFiles::kAchievement, make<ValueDict>());
+    pristine(DataFiles::kFGrading, make<ValueDict>());
+    write(LocalizedStrings::kTableName, buildLanguage());
+    write(DataFiles::kTucao, buildRemarks());
 }
 
 } // namespace content
