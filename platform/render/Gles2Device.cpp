@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -18,6 +20,8 @@ namespace {
 
 // Indices of the quads of one batch: 16384 quads use every 16-bit index.
 constexpr int kMaxQuads = 16384;
+// The side of a page that small pictures share (less where the graphics processor takes less).
+constexpr int kPageSize = 2048;
 
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
@@ -59,15 +63,99 @@ bool hasExtension(const char* extensions, const char* name)
     return false;
 }
 
+} // namespace
+
+// A texture shared by small pictures, so that quads of different pictures go out in one draw
+// call. Each picture sits in a slot with a border of one pixel that repeats its edge, so that
+// smoothing at the picture's edge sees its own pixels, as it would at the edge of a texture of
+// its own. Slots are shelves of rows; a freed slot is taken again by a picture that fits in it,
+// and an empty page starts over.
+class AtlasPage {
+public:
+    AtlasPage(GLuint texture, int size) : texture_(texture), size_(size) {}
+
+    GLuint texture() const { return texture_; }
+    int size() const { return size_; }
+    bool empty() const { return live_ == 0; }
+    void abandon() { texture_ = 0; } // its context is gone, and the name with it
+
+    // A free slot of at least w x h pixels, or none.
+    std::optional<PixelRect> allocate(int w, int h)
+    {
+        auto best = freed_.end();
+        for (auto it = freed_.begin(); it != freed_.end(); ++it) {
+            if (it->w >= w && it->h >= h && (best == freed_.end() || it->w * it->h < best->w * best->h)) {
+                best = it;
+            }
+        }
+        if (best != freed_.end()) {
+            const PixelRect slot = *best;
+            freed_.erase(best);
+            ++live_;
+            return slot;
+        }
+        for (Shelf& shelf : shelves_) {
+            // A shelf much taller than the picture would waste the rest of its row.
+            if (shelf.height >= h && shelf.height <= h + h / 4 + 8 && size_ - shelf.used >= w) {
+                const PixelRect slot{shelf.used, shelf.y, w, shelf.height};
+                shelf.used += w;
+                ++live_;
+                return slot;
+            }
+        }
+        if (size_ - top_ < h) {
+            return std::nullopt;
+        }
+        shelves_.push_back({top_, h, w});
+        top_ += h;
+        ++live_;
+        return PixelRect{0, top_ - h, w, h};
+    }
+
+    void release(const PixelRect& slot)
+    {
+        if (--live_ == 0) {
+            shelves_.clear();
+            freed_.clear();
+            top_ = 0;
+        } else {
+            freed_.push_back(slot);
+        }
+    }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+    GLuint texture_;
+    int size_;
+    int top_ = 0;
+    int live_ = 0;
+    std::vector<Shelf> shelves_;
+    std::vector<PixelRect> freed_;
+};
+
+namespace {
+
 class GlTexture : public DeviceTexture {
 public:
     GlTexture(Gles2Device* device, GLuint texture, GLuint framebuffer)
         : device_(device), texture_(texture), framebuffer_(framebuffer)
     {}
+    // A picture in a slot of a shared page: its pixels start one pixel inside the slot.
+    GlTexture(Gles2Device* device, std::shared_ptr<AtlasPage> page, const PixelRect& slot)
+        : device_(device), page_(std::move(page)), slot_(slot)
+    {}
     ~GlTexture() override
     {
         // Names of a context that is not current now may name something else in the current one.
         if (!device_->isUsable()) {
+            return;
+        }
+        if (page_) {
+            if (page_->texture()) {
+                device_->releaseSlot(page_, slot_);
+            }
             return;
         }
         if (texture_) {
@@ -78,14 +166,23 @@ public:
             glDeleteFramebuffers(1, &framebuffer_);
         }
     }
-    void abandon() override { texture_ = framebuffer_ = 0; }
-    GLuint texture() const { return texture_; }
+    void abandon() override
+    {
+        texture_ = framebuffer_ = 0;
+        page_.reset();
+    }
+    GLuint texture() const { return page_ ? page_->texture() : texture_; }
     GLuint framebuffer() const { return framebuffer_; }
+    const AtlasPage* page() const { return page_.get(); }
+    int originX() const { return slot_.x + 1; }
+    int originY() const { return slot_.y + 1; }
 
 private:
     Gles2Device* device_;
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0; // render targets only
+    std::shared_ptr<AtlasPage> page_;
+    PixelRect slot_;
 };
 
 const GlTexture* glTexture(const Texture* texture)
@@ -169,9 +266,24 @@ struct Gles2Device::Resources {
     GLuint white = 0;
     GLuint frameTexture = 0;
     GLuint frameBuffer = 0;
+    std::vector<std::shared_ptr<AtlasPage>> pages;
+
+    // Pictures that outlive the context find their page without a name.
+    ~Resources()
+    {
+        for (const auto& page : pages) {
+            page->abandon();
+        }
+    }
 
     void release()
     {
+        for (const auto& page : pages) {
+            const GLuint texture = page->texture();
+            glDeleteTextures(1, &texture);
+            page->abandon();
+        }
+        pages.clear();
         glDeleteProgram(program);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
@@ -424,6 +536,13 @@ std::unique_ptr<DeviceTexture> Gles2Device::upload(const SDL_Surface& argb)
         }
         data = packed.data();
     }
+    std::unique_ptr<DeviceTexture> shared = uploadToPage(data, pixels->w, pixels->h, format);
+    if (shared) {
+        if (converted) {
+            SDL_FreeSurface(converted);
+        }
+        return shared;
+    }
     GLuint texture = newTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), pixels->w, pixels->h, 0, format, GL_UNSIGNED_BYTE, data);
     if (converted) {
@@ -434,6 +553,70 @@ std::unique_ptr<DeviceTexture> Gles2Device::upload(const SDL_Surface& argb)
         return nullptr;
     }
     return std::make_unique<GlTexture>(this, texture, 0);
+}
+
+std::unique_ptr<DeviceTexture> Gles2Device::uploadToPage(const void* data, int width, int height,
+                                                         GLenum format)
+{
+    const int pageSize = std::min(kPageSize, maxTextureSize_);
+    const int w = width + 2, h = height + 2; // with the border
+    if (!settings_.sharePages || w > pageSize / 2 || h > pageSize / 2) {
+        return nullptr;
+    }
+    std::shared_ptr<AtlasPage> page;
+    std::optional<PixelRect> slot;
+    for (const auto& candidate : resources_->pages) {
+        if ((slot = candidate->allocate(w, h))) {
+            page = candidate;
+            break;
+        }
+    }
+    if (!page) {
+        GLuint texture = newTexture();
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), pageSize, pageSize, 0, format, GL_UNSIGNED_BYTE,
+                     nullptr);
+        if (glGetError() != GL_NO_ERROR) {
+            glDeleteTextures(1, &texture);
+            return nullptr;
+        }
+        page = std::make_shared<AtlasPage>(texture, pageSize);
+        resources_->pages.push_back(page);
+        slot = page->allocate(w, h);
+    }
+    // The picture with its edge repeated one pixel all round.
+    std::vector<std::uint32_t> bordered(std::size_t(w) * std::size_t(h));
+    const auto* source = static_cast<const std::uint32_t*>(data);
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::clamp(y - 1, 0, height - 1);
+        for (int x = 0; x < w; ++x) {
+            bordered[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                source[std::size_t(sy) * std::size_t(width) + std::size_t(std::clamp(x - 1, 0, width - 1))];
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, page->texture());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, w, h, format, GL_UNSIGNED_BYTE, bordered.data());
+    if (glGetError() != GL_NO_ERROR) {
+        releaseSlot(page, *slot);
+        return nullptr;
+    }
+    return std::make_unique<GlTexture>(this, page, *slot);
+}
+
+void Gles2Device::releaseSlot(const std::shared_ptr<AtlasPage>& page, const PixelRect& slot)
+{
+    page->release(slot);
+    auto& pages = resources_->pages;
+    if (!page->empty() || pages.size() <= 1) {
+        return;
+    }
+    // An empty page beside others goes: a visit's pictures leave no pages behind.
+    if (batchTexture_ == page->texture()) {
+        flush();
+    }
+    const GLuint texture = page->texture();
+    glDeleteTextures(1, &texture);
+    page->abandon();
+    pages.erase(std::remove(pages.begin(), pages.end(), page), pages.end());
 }
 
 std::unique_ptr<DeviceTexture> Gles2Device::makeTarget(int width, int height)
@@ -532,9 +715,14 @@ void Gles2Device::draw(const DrawCommand& command)
         }
         texture = handle->texture();
         rowsUp = command.texture->isRenderTarget(); // drawn by GL: its rows go up
-        const float tw = float(command.texture->pixelsWide());
-        const float th = float(command.texture->pixelsHigh());
-        const Rect& s = command.source;
+        float tw = float(command.texture->pixelsWide());
+        float th = float(command.texture->pixelsHigh());
+        Rect s = command.source;
+        if (const AtlasPage* page = handle->page()) {
+            tw = th = float(page->size());
+            s.origin.x += float(handle->originX());
+            s.origin.y += float(handle->originY());
+        }
         u0 = s.minX() / tw;
         u1 = s.maxX() / tw;
         vTop = rowsUp ? 1.0f - s.minY() / th : s.minY() / th;

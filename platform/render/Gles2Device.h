@@ -19,11 +19,13 @@
 #include "platform/render/RenderDevice.h"
 
 #include <cstdint>
+#include <memory>
 
 struct SDL_Window;
 
 namespace engine {
 
+class AtlasPage;
 class EglContext;
 
 class Gles2Device : public RenderDevice {
@@ -37,6 +39,8 @@ public:
         // False: behave as on a context without the extensions the device would like (the
         // pictures' own pixel order), as some phones' are.
         bool useExtensions = true;
+        // Small pictures share textures, so that one draw call takes quads of several.
+        bool sharePages = true;
     };
 
     // Null, with the reason, when no OpenGL ES 2 context can be had or used.
@@ -65,6 +69,8 @@ public:
     // Textures tell their device that a name goes away, so that a batch still holding it is
     // drawn first.
     void forgetTexture(std::uint32_t name);
+    // A picture on a shared page goes: its slot is free for another.
+    void releaseSlot(const std::shared_ptr<AtlasPage>& page, const PixelRect& slot);
 
     struct Resources; // the program, buffers and frame of one context
 
@@ -73,6 +79,8 @@ private:
     bool makeContext(std::string* error);
     void destroyContext();
     bool makeResources(std::string* error);
+    // A small picture on a shared page; null when it is not small or no page takes it.
+    std::unique_ptr<DeviceTexture> uploadToPage(const void* data, int width, int height, unsigned format);
     void flush();
     void applyClip(const std::optional<PixelRect>& clip);
     void useState(); // the state every draw of ours assumes, set again after the host's or a read

@@ -226,6 +226,7 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options, std::string* 
             settings.width = options.width;
             settings.height = options.height;
             settings.useExtensions = options.useExtensions;
+            settings.sharePages = options.sharePictures;
             impl->device = Gles2Device::create(settings, &why);
         }
     }

@@ -45,6 +45,7 @@ public:
         std::string title = "Vestiro";
         bool useExtensions = true; // OpenGL ES 2: false behaves as on a context without them
         bool partialRedraw = true; // OpenGL ES 2: draw again only where the frame changed
+        bool sharePictures = true; // OpenGL ES 2: small pictures share textures (fewer draw calls)
     };
 
     // What the last endFrame() did.

@@ -26,6 +26,7 @@ struct Kind {
     Renderer::Api api;
     bool extensions = true;
     bool partial = true;
+    bool pages = true; // small pictures share textures
 };
 
 const Kind kSdl{"sdl", Renderer::Api::Sdl};
@@ -98,6 +99,7 @@ protected:
         options.height = kH;
         options.useExtensions = kind.extensions;
         options.partialRedraw = kind.partial;
+        options.sharePictures = kind.pages;
         std::string error;
         renderer_ = Renderer::create(options, &error);
         ASSERT_TRUE(renderer_) << kind.name << ": " << error;
@@ -215,12 +217,17 @@ TEST_F(DeviceComparison, RepresentativeScenesAgreeOnBothDevices)
              label("200金币", 20, 60);
          }},
     };
+    Kind ownTextures = kGles2;
+    ownTextures.pages = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto sdl = frameOf(kSdl, c.scene);
         const auto gles2 = frameOf(kGles2, c.scene);
         const Agreement agreed = agreement(sdl, gles2, kW);
         EXPECT_TRUE(agreed.good(c.share)) << agreed.describe();
+        // A picture on a shared page is smoothed at its edges from its own pixels only.
+        const Agreement alone = agreement(gles2, frameOf(ownTextures, c.scene), kW, 1);
+        EXPECT_EQ(alone.exact, 1.0) << "shared pages against textures of their own: " << alone.describe();
         if (!agreed.good(c.share)) {
             const std::string stem =
                 (std::filesystem::temp_directory_path() / "vestiro-").string() + std::to_string(&c - cases);
@@ -364,42 +371,69 @@ TEST_F(DeviceComparison, AnUnchangedFrameIsNotDrawnAgainOnEitherDevice)
 
 TEST_F(DeviceComparison, QuadsOfOneTextureAndBlendStateGoOutInOneDrawCall)
 {
-    makeRenderer(kGles2);
-    Texture* disc = TextureCache::shared().addImage("disc.png");
-    Texture* badge = TextureCache::shared().addImage("badge.png");
-    ASSERT_TRUE(disc && badge);
-    auto frame = [&](const std::function<void()>& draw) {
-        renderer_->invalidate();
-        renderer_->beginFrame();
-        draw();
-        renderer_->endFrame();
-        return renderer_->lastFrame().drawCalls - 1; // less the clear
-    };
     auto at = [](int i) { return Affine::translation(float(i % 5) * 30, float(i / 5) * 30); };
-    EXPECT_EQ(frame([&] {
-                  for (int i = 0; i < 30; ++i) {
-                      renderer_->drawTexture(*disc, whole(*disc), at(i), disc->contentSize());
-                  }
-              }),
-              1);
-    EXPECT_EQ(frame([&] {
-                  for (int i = 0; i < 30; ++i) {
-                      const Texture& t = i % 2 ? *disc : *badge;
-                      renderer_->drawTexture(t, whole(t), at(i), t.contentSize());
-                  }
-              }),
-              30)
-        << "alternating textures cannot share a call";
-    EXPECT_EQ(frame([&] {
-                  for (int i = 0; i < 10; ++i) {
-                      renderer_->drawTexture(*badge, whole(*badge), at(i), badge->contentSize());
-                  }
-                  for (int i = 0; i < 10; ++i) {
-                      renderer_->drawTexture(*badge, whole(*badge), at(i), badge->contentSize(), {255, 255, 255, 100});
-                  }
-              }),
-              2)
-        << "an opaque badge is copied, a faded one blended";
+    // Thirty quads a frame, the i-th of picture(i) with tint(i).
+    struct Case {
+        const char* name;
+        std::function<const char*(int)> picture;
+        std::function<Color4B(int)> tint;
+        int sharedPages, ownTextures; // draw calls, less the clear
+    };
+    auto plain = [](int) { return Color4B{}; };
+    const Case cases[] = {
+        {"one picture", [](int) { return "disc.png"; }, plain, 1, 1},
+        {"two translucent pictures in turn", [](int i) { return i % 2 ? "disc.png" : "star.png"; }, plain, 1, 30},
+        {"a translucent and an opaque picture in turn", [](int i) { return i % 2 ? "disc.png" : "badge.png"; }, plain,
+         30, 30},
+        {"an opaque badge copied, then faded ones blended", [](int) { return "badge.png"; },
+         [](int i) {
+             return i < 15 ? Color4B{} : Color4B{255, 255, 255, 100};
+         },
+         2, 2},
+    };
+    Kind ownTextures = kGles2;
+    ownTextures.pages = false;
+    for (const Kind* kind : std::initializer_list<const Kind*>{&kGles2, &ownTextures}) {
+        makeRenderer(*kind);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (kind->pages ? ", shared pages" : ", textures of their own"));
+            renderer_->invalidate();
+            renderer_->beginFrame();
+            for (int i = 0; i < 30; ++i) {
+                Texture* texture = TextureCache::shared().addImage(c.picture(i));
+                ASSERT_TRUE(texture);
+                renderer_->drawTexture(*texture, whole(*texture), at(i), texture->contentSize(), c.tint(i));
+            }
+            renderer_->endFrame();
+            EXPECT_EQ(renderer_->lastFrame().drawCalls - 1, kind->pages ? c.sharedPages : c.ownTextures);
+        }
+        release();
+    }
+}
+
+// Pictures come and go as a visit goes on (the cache drops those nobody draws): their places on
+// the shared pages are taken by others, and every picture drawn still shows its own pixels.
+TEST_F(DeviceComparison, PicturesThatComeAndGoLeaveTheOthersTheirPixels)
+{
+    const char* names[] = {"disc.png", "star.png", "badge.png", "background.png"};
+    auto scene = [&](Renderer&) {
+        // Drawn, dropped and loaded again in another order, twice over.
+        for (int round = 0; round < 2; ++round) {
+            for (const char* name : names) {
+                TextureCache::shared().addImage(name);
+            }
+            TextureCache::shared().removeTextureForKey(round ? "disc.png" : "badge.png");
+            TextureCache::shared().removeTextureForKey("star.png");
+        }
+        picture("background.png", Affine::scaling(1, 0.92f));
+        picture("star.png", Affine::translation(50, 60) * Affine::scaling(2, 2));
+        picture("badge.png", Affine::translation(10, 10) * Affine::scaling(0.92f, 0.92f));
+        picture("disc.png", Affine::translation(90, 150));
+    };
+    Kind ownTextures = kGles2;
+    ownTextures.pages = false;
+    const Agreement agreed = agreement(frameOf(kGles2, scene), frameOf(ownTextures, scene), kW, 1);
+    EXPECT_EQ(agreed.exact, 1.0) << agreed.describe();
 }
 
 TEST_F(DeviceComparison, ARecreatedContextKeepsTheScene)

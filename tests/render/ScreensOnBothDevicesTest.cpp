@@ -1,6 +1,6 @@
 // The real screens drawn by the `vestiro` program on each drawing device, headless: SDL's
 // renderer and OpenGL ES 2 on Mesa's software rasteriser, from the same script, seed and clock,
-// agree within a few levels (FrameCompare.h) on the base phone.
+// agree within a few levels (FrameCompare.h) on the base phone and the large tablet.
 #ifdef VESTIRO_PROGRAM
 
 #include "FrameCompare.h"
@@ -72,6 +72,13 @@ TEST_F(ScreensOnBothDevices, TheBasePhonesScreensAgree)
     // where their panels and frames meet; SDL's renderer rounds each blend down by up to a level,
     // OpenGL to the nearest, so under them the two drift apart by up to five levels.
     compare("screens.txt", "--param JFQ=1,1,1,1",
+            {{"title.png"}, {"help.png", 5}, {"dressing.png"}, {"wall.png", 5}, {"picker.png"}});
+}
+
+TEST_F(ScreensOnBothDevices, TheLargeTabletsScreensAgree)
+{
+    // Pictures of half the size doubled, and the tablet's frame around the game.
+    compare("screens-tablet.txt", "--param JFQ=1,1,1,1 --size 1536x2048",
             {{"title.png"}, {"help.png", 5}, {"dressing.png"}, {"wall.png", 5}, {"picker.png"}});
 }
 
