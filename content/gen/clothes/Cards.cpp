@@ -4,6 +4,7 @@
 #include "dressing/ClothesPictures.h"
 
 #include <algorithm>
+#include <vector>
 #include <charconv>
 #include <cmath>
 
@@ -108,6 +109,11 @@ bool hangsFromBottom(const std::string& id)
     return ClothesPictures::hangsFromBottomOnCard(id);
 }
 
+// How much of a bag worn across the body its icon shows, from the bottom (the bag is about 60
+// high), and the gap between the two earrings of an icon, in worn points.
+constexpr int kBagShownHeight = 110;
+constexpr double kPairGap = 6;
+
 Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
 {
     const bool hair = item.category == 1;
@@ -132,7 +138,16 @@ Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
             box = grown({piece.x0 + dx, piece.y0 + dy, piece.x1 + dx, piece.y1 + dy}, 4);
         }
     }
-    const double k = std::min({largest, (kIconSize - 14.0) / box.width(), (kIconSize - 14.0) / box.height()});
+    // A bag worn across the body is mostly its long strap, which shrunk with it reads as a ladle:
+    // the icon shows the bag with the end of its strap.
+    if (item.shape == "acc.bag" && box.height() > 2 * kBagShownHeight) {
+        box.y0 = box.y1 - kBagShownHeight;
+        box.x0 = std::max(box.x0, box.x1 - kBagShownHeight);
+    }
+    // One earring alone is a ring like a bracelet's: the icon shows the pair, side by side.
+    const bool pair = item.shape == "acc.earrings";
+    const double across = pair ? 2 * box.width() + kPairGap : box.width();
+    const double k = std::min({largest, (kIconSize - 14.0) / across, (kIconSize - 14.0) / box.height()});
     // Lines keep about 1.6 px once the item is shrunk, so small icons still read, and no more
     // than at 1.25 once it is enlarged.
     const double weight = k > 1.25 ? 1.25 / k : std::max(1.0, 0.55 / k);
@@ -144,10 +159,14 @@ Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
     Context cr = newContext(icon.get());
     const double w = cairo_image_surface_get_width(pic.get());
     const double h = cairo_image_surface_get_height(pic.get());
-    const double x = std::round((kIconSize - w) / 2), y = std::round((kIconSize - h) / 2);
-    softShadow(cr.get(), pic.get(), x + 2, y + 3, 2.5, 0.35);
-    cairo_set_source_surface(cr.get(), pic.get(), x, y);
-    cairo_paint(cr.get());
+    const double y = std::round((kIconSize - h) / 2);
+    const double gap = pair ? std::round(kPairGap * k) : 0;
+    const double left = std::round((kIconSize - (pair ? 2 * w + gap : w)) / 2);
+    for (const double x : pair ? std::vector<double>{left, left + w + gap} : std::vector<double>{left}) {
+        softShadow(cr.get(), pic.get(), x + 2, y + 3, 2.5, 0.35);
+        cairo_set_source_surface(cr.get(), pic.get(), x, y);
+        cairo_paint(cr.get());
+    }
     cairo_surface_flush(icon.get());
     return icon;
 }

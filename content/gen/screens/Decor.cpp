@@ -270,19 +270,23 @@ void drape(cairo_t* cr, const Box& box, const Colour& colour, bool gatherRight)
 
 void titleLettering(cairo_t* cr, double cx, double top, double scale)
 {
-    const Font big = displayFont(150 * scale);
+    // The display face has no bold: the one the font library makes up narrows the gaps between
+    // strokes until the ink edge fills them, and they read as outlines crossing the letters. The
+    // regular face, given a little weight by stroking it in its own colour, keeps every gap open.
+    Font big = displayFont(150 * scale);
+    big.bold = false;
+    const double weight = 2 * scale;
     const Box nameBox = {cx - 260 * scale, top, 520 * scale, 170 * scale};
     // Shadow, halo and fill: a thick paper edge over a soft shadow keeps it readable anywhere.
+    const Colour shadow = withAlpha(ui::ink, 0.25);
     cairo_save(cr);
     cairo_translate(cr, 0, 8 * scale);
-    drawCaption(cr, big, "换装", nameBox, withAlpha(ui::ink, 0.25));
+    drawCaptionHalo(cr, big, "换装", nameBox, shadow, shadow, weight);
     cairo_restore(cr);
     drawCaptionHalo(cr, big, "换装", nameBox, ui::ink, ui::paper, 12 * scale);
-    cairo_save(cr);
-    drawCaptionHalo(cr, big, "换装", nameBox, ui::ink, ui::ink, 4 * scale);
-    cairo_restore(cr);
+    drawCaptionHalo(cr, big, "换装", nameBox, ui::ink, ui::ink, 3 * scale + weight);
     // The fill again over the ink edge, in rose.
-    drawCaption(cr, big, "换装", nameBox, ui::rose);
+    drawCaptionHalo(cr, big, "换装", nameBox, ui::rose, ui::rose, weight);
     const Box latin = {cx - 220 * scale, top + 170 * scale, 440 * scale, 86 * scale};
     const Font word = displayFont(76 * scale);
     drawCaptionHalo(cr, word, "Vestiro", latin, ui::ink, ui::paper, 9 * scale);
