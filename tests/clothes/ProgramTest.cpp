@@ -51,9 +51,9 @@ Manifest smallManifest()
         m.clothes.push_back(item(id, shape, parts, "#f7c6c7", "#5b7fb0", pattern));
     };
     add("1055", "hair.long");
-    add("1029", "hair.bun");    // has a card picture of its own
-    add("2003", "dress.gown");  // three parts
-    add("3004", "coat.jacket"); // own card picture, two parts
+    add("1029", "hair.bun");       // has a card picture of its own
+    add("2003", "dress.princess"); // three parts
+    add("3004", "coat.jacket");    // own card picture, two parts
     add("4100", "top.blouse", "checks");
     add("4201", "top.tshirt", "motif:robot");
     add("5039", "bottom.overall");

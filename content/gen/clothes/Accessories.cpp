@@ -655,6 +655,19 @@ void accBracelet(const Look& look, const Layers& layers)
     }
 }
 
+// A small fist seen from the front, knuckles up, for what the right hand holds.
+void fist(cairo_t* cr, const P& at)
+{
+    cairo_new_path(cr);
+    roundedRect(cr, at.x - 11, at.y - 9, 22, 19, 8);
+    fillColourPreserve(cr, colours::kSkin);
+    shade(cr, colours::kSkin, 0.6);
+    strokeInk(cr, 1.8);
+    for (double dy : {-2.5, 3.0}) {
+        line(cr, {{at.x - 8, at.y + dy}, {at.x + 2, at.y + dy + 0.5}}, 1.1, withAlpha(colours::kInk, 0.55), false);
+    }
+}
+
 void accWand(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
@@ -853,6 +866,9 @@ void accWand(const Look& look, const Layers& layers)
         break;
     }
     }
+    // The fist round the grip, over it: under a cape or long sleeves her own hand is covered,
+    // and the wand would float in front of the coat.
+    fist(cr, armAt(1, 0.96));
 }
 
 void accBackpack(const Look& look, const Layers& layers)

@@ -365,7 +365,7 @@ void dressGown(const Look& look, const Layers& layers)
             fillColour(cr, withAlpha(colours::kWhite, 0.9));
         }
     }
-    // Behind: the train spreads on the floor; the bow at the back of the waist shows at the sides.
+    // Behind: the train spreads on the floor.
     const Colour trainColour = darker(look.main, 0.15);
     const Path train = mirrored({{kCx, 450},
                                  sharp(sx(1, 46), 450),
@@ -376,16 +376,17 @@ void dressGown(const Look& look, const Layers& layers)
                                  {kCx, 946}},
                                 kCx);
     fabric(layers.back(), train, look, {.vertical = true, .colour = &trainColour});
+    // The bow sits at the front of the waist, off to one side, its tails falling over the skirt:
+    // one at the back would show from the front only as two puffs beside the hips.
     const Colour bowColour = look.twoColours ? look.second : lighter(look.main, 0.3);
-    cairo_t* third = layers.third();
-    for (int side : {-1, 1}) {
-        const Path tail = {sharp(sx(side, 8), 430), sharp(sx(side, 30), 432), sharp(sx(side, 70), 760),
-                           sharp(sx(side, 52), 790), sharp(sx(side, 40), 760)};
-        fabric(third, tail, look, {.print = false, .colour = &bowColour});
-        const Path loop = {
-            {kCx, 425}, {sx(side, 40), 380}, {sx(side, 100), 384}, {sx(side, 104), 440}, {sx(side, 50), 448}};
-        fabric(third, loop, look, {.print = false, .colour = &bowColour});
+    const double knotX = sx(1, 18), knotY = kWaist + 2;
+    for (double spread : {-1.0, 1.0}) {
+        const Path tail = {sharp(knotX - 3, knotY), sharp(knotX + 5, knotY),
+                           sharp(knotX + 6 + spread * 16, knotY + 150), sharp(knotX + spread * 16, knotY + 140),
+                           sharp(knotX - 6 + spread * 16, knotY + 152)};
+        fabric(cr, tail, look, {.print = false, .colour = &bowColour});
     }
+    bow(cr, knotX, knotY, 42, bowColour);
 }
 
 void dressPrincess(const Look& look, const Layers& layers)
