@@ -95,6 +95,7 @@ bool AppraisalLayer::init()
     ScreenKit::RoomParts parts;
     parts.taskIndicator = false;
     room_ = ScreenKit::addRoom(this, layout_, parts, [this](float dt) { showTime(dt); });
+    showTime(0); // the first call came before the room was known
 
     panel_ = ScreenKit::addPicture(this, AppraisalLayout::kPanel, layout_);
     if (panel_->getContentSize().height > 0) {
@@ -339,6 +340,7 @@ void AppraisalLayer::awardItems()
         const float x = three ? AppraisalLayout::kThreeItemsX[place] : AppraisalLayout::kTwoItemsX[place];
         icon->setAnchorPoint(kTopRight);
         icon->setPosition(onPanel(x, AppraisalLayout::kItemsY));
+        icon->setScale(three ? AppraisalLayout::kThreeItemsScale : 1);
         panel_->addChild(icon);
         ++place;
     }

@@ -44,10 +44,13 @@ inline constexpr Placement::Picture kCoin{"P_jianglicoin-hd.png", 120, 434, Anch
 inline constexpr float kCoinsX = 174, kCoinsY = 440; // the amount, centred
 inline constexpr const char* kCoinsFont = "AppleGothic";
 inline constexpr float kCoinsFontSize = 24;
-// The items' icons hang by their top-right corners on one row of the coin frame: two places,
-// or three as on the diary's award panel.
+// The items' icons (120 points square) hang by their top-right corners on one row of the coin
+// frame, right of the coins: two places, or three as on the diary's award panel. The diary
+// shows no coins beside its items; here the three icons are drawn at three quarters of their
+// size in the room right of the coins (x 230 ... 545), so the amount stays in sight.
 inline constexpr float kItemsY = 388;
 inline constexpr std::array<float, 2> kTwoItemsX = {390, 534};
-inline constexpr std::array<float, 3> kThreeItemsX = {246, 390, 534};
+inline constexpr std::array<float, 3> kThreeItemsX = {336, 435, 534};
+inline constexpr float kThreeItemsScale = 0.75f;
 
 } // namespace AppraisalLayout

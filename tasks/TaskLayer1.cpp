@@ -65,6 +65,7 @@ bool TaskLayer1::init()
     parts.flower = false;
     parts.taskIndicator = false;
     room_ = ScreenKit::addRoom(this, layout_, parts, [this](float dt) { showTime(dt); });
+    showTime(0); // the first call came before the room was known
     ScreenKit::addPicture(this, TaskListLayout::kMask, layout_);
     ScreenKit::addPicture(this, TaskListLayout::kFrame, layout_);
     ScreenKit::addPicture(this, TaskListLayout::kPagePlate, layout_);

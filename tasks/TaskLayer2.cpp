@@ -93,6 +93,7 @@ bool TaskLayer2::init()
     ScreenKit::RoomParts parts;
     parts.flowerScaling = Placement::Scaling::Layout;
     room_ = ScreenKit::addRoom(this, layout_, parts, [this](float dt) { showTime(dt); });
+    showTime(0); // the first call came before the room was known
 
     ScreenKit::addPicture(this, TaskDialogueLayout::kMask, layout_);
     ScreenKit::addPicture(this, TaskDialogueLayout::kDialogueBox, layout_);

@@ -192,10 +192,7 @@ TEST_F(DialogueTest, SubmittingAnOutfitWithATopAsksFirstThenReturnsToTheList)
 
     tapNode(dialogue->getCompleteItem());
     EXPECT_FALSE(dialogue->isHintShown());
-    const GoAction* confirmation = nullptr;
-    for (const auto& child : dialogue->getChildren()) {
-        confirmation = confirmation ? confirmation : dynamic_cast<const GoAction*>(child.get());
-    }
+    const GoAction* confirmation = childOf<GoAction>(dialogue);
     ASSERT_TRUE(confirmation);
     tapNode(confirmation->getYesItem());
     EXPECT_EQ(stateOnRecord(1), TaskStateAppraising);
@@ -219,10 +216,7 @@ TEST_F(DialogueTest, AcceptingGoesBackToTheDressingRoomWithOneMoreTaskInProgress
         tapLine();
     }
     tapNode(dialogue->getAcceptItem());
-    const TaskAction* confirmation = nullptr;
-    for (const auto& child : dialogue->getChildren()) {
-        confirmation = confirmation ? confirmation : dynamic_cast<const TaskAction*>(child.get());
-    }
+    const TaskAction* confirmation = childOf<TaskAction>(dialogue);
     ASSERT_TRUE(confirmation);
     tapNode(confirmation->getYesItem());
     runSeconds(0.5);
@@ -265,16 +259,8 @@ TEST_F(DialogueTest, AnEmptyOrDamagedScriptShowsAndPlaysNothingAndNeverCrashes)
 TEST_F(DialogueTest, TheHelpComesWithTheFirstDialogueOnly)
 {
     settings().setBool(SettingsKeys::kIsTaskDialogLoaded, false);
-    const auto hasHelp = [](const TaskLayer2* dialogue) {
-        for (const auto& child : dialogue->getChildren()) {
-            if (dynamic_cast<const HelperLayer*>(child.get())) {
-                return true;
-            }
-        }
-        return false;
-    };
     const engine::RefPtr<NTask> task = store()->getNTaskByIndex(1);
-    EXPECT_TRUE(hasHelp(showDialogue(task.get())));
+    EXPECT_TRUE(childOf<HelperLayer>(showDialogue(task.get())));
     EXPECT_TRUE(settings().getBool(SettingsKeys::kIsTaskDialogLoaded));
-    EXPECT_FALSE(hasHelp(showDialogue(task.get())));
+    EXPECT_FALSE(childOf<HelperLayer>(showDialogue(task.get())));
 }

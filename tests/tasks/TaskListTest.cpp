@@ -3,6 +3,7 @@
 // rectangles that lie over the icons at every window size.
 #include "TasksFixture.h"
 
+#include "app/ClockLabel.h"
 #include "help/HelperLayer.h"
 #include "platform/director/Director.h"
 
@@ -198,25 +199,17 @@ TEST_F(TaskListTest, AnAppraisingTaskNotJustSubmittedGetsNoTimerOfItsOwn)
 TEST_F(TaskListTest, TheHelpComesOnceWithTheFirstPageShowingATaskBeingAppraised)
 {
     settings().setBool(SettingsKeys::kIsTaskSelectionLoaded, false);
-    const auto helpOf = [](const TaskLayer1* list) {
-        for (const auto& child : list->getChildren()) {
-            if (dynamic_cast<const HelperLayer*>(child.get())) {
-                return true;
-            }
-        }
-        return false;
-    };
     TaskLayer1* plain = showTaskList();
     ASSERT_TRUE(plain);
-    EXPECT_FALSE(helpOf(plain));
+    EXPECT_FALSE(childOf<HelperLayer>(plain));
     EXPECT_FALSE(settings().getBool(SettingsKeys::kIsTaskSelectionLoaded));
 
     store()->setTaskState(TaskStateAppraising, 3);
     TaskLayer1* first = showTaskList();
-    EXPECT_TRUE(helpOf(first));
+    EXPECT_TRUE(childOf<HelperLayer>(first));
     EXPECT_TRUE(settings().getBool(SettingsKeys::kIsTaskSelectionLoaded));
     TaskLayer1* second = showTaskList();
-    EXPECT_FALSE(helpOf(second));
+    EXPECT_FALSE(childOf<HelperLayer>(second));
 }
 
 TEST_F(TaskListTest, LockedAndAppraisingTasksIgnoreTapsAndABusyListOpensNoVerdict)
@@ -269,3 +262,24 @@ TEST_P(TaskListSizes, EveryHitRectangleLiesOverWhatIsDrawn)
 INSTANTIATE_TEST_SUITE_P(WindowSizes, TaskListSizes,
                          ::testing::Values(engine::Size{640, 960}, engine::Size{640, 1136}, engine::Size{768, 1024},
                                            engine::Size{1536, 2048}, engine::Size{720, 1280}));
+
+// The clock shows the time from the set-up on, before any entry: the verdict's picture is taken
+// during its entry, ahead of the entry's own clock update.
+TEST_F(TaskListTest, EveryTaskScreenShowsTheClockFromItsSetUp)
+{
+    const auto clockText = [](engine::Node* screen) {
+        for (const auto& child : screen->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child.get());
+            if (label && label->getFontName() == ClockLabel::kFontName &&
+                label->getString().find(':') != std::string::npos) {
+                return label->getString();
+            }
+        }
+        return std::string();
+    };
+    const engine::RefPtr<engine::Node> screens[] = {TaskLayer1::create(), TaskLayer2::create(),
+                                                    AppraisalLayer::create()};
+    for (const engine::RefPtr<engine::Node>& screen : screens) {
+        EXPECT_EQ(clockText(screen.get()), "10:00") << screen->typeName();
+    }
+}

@@ -216,6 +216,17 @@ protected:
         }
         return nullptr;
     }
+    // The first child of `parent` of type T, none when it has none.
+    template <class T>
+    static T* childOf(const engine::Node* parent)
+    {
+        for (const auto& child : parent->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     // Shows `scene` (pushed over what runs, or as the first scene), entered.
     void show(engine::Scene* scene)
     {

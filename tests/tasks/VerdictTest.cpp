@@ -175,7 +175,7 @@ TEST_F(VerdictTest, AwardedItemsTakeTheirPlacesOnTheCoinFrameAndAreOwned)
         std::size_t items;
         std::vector<float> xs; // panel x of each icon's top-right corner
     };
-    const Case cases[] = {{1, {390}}, {2, {390, 534}}, {3, {246, 390, 534}}};
+    const Case cases[] = {{1, {390}}, {2, {390, 534}}, {3, {336, 435, 534}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
         const std::vector<std::string> ids = unownedAccessories(c.items);
@@ -195,6 +195,12 @@ TEST_F(VerdictTest, AwardedItemsTakeTheirPlacesOnTheCoinFrameAndAreOwned)
             EXPECT_EQ(icon->getPosition(), engine::Vec2(c.xs[i], ph - 388));
             EXPECT_EQ(icon->getAnchorPoint(), engine::Vec2(1, 1));
             EXPECT_TRUE(store()->hasClotheBuyed(ids[i]));
+        }
+        // No icon covers the coins or their amount.
+        const engine::Rect coin = onPanel(verdict, "P_jianglicoin-hd.png")->worldBoundingBox();
+        for (const std::string& id : ids) {
+            const engine::Rect icon = onPanel(verdict, "icon" + id + ".png")->worldBoundingBox();
+            EXPECT_GE(icon.minX(), coin.maxX()) << id;
         }
         EXPECT_TRUE(awardsOnDisk().empty());
         EXPECT_TRUE(runningScreen<AppraisalLayer>());
