@@ -28,7 +28,10 @@ measure() {
   before=$(cpu $pid)
   sleep "$seconds"
   after=$(cpu $pid)
+  # A script still waiting does not stop at the first signal: the second one ends it.
   kill $pid 2>/dev/null || true
+  sleep 1
+  kill -9 $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
   echo "$before $after" | awk -v t="$ticks" -v s="$seconds" '{ printf "%.1f", 100 * ($2 - $1) / t / s }'
 }
@@ -51,6 +54,8 @@ for device in sdl gles2; do
   rm -rf "$work/data"
   dressing=$(measure 12 "$bin/vestiro" --renderer $device --mute --data-dir "$work/data" --size 640x960 --zoom 1 \
     --script "$work/dressing.txt")
-  echo "$device: title $title% of a core, dressing room $dressing%" |
-    awk -v p="$plain" '{ print $0 "  (" ($4 + 0) / (p > 0 ? p : 1) "x and " ($8 + 0) / (p > 0 ? p : 1) "x the plain program)" }'
+  echo "$title $dressing $plain" | awk -v d="$device" '{
+    p = $3 > 0 ? $3 : 1
+    printf "%s: title %.1f%% of a core, dressing room %.1f%% (%.2fx and %.2fx the plain program)\n", d, $1, $2, $1 / p, $2 / p
+  }'
 done

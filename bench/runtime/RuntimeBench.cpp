@@ -455,6 +455,11 @@ int main(int argc, char** argv)
         "after 200 changes of clothes the texture cache holds %.1f MiB (%.1f MiB not on screen, budget %zu "
         "MiB); without a budget %.1f MiB (%.1f MiB not on screen)\n",
         budgeted.first, budgeted.second, TextureCache::kDefaultBudget >> 20, unbounded.first, unbounded.second);
+    // The catalogue may fit the default budget whole; a phone with little memory gets a smaller one.
+    constexpr std::size_t kSmallBudget = std::size_t(16) << 20;
+    const auto small = cacheAfterChangesOfClothes(kSmallBudget);
+    std::printf("with a budget of %zu MiB it holds %.1f MiB (%.1f MiB not on screen)\n", kSmallBudget >> 20,
+                small.first, small.second);
     std::filesystem::remove_all(scratch());
     benchmark::Shutdown();
     return 0;
