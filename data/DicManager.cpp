@@ -859,10 +859,6 @@ int DicManager::getPage() const
     return page <= 0 ? 1 : page;
 }
 
-// Achievements
-
-void DicManager::checkAchieveMentifReachedWithLayer(engine::Node*) {}
-
 void countTaskAtTheBeginning()
 {
     int tasking = 0;

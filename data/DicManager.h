@@ -29,6 +29,7 @@ class Node;
 }
 
 #include <optional>
+#include <span>
 #include <string>
 
 class DicManager : public engine::Ref {
@@ -145,10 +146,30 @@ public:
     // Pays the bonus once per task, with the status message "100金币".
     void addMoneyIfFirstShare(const NTask* task);
 
-    // Achievements
-    // Marks the diary entries reached since the last check and, with a layer, announces each
-    // on it. FIXME: the diary's rules are not built yet; until they are, nothing is reached.
+    // Achievements (DicManagerAchievements.cpp): the diary's 21 entries (diary/DiaryTables.h),
+    // each measured afresh at every call as (progress, goal) from the task ranks, the owned
+    // clothes and "fgrading.plist"; an entry is reached when its progress is above 0 and at least
+    // its goal. Their states (AchieveMentType) live in "achievement.plist", read at each use:
+    // a missing file reads as every entry open, a damaged one is kept aside (loadDataFile), keys
+    // other than "1" ... "21" and values other than "0", "1", "2" are ignored with one log line.
+    MyIndexPath getIndexsWithDiaryIndex(int entry);           // (0, 0) outside 1 ... 21
+    MyIndexPath getIndexsReachTaskRank(TaskRank rank, int n); // tasks 1 ... n ranked `rank` or better, n
+    MyIndexPath getIndexsWithClothes(std::span<const char* const> ids); // the owned ones, the list's length
+    MyIndexPath getIndexsWithClothesNumber(int n);                      // the owned clothes, n
+    static bool isAchieveMentReached(const MyIndexPath& progress);
+    engine::ValueDict* getAchieveMentDic(); // new, as the file is now; empty when it is missing
+    int getAchieveMentTypeWithDiaryIndex(int entry);
+    // Writes the entry's state; an awarded entry never goes back. Ignored outside 1 ... 21 and
+    // 0 ... 2, logged.
+    void setAchieveMentType(int type, int entry);
+    // Marks the entries reached since the last check (the file is written for each) and, with a
+    // layer, adds a new-achievement pop-up to it for each. Entries reached or awarded before are
+    // not measured again.
     void checkAchieveMentifReachedWithLayer(engine::Node* layer);
+    // Pays the coins of entry 1 ... 8 once: the payment and its record are one flush of the
+    // settings, so a crash before the entry is marked awarded cannot pay it twice (the entry
+    // reads as awarded from then on). False, paying nothing, when already paid or not a coin entry.
+    bool payAchieveMentCoins(int entry);
 
     // Whether the outfit last stored with a task holds a dress, coat, top or bottom: set by the
     // main screen when it stores the outfit, read at once by the task dialogue.

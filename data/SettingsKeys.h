@@ -37,6 +37,8 @@ inline constexpr const char* kIsTaskDialogLoaded = "isTaskDialogLoaded";
 // boolean, true (the reader passes its own default): the first share of task %d still pays.
 inline constexpr const char* kGetShareFreeCoinsFormat = "getShareFreeCoins%d";
 inline constexpr bool kGetShareFreeCoinsDefault = true;
+// boolean, false: the coins of diary entry %d (1 ... 8) were paid; flushed with the balance.
+inline constexpr const char* kAchieveMentPaidFormat = "achieveMentPaid%d";
 
 // A key of the families above: the format with its number.
 inline std::string numberedKey(const char* format, int number)
@@ -54,6 +56,11 @@ inline std::string newSpriteKey(int categoryPosition) // "newSprite" + category 
 inline std::string getShareFreeCoinsKey(int taskIndex) // "getShareFreeCoins" + task index
 {
     return numberedKey(kGetShareFreeCoinsFormat, taskIndex);
+}
+
+inline std::string achieveMentPaidKey(int entry) // "achieveMentPaid" + diary entry
+{
+    return numberedKey(kAchieveMentPaidFormat, entry);
 }
 
 } // namespace SettingsKeys

@@ -12,6 +12,7 @@
 #include "data/NTask.h"
 #include "data/NotificationNames.h"
 #include "data/SettingsKeys.h"
+#include "diary/DiaryLayer.h"
 #include "dressing/ClothesCategory.h"
 #include "dressing/ClothesEntry.h"
 #include "dressing/MainLayerLayout.h"
@@ -562,9 +563,7 @@ void MainLayer::buttonClicked(engine::Ref* sender)
     case kWardrobeButtonTag:
         // FIXME: the wardrobe scene is pushed here once it exists, with playEffect().
         break;
-    case kDiaryButtonTag:
-        // FIXME: the diary scene is pushed here once it exists.
-        break;
+    case kDiaryButtonTag: next = DiaryLayer::scene(); break;
     default: break;
     }
     if (!next) {

@@ -143,12 +143,12 @@ TEST_F(MainScreen, ScreenButtonsOnlyClickUntilTheirScreensExist)
     MainLayer* main = showMainScreen();
     ASSERT_TRUE(main);
     audio->clear();
-    for (int tag : {MainLayer::kWardrobeButtonTag, MainLayer::kDiaryButtonTag, MainLayer::kWardrobeButtonTag}) {
+    for (int tag : {MainLayer::kWardrobeButtonTag, MainLayer::kWardrobeButtonTag}) {
         press(main, tag);
     }
     runFrames(2);
     EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 1u);
-    EXPECT_EQ(audio->calls(), std::vector<std::string>(3, "effect anjianyin.wav"));
+    EXPECT_EQ(audio->calls(), std::vector<std::string>(2, "effect anjianyin.wav"));
 
     // The task list exists: its button pushes it, once; a second press during the push reaches
     // no button.
@@ -156,7 +156,7 @@ TEST_F(MainScreen, ScreenButtonsOnlyClickUntilTheirScreensExist)
     press(main, MainLayer::kTaskButtonTag);
     runSeconds(0.5);
     EXPECT_EQ(engine::Director::shared().sceneStackDepth(), 2u);
-    EXPECT_EQ(audio->calls(), std::vector<std::string>(4, "effect anjianyin.wav"));
+    EXPECT_EQ(audio->calls(), std::vector<std::string>(3, "effect anjianyin.wav"));
 }
 
 TEST_F(MainScreen, TheOptionsButtonFoldsTheSettingsOutAndIn)

@@ -124,7 +124,10 @@ TEST_F(RoadOfOneOutfit, AcceptDressSubmitWaitAndTheVerdictEachLeaveTheirStateOnD
     EXPECT_EQ(setting("settings.json", "tasking"), 0);
     keep("appraised");
 
-    play("verdict-of-task-1.txt");
+    play("verdict-of-task-1-announced.txt");
+    const minijson::Value announced = json("announced.json");
+    const minijson::Value* popUp = byType(announced["root"], "NewAchievenmentLayer");
+    EXPECT_TRUE(popUp && byType(announced["root"], "AppraisalLayer")) << "diary entry 2 is announced at the rank";
     const int coins = coinsShown(json("verdict.json"));
     EXPECT_GT(coins, 100);
     EXPECT_EQ(money("paid.json"), std::to_string(std::stoi(startingMoney) + coins));

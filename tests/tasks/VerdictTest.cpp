@@ -81,6 +81,13 @@ protected:
     {
         TasksFixture::SetUp();
         tasksHelpSeen();
+        // Every diary entry announced before, so that no new-achievement pop-up takes a tap
+        // of the verdict's (the diary's tests show the pop-up at the rank).
+        engine::ValueDict* announced = engine::ValueDict::create();
+        for (int entry = 1; entry <= 21; ++entry) {
+            announced->setObject(engine::ValueString::create("1"), std::to_string(entry));
+        }
+        writeToFile(announced, DataFiles::kAchievement);
     }
 
     // The garments that give each rank whatever the draws.
