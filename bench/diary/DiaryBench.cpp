@@ -1,6 +1,6 @@
 // The diary's costs at the base phone size (640x960) on the headless renderer, beside the cost
 // of one frame of the diary measured in the same run:
-//   DiaryFrame      one director frame of the running diary, drawn (the baseline);
+//   DiaryFrame      one director frame of the running diary, drawn whole (the baseline);
 //   Check/k         the achievement check with nothing new to mark, every open entry measured,
 //                   on the shipped data (k = 1) and on data 16 times its size (k = 16): the task
 //                   table, the catalogue, the owned record and the F record, every task ranked B
@@ -148,6 +148,8 @@ void BM_DiaryFrame(benchmark::State& state)
     director.runWithScene(DiaryLayer::scene());
     director.mainLoop();
     for (auto _ : state) {
+        // Drawn whole, as a frame that changed everywhere is: an unchanged one is not drawn.
+        game.renderer->invalidate();
         director.mainLoop();
     }
 }
