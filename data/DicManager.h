@@ -39,7 +39,7 @@ public:
     static constexpr int kPages = 21;       // ceil(101 / 5)
     static constexpr const char* kStartingMoney = "200";
     static constexpr const char* kFontName = "GJJZQJW--GB1-0";
-    static constexpr const char* kCannotSaveMessage = "存储空间已满或不可写入,游戏进度无法保存";
+    static constexpr const char* kCannotSaveMessage = "存储空间已满或不可写入，游戏进度无法保存";
 
     static DicManager* shareDicManager(); // created on the first call, never destroyed
     // Test-only: forgets the singleton and everything it loaded, so that the next
