@@ -11,12 +11,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
+#include <streambuf>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <poll.h>
+#include <unistd.h>
 
 namespace desktop {
 
@@ -209,6 +212,38 @@ bool parseQuery(const std::string& text, NodeQuery& query, std::string& reason)
     }
     return true;
 }
+
+// Standard input read straight from its descriptor: a read hands over what has come so far, so
+// a line is carried out as soon as it is whole, however the input is buffered upstream. A read
+// that fails marks the stream bad (the stream turns the exception into its badbit).
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        ssize_t n = 0;
+        do {
+            n = ::read(fd_, buffer_, sizeof buffer_);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            throw std::system_error(errno, std::generic_category());
+        }
+        if (n == 0) {
+            return traits_type::eof();
+        }
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    int fd_;
+    char buffer_[4096];
+};
 
 } // namespace
 
@@ -408,8 +443,11 @@ bool ScriptDriver::runLines(std::istream& in, std::string& failure)
     for (int number = 1; !target_.stopped(); ++number) {
         in.getline(buffer.data(), std::streamsize(buffer.size()));
         const auto extracted = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) {
+            return fail(number, "the script cannot be read further", failure);
+        }
         if (in.eof() && extracted == 0) {
-            return !in.bad() || fail(number, "the script cannot be read further", failure);
+            return true;
         }
         const bool tooLong = in.fail() && !in.eof();
         const std::size_t length = tooLong || in.eof() ? extracted : extracted - 1; // without the '\n'
@@ -445,7 +483,9 @@ bool ScriptDriver::fail(int number, const std::string& reason, std::string& fail
 bool ScriptDriver::runFile(const std::string& path, std::string& failure)
 {
     if (path == "-") {
-        return runLines(std::cin, failure);
+        DescriptorBuffer input(STDIN_FILENO);
+        std::istream in(&input);
+        return runLines(in, failure);
     }
     std::ifstream in(path, std::ios::binary);
     std::error_code error;
