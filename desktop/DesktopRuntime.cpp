@@ -118,6 +118,15 @@ void DesktopRuntime::frame(float dt)
     time_ += dt;
 }
 
+void DesktopRuntime::waitingForInput()
+{
+    // A window waiting for the next line still answers: it can be closed, and shows its frame
+    // again when uncovered (a frame that did not change is neither drawn nor shown again).
+    if (renderer_.window() && pumpEvents()) {
+        engine::Director::shared().drawFrame();
+    }
+}
+
 void DesktopRuntime::touchBegan(int id, float x, float y)
 {
     engine::Director::shared().touchesBegan(id, x, y);

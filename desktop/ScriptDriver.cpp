@@ -216,15 +216,27 @@ bool parseQuery(const std::string& text, NodeQuery& query, std::string& reason)
 // Standard input read straight from its descriptor: a read hands over what has come so far, so
 // a line is carried out as soon as it is whole, however the input is buffered upstream. A read
 // that fails marks the stream bad (the stream turns the exception into its badbit).
+// While nothing comes, the target is told now and then, and a target that stopped ends the input.
 class DescriptorBuffer : public std::streambuf {
 public:
-    explicit DescriptorBuffer(int fd) : fd_(fd) {}
+    DescriptorBuffer(int fd, DriverTarget& target) : fd_(fd), target_(target) {}
 
 protected:
     int_type underflow() override
     {
         if (gptr() < egptr()) {
             return traits_type::to_int_type(*gptr());
+        }
+        while (true) {
+            pollfd ready{fd_, POLLIN, 0};
+            const int polled = ::poll(&ready, 1, kWaitMilliseconds);
+            if (polled > 0 || (polled < 0 && errno != EINTR)) {
+                break; // input, its end or an error: the read says which
+            }
+            target_.waitingForInput();
+            if (target_.stopped()) {
+                return traits_type::eof();
+            }
         }
         ssize_t n = 0;
         do {
@@ -241,7 +253,10 @@ protected:
     }
 
 private:
+    static constexpr int kWaitMilliseconds = 50;
+
     int fd_;
+    DriverTarget& target_;
     char buffer_[4096];
 };
 
@@ -483,7 +498,7 @@ bool ScriptDriver::fail(int number, const std::string& reason, std::string& fail
 bool ScriptDriver::runFile(const std::string& path, std::string& failure)
 {
     if (path == "-") {
-        DescriptorBuffer input(STDIN_FILENO);
+        DescriptorBuffer input(STDIN_FILENO, target_);
         std::istream in(&input);
         return runLines(in, failure);
     }
