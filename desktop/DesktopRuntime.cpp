@@ -173,7 +173,7 @@ std::optional<engine::Vec2> DesktopRuntime::shownNodeCentre(const NodeQuery& que
 {
     engine::Director& director = engine::Director::shared();
     return desktop::shownNodeCentre(director.getRunningScene(), director.getHostOverlay(), query,
-                                    renderer_.size().height);
+                                    renderer_.size());
 }
 
 bool DesktopRuntime::writeTree(const std::string& path, std::string& error)
