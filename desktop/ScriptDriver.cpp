@@ -166,11 +166,11 @@ bool parseQuery(const std::string& text, NodeQuery& query, std::string& reason)
                 }
             }
             if (!closed) {
-                reason = "the value of " + key + " has no closing quote";
+                reason = "the value of " + shownText(key) + " has no closing quote";
                 return false;
             }
             if (i < text.size() && text[i] != ' ' && text[i] != '\t') {
-                reason = "a space must follow the closing quote of " + key;
+                reason = "a space must follow the closing quote of " + shownText(key);
                 return false;
             }
         } else {
