@@ -429,7 +429,7 @@ bool Gles2Device::makeResources(std::string* error)
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
-    if (!newTarget(settings_.width, settings_.height, resources->frameTexture, resources->frameBuffer, getenv("XBGRA") ? GL_BGRA_EXT : GL_RGBA)) {
+    if (!newTarget(settings_.width, settings_.height, resources->frameTexture, resources->frameBuffer, GL_RGBA)) {
         resources->release();
         return fail("no framebuffer of " + std::to_string(settings_.width) + "x" +
                     std::to_string(settings_.height) + " to draw the frame in");
