@@ -187,16 +187,78 @@ void accNecklace(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const Colour metal = metalOf(look);
-    if (look.named({"项圈", "颈链"}) || look.pick(4, 1) == 0) {
+    if (look.named({"奖牌"})) {
+        // A medal on a ribbon: the two halves of the ribbon meet on the chest at the clasp.
+        for (int side : {-1, 1}) {
+            const Path ribbon = {sharp(sx(side, 17), 246), sharp(sx(side, 8), 246), sharp(kCx - side * 2, 318),
+                                 sharp(kCx + side * 7, 318)};
+            const Colour c = side < 0 ? look.trim() : warmDarker(look.trim(), 0.1);
+            fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .smooth = false, .colour = &c});
+        }
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 8, 314, 16, 7, 2);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.4);
+        cairo_new_path(cr);
+        ellipse(cr, kCx, 336, 15, 15);
+        fillColourPreserve(cr, kGold);
+        shade(cr, kGold, 0.8);
+        strokeInk(cr);
+        cairo_new_path(cr);
+        star(cr, kCx, 337, 8.5, 3.8);
+        fillColourPreserve(cr, warmLighter(kGold, 0.5));
+        strokeColour(cr, withAlpha(warmDarker(kGold, 0.4), 0.8), 1.2);
+        return;
+    }
+    if (look.named({"挂绳", "工牌"})) {
+        // A lanyard: a cord round the neck down to a clip and the badge card hanging from it.
+        for (int side : {-1, 1}) {
+            const Path cord = {{sx(side, 16), 247}, {sx(side, 12), 290}, {sx(side, 3), 324}};
+            line(cr, cord, 4.2, colours::kInk);
+            line(cr, cord, 2.4, look.trim());
+        }
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 4, 322, 8, 10, 2);
+        fillColourPreserve(cr, kSilver);
+        strokeInk(cr, 1.3);
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 17, 332, 34, 44, 4);
+        fillColourPreserve(cr, colours::kWhite);
+        strokeInk(cr, 1.8);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, kCx - 16, 333, 32, 9);
+        fillColour(cr, look.trim());
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 12, 346, 11, 13, 2);
+        fillColourPreserve(cr, colours::kSkin);
+        strokeInk(cr, 1.0);
+        for (const double y : {349.0, 355.0}) {
+            line(cr, {{kCx + 2, y}, {kCx + 12, y}}, 1.6, withAlpha(colours::kInk, 0.5), false);
+        }
+        line(cr, {{kCx - 12, 366}, {kCx + 12, 366}}, 1.6, withAlpha(colours::kInk, 0.5), false);
+        return;
+    }
+    if (look.named({"项圈", "颈链", "铃"}) || look.pick(4, 1) == 0) {
         // A choker at the base of the neck.
         const Path band = {sharp(sx(-1, 13), 246), {kCx, 250}, sharp(sx(1, 13), 246),
                            sharp(sx(1, 13), 254),  {kCx, 258}, sharp(sx(-1, 13), 254)};
         fabric(cr, band, look, {.print = false, .shade = 0.6});
         if (look.named({"铃"})) {
+            // A cat's bell: a round bell on a little ring, its groove round the middle and the
+            // slot underneath (a plain gold disc read as a medal).
             cairo_new_path(cr);
-            ellipse(cr, kCx, 264, 6, 6);
+            ellipse(cr, kCx, 259, 3, 3);
+            strokeColour(cr, colours::kInk, 1.4);
+            cairo_new_path(cr);
+            ellipse(cr, kCx, 269, 8, 8);
             fillColourPreserve(cr, kGold);
+            shade(cr, kGold, 0.8);
             strokeInk(cr, 1.6);
+            line(cr, {{kCx - 7.5, 267}, {kCx, 268.5}, {kCx + 7.5, 267}}, 1.2, withAlpha(colours::kInk, 0.8));
+            line(cr, {{kCx, 271}, {kCx, 276}}, 1.4, colours::kInk, false);
+            cairo_new_path(cr);
+            ellipse(cr, kCx, 272, 1.6, 1.6);
+            fillColour(cr, colours::kInk);
         } else {
             gem(cr, kCx, 262, 6, look.trim());
         }
@@ -262,7 +324,27 @@ void accEarrings(const Look& look, const Layers& layers)
             strokeColour(cr, metal, 2.2);
         } else {
             line(cr, {{x, y}, {x, y + 9}}, 1.8, colours::kInk, false);
-            if (look.named({"珍珠"}) || look.pick(2, 2) == 0) {
+            if (look.named({"月"})) {
+                // A crescent moon, a little star hanging under it.
+                constexpr double r = 7, d = 4.5;
+                const double t = std::atan2(std::sqrt(r * r - d * d / 4), d / 2);
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y + 16, r, t, 2 * M_PI - t);
+                cairo_arc_negative(cr, x + d, y + 16, r, M_PI + t, M_PI - t);
+                cairo_close_path(cr);
+                fillColourPreserve(cr, look.main);
+                strokeInk(cr, 1.4);
+                cairo_new_path(cr);
+                star(cr, x + 3, y + 27, 4, 1.8);
+                fillColourPreserve(cr, kGold);
+                strokeInk(cr, 1.0);
+            } else if (look.named({"星"})) {
+                cairo_new_path(cr);
+                star(cr, x, y + 17, 8, 3.6);
+                fillColourPreserve(cr, look.main);
+                shade(cr, look.main, 0.6, false);
+                strokeInk(cr, 1.4);
+            } else if (look.named({"珍珠"}) || look.pick(2, 2) == 0) {
                 pearl(cr, x, y + 14, 5, look.twoColours ? look.second : colours::kPaper);
             } else {
                 gem(cr, x, y + 15, 6, look.main);
@@ -1034,6 +1116,14 @@ void accAnklet(const Look& look, const Layers& layers)
         const std::vector<P> chain = {{c - w, y - 2}, {c, y + 4}, {c + w, y - 2}};
         line(cr, chain, 3.8, colours::kInk);
         line(cr, chain, 2.0, metalOf(look));
+        // The links of the chain, so that it reads as a chain and not a stroke of the pen.
+        for (int i = -3; i <= 3; ++i) {
+            const double u = i / 3.5, lx = c + u * w, ly = y + 4 - 6 * u * u;
+            cairo_new_path(cr);
+            ellipse(cr, lx, ly, 2.2, 1.7);
+            fillColourPreserve(cr, metalOf(look));
+            strokeInk(cr, 0.9);
+        }
         if (side > 0 || look.pick(2, 1) == 0) {
             cairo_new_path(cr);
             heart(cr, c + side * 3, y + 12, 10);

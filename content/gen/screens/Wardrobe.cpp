@@ -138,14 +138,16 @@ void pricePlates(Canvas& canvas)
 
 void coinBar(Canvas& canvas)
 {
-    // The balance label starts at x 90, y 26 of this picture.
+    // The balance label starts at x 90, y 26 of this picture and is 40 high: its digits run
+    // from about y 33 to 58, so the field reaches down to 65 around them with a margin (it
+    // stopped at 58, and the digits sat on its edge).
     cairo_t* cr = canvas.cr();
-    const Box plate = {4, 6, 252, 62};
+    const Box plate = {4, 4, 252, 66};
     softShadow(
-        cr, [&](cairo_t* c) { roundedRect(c, plate, 31); }, 0, 4, 6, ui::shadow);
-    roundedRect(cr, plate, 31);
+        cr, [&](cairo_t* c) { roundedRect(c, plate, 33); }, 0, 3, 4, ui::shadow);
+    roundedRect(cr, plate, 33);
     fillGradientOutline(cr, lighter(ui::butter, 0.4), ui::butter, plate.y, plate.bottom(), ui::ink);
-    roundedRect(cr, {84, 16, 162, 42}, 16);
+    roundedRect(cr, {82, 17, 164, 48}, 18);
     fillOutline(cr, withAlpha(ui::paper, 0.9), withAlpha(ui::ink, 0.6), 2);
     coin(cr, 44, 37, 26);
 }
