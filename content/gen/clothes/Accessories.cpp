@@ -1017,7 +1017,18 @@ void accWand(const Look& look, const Layers& layers)
         cairo_new_path(cr);
         ellipse(cr, cx, cy, 39, 39);
         strokeColour(cr, withAlpha(look.trim(), 0.9), 3);
-        line(cr, {{hand.x - 2, hand.y + 24}, {hand.x - 6, hand.y + 52}}, 3.5, look.trim(), false);
+        // The handle runs on through the silk as the fan's rib, and a tassel hangs from its
+        // end: a round face on a stick alone read as a magnifying glass.
+        line(cr, {{hand.x + 10, hand.y - 40}, {cx + 2, cy - 42}}, 2.4, withAlpha(colours::kCocoa, 0.8), false);
+        const P knot = {hand.x - 4, hand.y + 30};
+        for (const double dx : {-3.0, 0.0, 3.0}) {
+            line(cr, {knot, {knot.x + dx * 1.6, knot.y + 26}}, 3.4, colours::kInk, false);
+            line(cr, {knot, {knot.x + dx * 1.6, knot.y + 26}}, 1.8, look.trim(), false);
+        }
+        cairo_new_path(cr);
+        ellipse(cr, knot.x, knot.y, 4, 4);
+        fillColourPreserve(cr, look.trim());
+        strokeInk(cr, 1.2);
         break;
     }
     case Wand: {
