@@ -98,6 +98,20 @@ std::map<std::string, Renderer::FrameStats>& frameStats()
     return stats;
 }
 
+// The dressing room's frames while nobody touches it: how many were drawn, and how many pixels
+// they drew again.
+struct IdleFrames {
+    int frames = 0;
+    int drawn = 0;
+    double pixels = 0;
+};
+
+std::map<std::string, IdleFrames>& idleFrames()
+{
+    static std::map<std::string, IdleFrames> frames;
+    return frames;
+}
+
 std::string statsKey(const std::string& bench, std::int64_t size, std::int64_t device)
 {
     return bench + "/" + std::to_string(size) + "/" + std::to_string(device);
@@ -249,11 +263,17 @@ void dressing(benchmark::State& state, bool whole)
     director.runWithScene(MainLayer::scene());
     game.wholeFrame();
     game.wholeFrame();
+    IdleFrames& idle = idleFrames()[statsKey("BM_DressingIdle", state.range(0), state.range(1))];
+    idle = IdleFrames{};
     for (auto _ : state) {
         if (whole) {
             game.wholeFrame();
         } else {
             director.mainLoop();
+            const Renderer::FrameStats& s = game.renderer->lastFrame();
+            ++idle.frames;
+            idle.drawn += s.drawn ? 1 : 0;
+            idle.pixels += s.drawn ? double(s.damage.w) * double(s.damage.h) : 0;
         }
     }
     frameStats()[statsKey(whole ? "BM_Dressing" : "BM_DressingIdle", state.range(0), state.range(1))] =
@@ -434,6 +454,16 @@ int main(int argc, char** argv)
                 "%dx%d: the dressing room in %d draw calls for %d quads, a clear among them (goal: at most a "
                 "third, %d)\n",
                 w, h, s.drawCalls, s.commands, s.commands / 3);
+        }
+        for (int device = 0; device < 2; ++device) {
+            const auto idle = idleFrames().find(statsKey("BM_DressingIdle", size, device));
+            if (idle != idleFrames().end() && idle->second.frames > 0) {
+                const IdleFrames& f = idle->second;
+                std::printf("%dx%d %-5s: the idle dressing room drew %d of %d frames, %.1f%% of the frame's pixels "
+                            "each on average\n",
+                            w, h, kDevices[device], f.drawn, f.frames,
+                            100.0 * f.pixels / (double(f.frames) * double(w) * double(h)));
+            }
         }
         const auto turning = frameStats().find(statsKey("BM_Turning", size, 1));
         if (turning != frameStats().end()) {

@@ -89,6 +89,11 @@ protected:
         picture("badge.png", 24, 16, [](int x, int y) {
             return Color4B{std::uint8_t(40 + x * 8), 90, std::uint8_t(200 - y * 8), 255};
         });
+        // A window-sized dimming frame, as the game's masks are: clear in the middle.
+        picture("veil.png", kW, kH, [](int x, int y) {
+            const int edge = std::min({x, y, kW - 1 - x, kH - 1 - y});
+            return Color4B{30, 20, 40, std::uint8_t(edge < 12 ? 180 - edge * 15 : 0)};
+        });
     }
 
     void makeRenderer(const Kind& kind)
@@ -297,6 +302,8 @@ void animatedFrame(Renderer& r, int frame, const std::function<void(const std::s
     picture("disc.png", Affine::translation(10, 10));
     picture("star.png", Affine::translation(100, 180) * Affine::rotationClockwise(float(frame) * 7) *
                             Affine::translation(-20, -20));
+    // Unchanged between two changing pictures: it is drawn again only where they are.
+    picture("veil.png", Affine::identity());
     if (frame >= 3) {
         picture("badge.png", Affine::translation(20 + float(frame), 120)); // moves from the fourth frame on
     }
