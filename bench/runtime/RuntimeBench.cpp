@@ -15,8 +15,8 @@
 //   Snapshot    a render target holding the screen, read back and saved as JPEG;
 //   RawEncode   the JPEG encode of the same pixels alone.
 // Times are the processor time of the whole process, the rasteriser's own threads included (the
-// table's wall-clock column shows the latency). The ratios are printed after the table; nothing
-// is asserted.
+// table's wall-clock column shows the latency, and a line after the table compares the devices
+// on it). The ratios are printed after the table; nothing is asserted.
 #include "bench/support/DressingRoom.h"
 #include "bench/support/RatioReporter.h"
 #include "dressing/ClothesCell.h"
@@ -35,6 +35,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -222,12 +223,37 @@ void label(benchmark::State& state)
     state.SetLabel(std::to_string(kSizes[size][0]) + "x" + std::to_string(kSizes[size][1]) + " " + kDevices[device]);
 }
 
+// Wall-clock milliseconds per frame, by benchmark, size and device: the latency a player sees,
+// where the rasteriser's threads share the work (the table's ratios are of processor time).
+std::map<std::string, double>& wallClock()
+{
+    static std::map<std::string, double> milliseconds;
+    return milliseconds;
+}
+
+// Times the loop's iterations on the wall clock under `key`.
+class WallClock {
+public:
+    explicit WallClock(std::string key) : key_(std::move(key)), start_(std::chrono::steady_clock::now()) {}
+    void stop(std::int64_t iterations)
+    {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start_;
+        wallClock()[key_] = iterations > 0 ? spent.count() / double(iterations) : 0.0;
+    }
+
+private:
+    std::string key_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 void BM_Screen(benchmark::State& state)
 {
     Screen screen(int(state.range(0)), int(state.range(1)));
+    WallClock clock(statsKey("BM_Screen", state.range(0), state.range(1)));
     for (auto _ : state) {
         screen.frame(true);
     }
+    clock.stop(state.iterations());
     label(state);
 }
 
@@ -265,6 +291,7 @@ void dressing(benchmark::State& state, bool whole)
     game.wholeFrame();
     IdleFrames& idle = idleFrames()[statsKey("BM_DressingIdle", state.range(0), state.range(1))];
     idle = IdleFrames{};
+    WallClock clock(statsKey(whole ? "BM_Dressing" : "BM_DressingIdle", state.range(0), state.range(1)));
     for (auto _ : state) {
         if (whole) {
             game.wholeFrame();
@@ -276,6 +303,7 @@ void dressing(benchmark::State& state, bool whole)
             idle.pixels += s.drawn ? double(s.damage.w) * double(s.damage.h) : 0;
         }
     }
+    clock.stop(state.iterations());
     frameStats()[statsKey(whole ? "BM_Dressing" : "BM_DressingIdle", state.range(0), state.range(1))] =
         game.renderer->lastFrame();
     label(state);
@@ -447,6 +475,15 @@ int main(int argc, char** argv)
         std::printf("%dx%d: OpenGL ES 2 / SDL: screen %.2fx, dressing room %.2fx (goal at 1536x2048: at most 1x)\n", w,
                     h, ratio(time("BM_Screen", size, 1), time("BM_Screen", size, 0)),
                     ratio(time("BM_Dressing", size, 1), time("BM_Dressing", size, 0)));
+        auto wall = [&](const char* bench, int device) {
+            const auto found = wallClock().find(statsKey(bench, size, device));
+            return found == wallClock().end() ? 0.0 : found->second;
+        };
+        std::printf("%dx%d: on the wall clock, screen %.2f ms on SDL, %.2f ms on OpenGL ES 2 (%.2fx); dressing room "
+                    "%.2f and %.2f ms (%.2fx)\n",
+                    w, h, wall("BM_Screen", 0), wall("BM_Screen", 1), ratio(wall("BM_Screen", 1), wall("BM_Screen", 0)),
+                    wall("BM_Dressing", 0), wall("BM_Dressing", 1),
+                    ratio(wall("BM_Dressing", 1), wall("BM_Dressing", 0)));
         const auto found = frameStats().find(statsKey("BM_Dressing", size, 1));
         if (found != frameStats().end()) {
             const Renderer::FrameStats& s = found->second;
