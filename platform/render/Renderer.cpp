@@ -547,10 +547,14 @@ RefPtr<Texture> Renderer::createTexture(SDL_Surface* surface, std::string fileNa
         return nullptr;
     }
     const bool alpha = upload::hasTransparency(argb);
+    const Rect clear = alpha ? upload::clearMiddle(argb) : Rect();
     const int w = argb->w;
     const int h = argb->h;
     SDL_FreeSurface(argb);
-    return make<Texture>(std::move(handle), w, h, alpha, false, std::move(fileName), std::move(source));
+    RefPtr<Texture> texture =
+        make<Texture>(std::move(handle), w, h, alpha, false, std::move(fileName), std::move(source));
+    texture->setClearMiddle(clear);
+    return texture;
 }
 
 } // namespace engine
