@@ -90,13 +90,14 @@ bool writeOutput(const std::string& path, const std::string& bytes, std::string&
 
 } // namespace
 
-DesktopRuntime::DesktopRuntime(engine::Renderer& renderer, EntryPoint entry)
-    : renderer_(renderer), entry_(std::move(entry))
+DesktopRuntime::DesktopRuntime(engine::Renderer& renderer, EntryPoint entry, FrameDrawing drawing)
+    : renderer_(renderer), entry_(std::move(entry)), drawing_(renderer.window() ? FrameDrawing::Every : drawing)
 {}
 
 void DesktopRuntime::start()
 {
     engine::Director::shared().setRenderer(&renderer_);
+    engine::Director::shared().setDrawsFrames(drawing_ == FrameDrawing::Every);
     const engine::Size size = renderer_.size();
     entry_(int(size.width), int(size.height));
 }
@@ -134,6 +135,8 @@ void DesktopRuntime::touchEnded(int id, float x, float y)
 
 bool DesktopRuntime::writeShot(const std::string& path, std::string& error)
 {
+    // Frames nobody looked at were not drawn: draw this one now. Drawn already, it draws nothing.
+    engine::Director::shared().drawFrame();
     std::vector<std::uint8_t> rgba;
     if (!renderer_.readFrame(rgba)) {
         error = "the frame cannot be read";
@@ -155,6 +158,13 @@ std::string DesktopRuntime::treeJson() const
     return desktop::treeJson(director.getTotalTime(), int(director.sceneStackDepth()),
                              director.isInTransition(), director.getRunningScene(), renderer_.size().height,
                              director.getHostOverlay());
+}
+
+std::optional<engine::Vec2> DesktopRuntime::shownNodeCentre(const NodeQuery& query)
+{
+    engine::Director& director = engine::Director::shared();
+    return desktop::shownNodeCentre(director.getRunningScene(), director.getHostOverlay(), query,
+                                    renderer_.size().height);
 }
 
 bool DesktopRuntime::writeTree(const std::string& path, std::string& error)

@@ -20,9 +20,17 @@ namespace desktop {
 // the surface is first made and again every time it is made anew (a lost context).
 using EntryPoint = std::function<void(int width, int height)>;
 
+// How scripted frames are drawn. A window shows every frame. Headless, a frame that nobody looks
+// at is not drawn: game time then runs many times faster than real time, and a shot draws the
+// frame it shows; the tree comes from the nodes, not the pixels, so it is the same either way.
+enum class FrameDrawing {
+    Every,   // every frame (a window; or headless, to compare)
+    OnDemand // headless: only when a picture of the frame is asked for
+};
+
 class DesktopRuntime : public DriverTarget {
 public:
-    DesktopRuntime(engine::Renderer& renderer, EntryPoint entry);
+    DesktopRuntime(engine::Renderer& renderer, EntryPoint entry, FrameDrawing drawing = FrameDrawing::Every);
 
     void start(); // calls the entry point the first time
 
@@ -34,6 +42,9 @@ public:
     bool writeShot(const std::string& path, std::string& error) override;
     bool writeTree(const std::string& path, std::string& error) override;
     bool writeSettings(const std::string& path, std::string& error) override;
+    std::string treeText() override { return treeJson(); }
+    std::string settingsText() override { return settingsJson(); }
+    std::optional<engine::Vec2> shownNodeCentre(const NodeQuery& query) override;
     void enterBackground() override;
     void enterForeground() override;
     bool resetContext(std::string& error) override;
@@ -53,6 +64,7 @@ private:
 
     engine::Renderer& renderer_;
     EntryPoint entry_;
+    FrameDrawing drawing_;
     double time_ = 0;
     bool background_ = false;
     bool quit_ = false;

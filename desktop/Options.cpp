@@ -75,7 +75,8 @@ std::string usageText()
            "  --seed N            seed the random source, for a reproducible run\n"
            "  --mute              no sound\n"
            "  --headless          no window and no sound device; needs --script\n"
-           "  --script FILE       run the commands of FILE, then quit\n"
+           "  --script FILE       run the commands of FILE (- for standard input), then quit\n"
+           "  --draw-every-frame  headless, draw every frame, not only those a shot shows\n"
            "  --renderer NAME     draw with gles2 (OpenGL ES 2) or sdl (SDL's renderer); default:\n"
            "                      gles2 in a window when it starts, else sdl\n"
            "  --verbose           every diagnostic on standard error, not only warnings and errors\n"
@@ -107,13 +108,15 @@ ParseResult parseOptions(const std::vector<std::string>& arguments)
         std::string text;
         if (name == "--help" || name == "-h") {
             return HelpRequested{};
-        } else if (name == "--mute" || name == "--headless" || name == "--verbose") {
+        } else if (name == "--mute" || name == "--headless" || name == "--verbose" ||
+                   name == "--draw-every-frame") {
             if (!flag()) {
                 return OptionError{name + " takes no value"};
             }
             (name == "--mute"       ? options.mute
              : name == "--headless" ? options.headless
-                                    : options.verbose) = true;
+             : name == "--verbose"  ? options.verbose
+                                    : options.drawEveryFrame) = true;
         } else if (name == "--size") {
             if (!value(text) || !parseSize(text, options.width, options.height)) {
                 return OptionError{

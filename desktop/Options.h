@@ -23,7 +23,10 @@ struct Options {
     bool mute = false;
     bool headless = false;
     bool verbose = false; // every diagnostic, the game's traces too; else warnings and errors
-    std::string script;   // empty: no script
+    std::string script;   // empty: no script; "-": standard input
+    // Headless frames are drawn only when a shot needs one, unless every frame is asked for
+    // (to compare: a script gives the same tree and shots either way).
+    bool drawEveryFrame = false;
     // "gles2" or "sdl"; empty: OpenGL ES 2 in a window when it starts, else SDL's renderer
     // (always SDL's headless, unless asked).
     std::string renderer;

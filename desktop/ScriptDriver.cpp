@@ -8,11 +8,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
 
 namespace desktop {
 
@@ -73,7 +77,7 @@ bool isDecimal(const std::string& text)
     return i == text.size();
 }
 
-std::string quoted(const std::string& text)
+std::string inQuotes(const std::string& text)
 {
     return "\"" + shownText(text) + "\"";
 }
@@ -98,7 +102,7 @@ bool parseNumbers(const std::vector<std::string>& args, std::size_t first, std::
 {
     for (std::size_t i = 0; i < count; ++i) {
         if (!parseNumber(args[first + i], out[i])) {
-            reason = "bad number " + quoted(args[first + i]);
+            reason = "bad number " + inQuotes(args[first + i]);
             return false;
         }
     }
@@ -113,7 +117,94 @@ int framesFor(float seconds)
 bool parseSeconds(const std::string& text, float& seconds, std::string& reason)
 {
     if (!parseNumber(text, seconds) || seconds < 0 || seconds > kMaxSeconds) {
-        reason = "bad number of seconds " + quoted(text) + " (0 to 3600)";
+        reason = "bad number of seconds " + inQuotes(text) + " (0 to 3600)";
+        return false;
+    }
+    return true;
+}
+
+// tap-node's KEY=VALUE pairs into a query. A value is a word, or a text in double quotes that
+// may hold spaces and the escapes \" \\ and \n (a label of two lines).
+bool parseQuery(const std::string& text, NodeQuery& query, std::string& reason)
+{
+    std::size_t i = 0;
+    bool any = false;
+    while (true) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+            ++i;
+        }
+        if (i == text.size()) {
+            break;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != '=' && text[i] != ' ' && text[i] != '\t') {
+            ++i;
+        }
+        if (i == text.size() || text[i] != '=') {
+            reason = "tap-node takes KEY=VALUE, not " + inQuotes(text.substr(start, i - start));
+            return false;
+        }
+        const std::string key = text.substr(start, i - start);
+        ++i;
+        std::string value;
+        if (i < text.size() && text[i] == '"') {
+            bool closed = false;
+            for (++i; i < text.size(); ++i) {
+                if (text[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    const char next = text[++i];
+                    value += next == 'n' ? '\n' : next;
+                } else {
+                    value += text[i];
+                }
+            }
+            if (!closed) {
+                reason = "the value of " + key + " has no closing quote";
+                return false;
+            }
+            if (i < text.size() && text[i] != ' ' && text[i] != '\t') {
+                reason = "a space must follow the closing quote of " + key;
+                return false;
+            }
+        } else {
+            const std::size_t from = i;
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t') {
+                ++i;
+            }
+            value = text.substr(from, i - from);
+        }
+        std::optional<std::string>* field = key == "type"    ? &query.type
+                                            : key == "image" ? &query.image
+                                            : key == "text"  ? &query.text
+                                                             : nullptr;
+        if (!field && key != "tag") {
+            reason = "unknown key " + shownText(key);
+            return false;
+        }
+        if (field ? field->has_value() : query.tag.has_value()) {
+            reason = "key " + key + " given twice";
+            return false;
+        }
+        if (field) {
+            *field = value;
+        } else {
+            char* end = nullptr;
+            errno = 0;
+            const long tag = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || errno != 0 || tag < INT_MIN || tag > INT_MAX) {
+                reason = "bad tag " + inQuotes(value);
+                return false;
+            }
+            query.tag = int(tag);
+        }
+        any = true;
+    }
+    if (!any) {
+        reason = "tap-node needs KEY=VALUE (type, tag, image or text)";
         return false;
     }
     return true;
@@ -126,6 +217,49 @@ void ScriptDriver::frames(int count)
     for (int i = 0; i < count; ++i) {
         target_.frame(kFrame);
     }
+}
+
+void ScriptDriver::tap(float x, float y)
+{
+    const int id = nextTouch_++;
+    target_.touchBegan(id, x, y);
+    frames(1);
+    target_.touchEnded(id, x, y);
+}
+
+bool ScriptDriver::tapNode(const std::string& pairs, std::string& reason)
+{
+    NodeQuery query;
+    if (!parseQuery(pairs, query, reason)) {
+        return false;
+    }
+    const std::optional<engine::Vec2> centre = target_.shownNodeCentre(query);
+    if (!centre) {
+        reason = "no shown node matches";
+        return false;
+    }
+    tap(centre->x, centre->y);
+    return true;
+}
+
+bool ScriptDriver::flushOutput(std::string& reason)
+{
+    errno = 0;
+    if (std::fflush(out_) == 0 && !std::ferror(out_)) {
+        return true;
+    }
+    // The error may have come from an earlier write (the host's lines are flushed as they are
+    // printed) and errno be long gone: a pipe or socket whose reader left says so when polled.
+    const int error = errno != 0 ? errno : EIO;
+    std::clearerr(out_);
+    pollfd output{::fileno(out_), POLLOUT, 0};
+    const bool readerGone = ::poll(&output, 1, 0) == 1 && (output.revents & (POLLERR | POLLHUP)) != 0;
+    if (error == EPIPE || readerGone) {
+        outputClosed_ = true;
+    } else {
+        reason = std::string("cannot write the output: ") + std::strerror(error);
+    }
+    return false;
 }
 
 bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
@@ -162,11 +296,11 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
         if (!expect(2, 2) || !parseNumbers(args, 1, 2, p, reason)) {
             return false;
         }
-        const int id = nextTouch_++;
-        target_.touchBegan(id, p[0], p[1]);
-        frames(1);
-        target_.touchEnded(id, p[0], p[1]);
+        tap(p[0], p[1]);
         return true;
+    }
+    if (command == "tap-node") {
+        return tapNode(rest, reason);
     }
     if (command == "drag") {
         float p[4];
@@ -192,6 +326,15 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
             reason = command + " needs a file";
             return false;
         }
+        if (rest == "-") {
+            // A picture is no line of text: it would break the conversation on standard output.
+            if (command == "shot") {
+                reason = "shot needs a file: a picture cannot go to standard output";
+                return false;
+            }
+            std::fputs((command == "tree" ? target_.treeText() : target_.settingsText()).c_str(), out_);
+            return true;
+        }
         std::string error;
         const bool ok = command == "shot"   ? target_.writeShot(rest, error)
                         : command == "tree" ? target_.writeTree(rest, error)
@@ -204,7 +347,7 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
     if (command == "time") {
         const auto moment = engine::LocalClock::parse(rest);
         if (!moment) {
-            reason = "time needs YYYY-MM-DD HH:MM, not " + quoted(rest);
+            reason = "time needs YYYY-MM-DD HH:MM, not " + inQuotes(rest);
             return false;
         }
         engine::LocalClock::shared().startAt(*moment);
@@ -218,7 +361,7 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
         errno = 0;
         const long coins = std::strtol(args[1].c_str(), &end, 10);
         if (*end != '\0' || errno != 0 || coins < INT_MIN || coins > INT_MAX) {
-            reason = "bad number of coins " + quoted(args[1]);
+            reason = "bad number of coins " + inQuotes(args[1]);
             return false;
         }
         // The phone host calls back on a thread of its own; so does this one.
@@ -245,10 +388,9 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& reason)
     }
     if (command == "echo") {
         std::fprintf(out_, "%s\n", rest.c_str());
-        std::fflush(out_);
         return true;
     }
-    reason = "unknown command " + quoted(command);
+    reason = "unknown command " + inQuotes(command);
     return false;
 }
 
@@ -280,7 +422,12 @@ bool ScriptDriver::runLines(std::istream& in, std::string& failure)
         }
         std::string reason;
         if (!runLine(std::string(line), reason)) {
+            std::fflush(out_);
             return fail(number, reason, failure);
+        }
+        // Whoever reads the output sees the answer before the driver waits for the next line.
+        if (!flushOutput(reason)) {
+            return outputClosed_ || fail(number, reason, failure);
         }
         if (in.eof()) {
             return true;
@@ -297,6 +444,9 @@ bool ScriptDriver::fail(int number, const std::string& reason, std::string& fail
 
 bool ScriptDriver::runFile(const std::string& path, std::string& failure)
 {
+    if (path == "-") {
+        return runLines(std::cin, failure);
+    }
     std::ifstream in(path, std::ios::binary);
     std::error_code error;
     if (!in || std::filesystem::is_directory(path, error)) {

@@ -10,13 +10,20 @@ namespace desktop {
 
 namespace {
 
-void appendNode(std::string& out, const engine::Node& node, float windowHeight, bool ancestorsShown)
+// What the tree says of a node, as the node describes itself.
+engine::NodeInfo describedNode(const engine::Node& node)
 {
     engine::NodeInfo info;
     node.describe(info);
     if (info.type.empty()) {
         info.type = node.typeName();
     }
+    return info;
+}
+
+void appendNode(std::string& out, const engine::Node& node, float windowHeight, bool ancestorsShown)
+{
+    const engine::NodeInfo info = describedNode(node);
     const bool shown = ancestorsShown && node.isVisible();
     const engine::Rect box = node.worldBoundingBox();
     out += "{\"type\": " + json::quote(info.type);
@@ -54,7 +61,43 @@ void appendNode(std::string& out, const engine::Node& node, float windowHeight, 
     out += "]}";
 }
 
+bool matches(const engine::NodeInfo& info, const NodeQuery& query)
+{
+    return (!query.type || info.type == *query.type) && (!query.tag || info.tag == *query.tag) &&
+           (!query.image || (info.image && !info.image->empty() && *info.image == *query.image)) &&
+           (!query.text || (info.text && *info.text == *query.text));
+}
+
+// Depth first, as the tree lists them; a hidden node hides everything below it.
+const engine::Node* firstShownMatch(const engine::Node& node, const NodeQuery& query)
+{
+    if (!node.isVisible()) {
+        return nullptr;
+    }
+    if (matches(describedNode(node), query)) {
+        return &node;
+    }
+    for (const auto& child : node.getChildren()) {
+        if (const engine::Node* found = firstShownMatch(*child, query)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+std::optional<engine::Vec2> shownNodeCentre(const engine::Node* root, const engine::Node* host,
+                                            const NodeQuery& query, float windowHeight)
+{
+    for (const engine::Node* top : {root, host}) {
+        if (const engine::Node* found = top ? firstShownMatch(*top, query) : nullptr) {
+            const engine::Rect box = found->worldBoundingBox();
+            return engine::Vec2(box.minX() + box.size.width / 2, windowHeight - (box.minY() + box.size.height / 2));
+        }
+    }
+    return std::nullopt;
+}
 
 std::string nodeJson(const engine::Node& node, float windowHeight, bool ancestorsShown)
 {

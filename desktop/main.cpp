@@ -26,6 +26,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -128,6 +129,9 @@ void shutDown()
 
 int main(int argc, char** argv)
 {
+    // Output that nobody reads any more (a reader that left the pipe) is an error of the write,
+    // which the driver answers by ending the script, not a signal that ends the program unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     const desktop::ParseResult parsed =
         desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<desktop::HelpRequested>(parsed)) {
@@ -190,7 +194,9 @@ int main(int argc, char** argv)
         engine::Audio::shared().setBackend(std::make_unique<engine::MixerAudio>(options.mute));
     }
 
-    desktop::DesktopRuntime runtime(*renderer, desktop::startGame);
+    desktop::DesktopRuntime runtime(*renderer, desktop::startGame,
+                                    options.drawEveryFrame ? desktop::FrameDrawing::Every
+                                                           : desktop::FrameDrawing::OnDemand);
     runtime.start();
 
     int status = 0;
@@ -200,6 +206,8 @@ int main(int argc, char** argv)
         if (!driver.runFile(options.script, failure)) {
             std::fprintf(stderr, "%s\n", failure.c_str());
             status = 1;
+        } else if (driver.outputClosed()) {
+            engine::logInfo("DRIVER: nobody reads the output any more: the script ends there");
         }
     } else {
         runtime.runWindowLoop();

@@ -183,18 +183,26 @@ void Director::mainLoop(float dt)
         LocalClock::shared().advance(dt);
         totalTime_ += dt;
     }
-    if (renderer_) {
-        renderer_->beginFrame({0, 0, 0, 255});
-        if (running_) {
-            running_->visit(*renderer_, Affine::identity());
-        }
-        if (hostOverlay_) {
-            hostOverlay_->visit(*renderer_, Affine::identity());
-        }
-        renderer_->endFrame();
+    if (drawsFrames_) {
+        drawFrame();
     }
     ++frames_;
     drainAutoreleasePool();
+}
+
+void Director::drawFrame()
+{
+    if (!renderer_) {
+        return;
+    }
+    renderer_->beginFrame({0, 0, 0, 255});
+    if (running_) {
+        running_->visit(*renderer_, Affine::identity());
+    }
+    if (hostOverlay_) {
+        hostOverlay_->visit(*renderer_, Affine::identity());
+    }
+    renderer_->endFrame();
 }
 
 // Touches
@@ -274,6 +282,7 @@ void Director::reset()
     next_.reset();
     hostOverlay_.reset();
     popToNothing_ = false;
+    drawsFrames_ = true;
     for (const RefPtr<Scene>& s : scenes) {
         if (s && s->isRunning()) {
             s->onExit();

@@ -66,8 +66,14 @@ public:
     void resume();
     bool isPaused() const { return paused_; }
     // One frame: the pending scene change, schedules and actions with dt, the local clock,
-    // drawing (when a renderer is set), then the autorelease pool is drained.
+    // drawing (when a renderer is set and frames are drawn), then the autorelease pool is drained.
     void mainLoop(float dt = kFrameInterval);
+    // Whether mainLoop() draws its frame (by default it does). A headless driver that nobody
+    // watches runs its frames undrawn and draws the current one when a picture is asked for;
+    // render textures the game draws itself are drawn as always.
+    void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
+    bool drawsFrames() const { return drawsFrames_; }
+    void drawFrame(); // the current frame through the renderer (if set), nothing advanced
     double getTotalTime() const { return totalTime_; } // game seconds run, pauses excluded
     std::uint64_t getTotalFrames() const { return frames_; }
 
@@ -111,6 +117,7 @@ private:
     bool popToNothing_ = false;   // the last scene was popped
 
     bool paused_ = false;
+    bool drawsFrames_ = true;
     double totalTime_ = 0;
     std::uint64_t frames_ = 0;
     std::map<int, RefPtr<Touch>> touches_;

@@ -9,12 +9,22 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -437,6 +447,305 @@ INSTANTIATE_TEST_SUITE_P(NamedSizesAndAnother, EmptyBand,
                          [](const ::testing::TestParamInfo<BandCase>& info) {
                              return "size" + std::string(info.param.size);
                          });
+
+// The program with standard input and output as pipes of the test's own, as another program
+// talks to it: a line is written, its answer read, and only then the next line written.
+class Conversation {
+public:
+    // `environment` holds NAME=VALUE entries added to the test's own.
+    Conversation(const std::vector<std::string>& arguments, const fs::path& errors,
+                 const std::vector<std::string>& environment)
+    {
+        // The program may leave before a line written to it is read: that is an error of the
+        // write here, not a signal that ends the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::vector<std::string> argv{VESTIRO_PROGRAM};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<char*> args;
+        for (std::string& a : argv) {
+            args.push_back(a.data());
+        }
+        args.push_back(nullptr);
+        std::vector<std::string> env(environment);
+        for (char** e = environ; *e; ++e) {
+            env.emplace_back(*e);
+        }
+        std::vector<char*> envp;
+        for (std::string& e : env) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+        const int spawned = ::posix_spawn(&pid_, VESTIRO_PROGRAM, &actions, nullptr, args.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+        if (spawned != 0) {
+            ADD_FAILURE() << "the program did not start: " << std::strerror(spawned);
+            pid_ = -1;
+        }
+    }
+    ~Conversation()
+    {
+        closeInput();
+        closeOutput();
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool send(const std::string& line)
+    {
+        const std::string text = line + "\n";
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(input_, text.data() + done, text.size() - done);
+            if (n <= 0) {
+                return false;
+            }
+            done += std::size_t(n);
+        }
+        return true;
+    }
+
+    // The next line of output; none at its end, or when it does not come within `seconds`
+    // (timedOut() then says so).
+    std::optional<std::string> line(double seconds = kPatience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (true) {
+            if (const auto end = pending_.find('\n'); end != std::string::npos) {
+                std::string line = pending_.substr(0, end);
+                pending_.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{output_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) <= 0) {
+                timedOut_ = true;
+                return std::nullopt;
+            }
+            char buffer[65536];
+            const ssize_t n = ::read(output_, buffer, sizeof buffer);
+            if (n <= 0) {
+                return std::nullopt;
+            }
+            pending_.append(buffer, std::size_t(n));
+        }
+    }
+    // The lines before `wanted`, once it came; none when it did not.
+    std::optional<std::vector<std::string>> until(const std::string& wanted)
+    {
+        std::vector<std::string> before;
+        while (const auto next = line()) {
+            if (*next == wanted) {
+                return before;
+            }
+            before.push_back(*next);
+        }
+        return std::nullopt;
+    }
+    // The next line that is a JSON answer, read; the other lines are passed over.
+    minijson::Value answer()
+    {
+        while (const auto next = line()) {
+            if (next->starts_with("{")) {
+                const auto parsed = minijson::parse(*next);
+                EXPECT_TRUE(parsed) << "not JSON: " << *next;
+                return parsed.value_or(minijson::Value());
+            }
+        }
+        ADD_FAILURE() << (timedOut_ ? "no answer in time" : "the output ended without an answer");
+        return {};
+    }
+    bool timedOut() const { return timedOut_; }
+
+    void closeInput() { closeFd(input_); }
+    void closeOutput() { closeFd(output_); }
+    // How the program ended: its exit status, or -1 when a signal ended it (or it did not end).
+    int exitStatus(double seconds = kPatience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int raw = 0;
+        while (pid_ > 0 && ::waitpid(pid_, &raw, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the program did not end";
+                return -1;
+            }
+            ::usleep(10000);
+        }
+        pid_ = -1;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+private:
+    // Long enough for the sanitizer build on a loaded machine; a driver that waited for more
+    // input before answering would never answer.
+    static constexpr double kPatience = 120;
+
+    static void closeFd(int& fd)
+    {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string pending_;
+    bool timedOut_ = false;
+};
+
+class ConversationTest : public ProgramTest {
+protected:
+    // The driver's test scene, its commands from standard input.
+    std::unique_ptr<Conversation> start()
+    {
+        return std::make_unique<Conversation>(
+            std::vector<std::string>{"--headless", "--size", "640x960", "--data-dir", (dir_ / "data").string(),
+                                     "--now", "2024-03-01 09:05", "--seed", "7", "--script", "-"},
+            dir_ / "stderr.txt", std::vector<std::string>{"VESTIRO_TEST_SCENE=1"});
+    }
+    std::string errors() { return readFile(dir_ / "stderr.txt"); }
+    std::string savedSettings() { return readFile(dir_ / "data" / "settings.plist"); }
+};
+
+// Each answer is read before the next line is written, with standard input still open: a
+// driver that read ahead, or held its output back, would leave the test waiting.
+TEST_F(ConversationTest, EveryLineIsAnsweredBeforeTheNextIsWritten)
+{
+    const auto game = start();
+    game->send("echo hello");
+    const auto opening = game->until("hello");
+    ASSERT_TRUE(opening) << "no answer to the first line" << errors();
+    EXPECT_NE(testsupport::indexOf(*opening, "audio: music lanlan.mp3 loop"), -1) << "what the start printed";
+
+    game->send("wait 0.5");
+    game->send("tree -");
+    const minijson::Value tree = game->answer();
+    EXPECT_NEAR(tree["time"].number, 0.5, 1e-3);
+    EXPECT_EQ(tree["root"]["type"].text, "Scene");
+    const minijson::Value* play = byTag(tree["root"], 11);
+    ASSERT_NE(play, nullptr);
+
+    // By each key: the play button's picture (the disabled one below it shows another), its tag,
+    // the title's text with a space in it.
+    for (const std::string tap : {"tap-node image=test-button.png", "tap-node tag=11 type=MenuItem",
+                                  "tap-node text=\"Vestiro 测试场景\""}) {
+        SCOPED_TRACE(tap);
+        game->send(tap);
+        game->send("echo tapped");
+        const auto lines = game->until("tapped");
+        ASSERT_TRUE(lines) << errors();
+        const bool onThePlayButton = tap.find("text=") == std::string::npos;
+        EXPECT_EQ(testsupport::indexOf(*lines, "test scene: tapped item 11") != -1, onThePlayButton);
+    }
+
+    game->send("coins 25");
+    game->send("wait 0.1");
+    game->send("settings -");
+    EXPECT_EQ(game->answer()["testCoins"].number, 25);
+
+    // The end of the input is the end of the script.
+    game->closeInput();
+    EXPECT_FALSE(game->line()) << "nothing more to say";
+    EXPECT_EQ(game->exitStatus(), 0) << errors();
+    EXPECT_NE(savedSettings().find("testCoins"), std::string::npos) << "the settings were flushed";
+}
+
+TEST_F(ConversationTest, ALineItCannotCarryOutEndsItWithStatusOne)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap-node type=NoSuchNode", "script:2: no shown node matches"},
+        {"tap-node colour=red", "script:2: unknown key colour"},
+        {"tap-node tag=12 image=test-button.png", "script:2: no shown node matches"}, // every pair must match
+        {"shot -", "script:2: shot needs a file: a picture cannot go to standard output"},
+    };
+    for (const auto& [bad, expected] : cases) {
+        SCOPED_TRACE(bad);
+        const auto game = start();
+        game->send("wait 0.1");
+        game->send(bad);
+        // It ends by itself, its input still open.
+        EXPECT_EQ(game->exitStatus(), 1);
+        EXPECT_NE(errors().find(expected + "\n"), std::string::npos) << errors();
+    }
+}
+
+// A reader that stops reading ends the run as the end of the input would: the settings are
+// saved, and no signal kills the program.
+TEST_F(ConversationTest, AReaderThatClosesTheOutputEndsTheRunCleanly)
+{
+    const auto game = start();
+    game->send("coins 25");
+    game->send("wait 0.1");
+    game->send("echo ready");
+    ASSERT_TRUE(game->until("ready")) << errors();
+    game->closeOutput();
+    game->send("echo nobody reads this");
+    game->send("wait 1");
+    game->send("echo nor this");
+    EXPECT_EQ(game->exitStatus(), 0) << errors();
+    EXPECT_NE(savedSettings().find("testCoins"), std::string::npos) << "the settings were flushed";
+    EXPECT_EQ(errors().find("script:"), std::string::npos) << errors();
+}
+
+// Frames nobody looks at are not drawn headless; a script's trees, settings and pictures are
+// the same as when every frame is, on the test scene (something turns in every frame) and in the
+// game (scene transitions and page slides draw pictures of their own).
+TEST_F(ProgramTest, AScriptGivesTheSameFilesWhetherEveryFrameIsDrawnOrNot)
+{
+    const struct {
+        const char* script;
+        bool testScene;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"menu-drag.txt", true, {"tree.json", "shot.png", "settings.json"}},
+        {"slide.txt",
+         false,
+         {"transition.json", "transition.png", "slide.json", "slide.png", "page.json", "page.png", "settings.json"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        for (const std::string mode : {"demand", "every"}) {
+            const fs::path out = dir_ / c.script / mode;
+            fs::create_directories(out / "data");
+            std::string text = readFile(fs::path(VESTIRO_DESKTOP_TESTS) / "scripts" / c.script);
+            for (auto at = text.find("@OUT@"); at != std::string::npos; at = text.find("@OUT@")) {
+                text.replace(at, 5, out.string());
+            }
+            std::ofstream(out / "script.txt") << text;
+            const ProgramRun result =
+                run(c.testScene ? "VESTIRO_TEST_SCENE=1" : "",
+                    "--headless --size 640x960 --data-dir '" + (out / "data").string() +
+                        "' --now '2024-03-01 09:05' --seed 7 " + (mode == "every" ? "--draw-every-frame " : "") +
+                        "--script '" + (out / "script.txt").string() + "'");
+            ASSERT_EQ(result.status, 0) << mode << ": " << result.err;
+        }
+        for (const std::string& file : c.files) {
+            const std::string demand = readFile(dir_ / c.script / "demand" / file);
+            EXPECT_FALSE(demand.empty()) << file;
+            EXPECT_TRUE(demand == readFile(dir_ / c.script / "every" / file)) << file << " differs";
+        }
+    }
+    // The slide's picture was taken while the old page slid out: it differs from the page at rest.
+    EXPECT_NE(readFile(dir_ / "slide.txt" / "demand" / "slide.png"), readFile(dir_ / "slide.txt" / "demand" / "page.png"));
+}
 
 } // namespace
 

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace desktop;
 
@@ -35,6 +38,31 @@ public:
     {
         events.push_back("reset");
         return true;
+    }
+    std::string treeText() override { return "{\"tree at\": " + std::to_string(frames) + "}\n"; }
+    std::string settingsText() override { return "{\"settings\": 1}\n"; }
+    // Every node is found at (50, 70) but those with the text "absent".
+    std::optional<engine::Vec2> shownNodeCentre(const NodeQuery& query) override
+    {
+        std::ostringstream line;
+        line << "query";
+        if (query.type) {
+            line << " type=" << *query.type;
+        }
+        if (query.tag) {
+            line << " tag=" << *query.tag;
+        }
+        if (query.image) {
+            line << " image=" << *query.image;
+        }
+        if (query.text) {
+            line << " text=[" << *query.text << "]";
+        }
+        events.push_back(line.str());
+        if (query.text == "absent") {
+            return std::nullopt;
+        }
+        return engine::Vec2(50, 70);
     }
 
     void note(const char* what, int id, float x, float y)
@@ -204,6 +232,93 @@ TEST_F(ScriptDriverTest, AMissingScriptFileIsAFailureAnEmptyOneIsNot)
     EXPECT_TRUE(driver.runFile(empty, failure)) << failure;
     EXPECT_EQ(target.frames, 0);
     std::remove(empty.c_str());
+}
+
+TEST_F(ScriptDriverTest, TapNodeTapsTheCentreOfTheNodeItsPairsDescribe)
+{
+    const struct {
+        std::string line;
+        std::string query;
+    } cases[] = {
+        {"tap-node image=M_renwu-hd.png", "query image=M_renwu-hd.png"},
+        {"tap-node  type=TaskMenu\ttag=3 ", "query type=TaskMenu tag=3"},
+        {"tap-node text=1/21 tag=-2", "query tag=-2 text=[1/21]"},
+        {"tap-node text=\"two  words\" type=Label", "query type=Label text=[two  words]"},
+        {"tap-node text=\"say \\\"hi\\\"\\nagain \\\\ \"", "query text=[say \"hi\"\nagain \\ ]"},
+        {"tap-node text=\"\"", "query text=[]"},
+        {"tap-node text=a=b", "query text=[a=b]"},
+    };
+    for (const auto& c : cases) {
+        target = FakeTarget();
+        ASSERT_TRUE(run(c.line + "\n")) << c.line << ": " << failure;
+        EXPECT_EQ(target.events, (std::vector<std::string>{c.query, "began 1 50 70 @0", "ended 1 50 70 @1"}))
+            << c.line;
+    }
+}
+
+TEST_F(ScriptDriverTest, TapNodeThatCannotTapStopsTheScriptAndTouchesNothing)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"tap-node text=absent\n", "script:1: no shown node matches"},
+        {"tap-node\n", "script:1: tap-node needs KEY=VALUE (type, tag, image or text)"},
+        {"tap-node colour=red\n", "script:1: unknown key colour"},
+        {"tap-node tag=three\n", "script:1: bad tag \"three\""},
+        {"tap-node tag=\n", "script:1: bad tag \"\""},
+        {"tap-node tag=99999999999\n", "script:1: bad tag \"99999999999\""},
+        {"tap-node image\n", "script:1: tap-node takes KEY=VALUE, not \"image\""},
+        {"tap-node text=\"open tag=1\n", "script:1: the value of text has no closing quote"},
+        {"tap-node text=\"a\"b\n", "script:1: a space must follow the closing quote of text"},
+        {"tap-node tag=1 tag=2\n", "script:1: key tag given twice"},
+    };
+    for (const auto& [script, expected] : cases) {
+        target = FakeTarget();
+        EXPECT_FALSE(run(script)) << script;
+        EXPECT_EQ(failure, expected);
+        EXPECT_EQ(target.frames, 0) << script;
+        for (const std::string& event : target.events) {
+            EXPECT_TRUE(event.starts_with("query")) << script << ": " << event;
+        }
+    }
+}
+
+// A reader of standard output tells the answers apart from the other lines by their first
+// character: each JSON is one line of its own, current when asked for.
+TEST_F(ScriptDriverTest, TreeAndSettingsGoToTheOutputAsOneLineEach)
+{
+    ASSERT_TRUE(run("echo a\ntree -\nwait 0.5\ntree -\nsettings -\necho b\n")) << failure;
+    EXPECT_EQ(printed, "a\n{\"tree at\": 0}\n{\"tree at\": 30}\n{\"settings\": 1}\nb\n");
+    EXPECT_TRUE(target.events.empty()) << "no file was written";
+    EXPECT_FALSE(run("shot -\n"));
+    EXPECT_EQ(failure, "script:1: shot needs a file: a picture cannot go to standard output");
+}
+
+// Output nobody reads any more ends the script where it is, as the end of the script would;
+// output that cannot be written for another reason is an error like any other.
+TEST_F(ScriptDriverTest, OutputThatNobodyReadsEndsTheScriptOtherWriteErrorsStopIt)
+{
+    struct sigaction ignore {}, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    std::FILE* closed = ::fdopen(ends[1], "w");
+    ScriptDriver driver(target, closed);
+    EXPECT_TRUE(driver.run("wait 1\necho nobody hears this\nwait 1\n", failure)) << failure;
+    EXPECT_TRUE(driver.outputClosed());
+    EXPECT_EQ(target.frames, 60) << "the script ended at the line that could not be answered";
+    std::fclose(closed);
+    ::sigaction(SIGPIPE, &previous, nullptr);
+
+    target = FakeTarget();
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    ScriptDriver fullDriver(target, full);
+    EXPECT_FALSE(fullDriver.run("wait 1\ntree -\nwait 1\n", failure));
+    EXPECT_EQ(failure, "script:2: cannot write the output: No space left on device");
+    EXPECT_FALSE(fullDriver.outputClosed());
+    EXPECT_EQ(target.frames, 60);
+    std::fclose(full);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
+#include "platform/scene/MenuItem.h"
 #include "platform/scene/MenuItemToggle.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -73,6 +74,66 @@ TEST(TreeDump, NodesSayWhatTheyAreWhereTheyAreShownAndWhetherTheyShow)
     EXPECT_EQ(rect[2].number, 100);
     EXPECT_EQ(rect[3].number, 50);
     EXPECT_EQ(text.find("image"), nullptr) << "labels show no image";
+    drainAutoreleasePool();
+}
+
+// tap-node's search: what the tree shows, first shown match in the tree's order, centre y down.
+TEST(TreeDump, TheFirstShownNodeThatMatchesIsFoundAtTheCentreOfItsBox)
+{
+    auto box = [](Node* node, float x, float y, float w, float h) {
+        node->setAnchorPoint({0, 0});
+        node->setPosition(x, y);
+        node->setContentSize(Size(w, h));
+        return node;
+    };
+    RefPtr<Scene> scene = Scene::create();
+    ShopLayer* hidden = createWithInit<ShopLayer>();
+    hidden->setVisible(false);
+    scene->addChild(hidden, 0, 5);
+    hidden->addChild(box(Sprite::create(), 0, 0, 10, 10), 0, 7);
+    Layer* shown = Layer::create();
+    box(shown, 100, 200, 300, 300);
+    scene->addChild(shown, 1);
+    shown->addChild(box(Sprite::create(), 0, 0, 40, 20), 0, 7); // at (100, 200) in the window, y up
+    shown->addChild(box(Sprite::create(), 60, 0, 40, 20), 0, 7);
+    Label* label = Label::create("Buy", "Constantia", 20);
+    box(label, 10, 100, label->getContentSize().width, label->getContentSize().height);
+    scene->addChild(label, 2);
+    MenuItem* item = MenuItem::create();
+    item->setEnabled(false);
+    box(item, 500, 800, 100, 60);
+    Menu* menu = Menu::createWithItems({item});
+    box(menu, 0, 0, 640, 960);
+    scene->addChild(menu, 3);
+    item->setTag(9);
+    RefPtr<Node> host = Node::create();
+    host->addChild(box(Sprite::create(), 0, 0, 640, 80), 0, 42);
+    host->addChild(box(Sprite::create(), 0, 0, 2, 2), 0, 9); // after the scene's node of tag 9
+
+    const Size text = label->getContentSize();
+    const struct {
+        desktop::NodeQuery query;
+        std::optional<Vec2> centre;
+    } cases[] = {
+        {{.tag = 7}, Vec2(120, 960 - 210)},                  // the hidden layer's sprite is passed over
+        {{.type = "Sprite", .tag = 7}, Vec2(120, 960 - 210)}, // every pair must match
+        {{.type = "Label", .tag = 7}, std::nullopt},
+        {{.type = "ClothespressLayer"}, std::nullopt}, // not shown
+        {{.text = "Buy"}, Vec2(10 + text.width / 2, 960 - (100 + text.height / 2))},
+        {{.text = "Bu"}, std::nullopt}, // texts match whole
+        {{.tag = 9}, Vec2(550, 960 - 830)}, // a disabled item is found all the same
+        {{.tag = 42}, Vec2(320, 960 - 40)}, // the host's nodes come after the scene's
+        {{.image = ""}, std::nullopt},      // a sprite showing nothing has no image to match
+    };
+    for (const auto& c : cases) {
+        const std::optional<Vec2> centre = desktop::shownNodeCentre(scene.get(), host.get(), c.query, 960);
+        ASSERT_EQ(centre.has_value(), c.centre.has_value()) << (c.query.tag ? *c.query.tag : -1);
+        if (centre) {
+            EXPECT_NEAR(centre->x, c.centre->x, 1e-3);
+            EXPECT_NEAR(centre->y, c.centre->y, 1e-3);
+        }
+    }
+    EXPECT_FALSE(desktop::shownNodeCentre(nullptr, nullptr, {.tag = 7}, 960));
     drainAutoreleasePool();
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,17 @@ std::string assetPath(const std::string& name); // in the generated asset folder
 
 float peak(const std::vector<float>& v, std::size_t from = 0, std::size_t to = SIZE_MAX);
 float rms(const std::vector<float>& v, std::size_t from = 0, std::size_t to = SIZE_MAX);
+
+// The power spectrum of a sound averaged over Hann-windowed frames of kSpectrumFrame samples
+// (half overlapping); bin k is k * rate / kSpectrumFrame Hz. Loud frames weigh most, so the
+// silence around a sound does not flatten it.
+inline constexpr std::size_t kSpectrumFrame = 1024;
+std::vector<double> powerSpectrum(const std::vector<float>& v);
+
+// Geometric over arithmetic mean of the power between two frequencies: near 1 for white noise,
+// near 0 for a tone or a narrow band.
+double spectralFlatness(const std::vector<double>& power, int rate, double fromHz, double toHz);
+// The power-weighted mean frequency, in Hz: where a sound's brightness sits.
+double spectralCentroid(const std::vector<double>& power, int rate);
 
 } // namespace soundtest

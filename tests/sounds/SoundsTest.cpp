@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,33 @@ INSTANTIATE_TEST_SUITE_P(Generated, SoundFiles, ::testing::ValuesIn(kSounds), []
     std::replace(n.begin(), n.end(), '.', '_');
     return n;
 });
+
+TEST(SlideSound, IsASoftShapedSwishRatherThanPlainNoise)
+{
+    const Decoded swish = decodeOrFail("huadongyin.wav");
+    ASSERT_GT(swish.samples.size(), 4 * kSpectrumFrame);
+    // White noise of the same length and level, measured the same way: what a hiss would score.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> uniform(-0.5f, 0.5f);
+    std::vector<float> hiss(swish.samples.size());
+    for (float& v : hiss) {
+        v = uniform(random);
+    }
+    const double hissFlatness = spectralFlatness(powerSpectrum(hiss), swish.rate, 100, 16000);
+    const auto power = powerSpectrum(swish.samples);
+    const double flatness = spectralFlatness(power, swish.rate, 100, 16000);
+    EXPECT_LT(flatness, 0.25 * hissFlatness) << "its spectrum is nearly as flat as white noise's";
+    // Soft: its energy sits low and mid, not in the hiss band a plain noise puts it in.
+    EXPECT_LT(spectralCentroid(power, swish.rate), 3000.0);
+    // It swells in and dies away rather than starting and stopping at full loudness.
+    const std::size_t edge = std::size_t(0.02 * swish.rate), n = swish.samples.size();
+    float loudest = 0;
+    for (std::size_t at = 0; at + edge <= n; at += edge / 2) {
+        loudest = std::max(loudest, rms(swish.samples, at, at + edge));
+    }
+    EXPECT_LT(rms(swish.samples, 0, edge), 0.5f * loudest) << "it starts at full loudness";
+    EXPECT_LT(rms(swish.samples, n - edge, n), 0.3f * loudest) << "it stops short";
+}
 
 TEST(Jingles, AreFourDifferentMotifs)
 {

@@ -60,7 +60,7 @@ TEST(VoiceRequests, RefuseASpeakerNameThatWouldMakeAPath)
 
 TEST(VoiceStyles, OtherSpeakersSoundLikeWhoTheirNameSays)
 {
-    // Voice variants are "f..." for women's voices, "m..." for men's.
+    // Voice variants are "f..." (or the old woman's "grandma") for women's voices, "m..." for men's.
     const struct {
         const char* id;
         char kind;
@@ -68,8 +68,9 @@ TEST(VoiceStyles, OtherSpeakersSoundLikeWhoTheirNameSays)
         {"奶奶", 'f'}, {"外婆", 'f'}, {"邻居阿姨", 'f'}, {"女店员", 'f'},
         {"爷爷", 'm'}, {"外公", 'm'}, {"搬家师傅", 'm'}, {"王叔叔", 'm'},
     };
+    auto kindOf = [](const std::string& variant) { return variant == "grandma" ? 'f' : variant[0]; };
     for (const auto& c : cases) {
-        EXPECT_EQ(content::voiceStyleFor(c.id).variant[0], c.kind) << c.id;
+        EXPECT_EQ(kindOf(content::voiceStyleFor(c.id).variant), c.kind) << c.id;
     }
     EXPECT_LT(content::voiceStyleFor("爷爷").pitch, content::voiceStyleFor("奶奶").pitch);
 }

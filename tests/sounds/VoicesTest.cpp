@@ -8,6 +8,7 @@
 #include "content/gen/common/Manifest.h"
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -18,26 +19,14 @@ using namespace soundtest;
 
 namespace {
 
-// Fundamental frequency of the loudest 60 ms of a voice, by autocorrelation over 70..900 Hz.
-double pitchOf(const Decoded& d)
+// The period of one 60 ms window of a voice, by autocorrelation over 70..900 Hz: the shortest
+// lag whose peak is nearly as good as the best one (a multiple of the period scores as well, an
+// octave below; a formant's ripple at a short lag scores less). 0 for a window that is not
+// voiced (a breath, a hiss), whose best score is low.
+double windowPitch(const Decoded& d, std::size_t from, std::size_t window)
 {
-    const std::size_t window = std::size_t(0.06 * d.rate);
-    if (d.samples.size() < window * 2) {
-        return 0;
-    }
-    std::size_t best = 0;
-    float bestLevel = -1;
-    for (std::size_t at = 0; at + window <= d.samples.size(); at += window / 4) {
-        const float level = rms(d.samples, at, at + window);
-        if (level > bestLevel) {
-            bestLevel = level;
-            best = at;
-        }
-    }
     const std::size_t minLag = std::size_t(d.rate / 900), maxLag = std::size_t(d.rate / 70);
-    const std::size_t from = std::min(best, d.samples.size() - window - maxLag);
-    double bestScore = -1;
-    std::size_t bestLag = 0;
+    std::vector<double> score(maxLag + 2, -1.0);
     for (std::size_t lag = minLag; lag <= maxLag; ++lag) {
         double xy = 0, xx = 0, yy = 0;
         for (std::size_t i = from; i < from + window; ++i) {
@@ -45,14 +34,44 @@ double pitchOf(const Decoded& d)
             xx += double(d.samples[i]) * d.samples[i];
             yy += double(d.samples[i + lag]) * d.samples[i + lag];
         }
-        const double score = xy / std::sqrt(xx * yy + 1e-12);
-        // Prefer the shortest lag that is nearly as good, so an octave below does not win.
-        if (score > bestScore * 1.08) {
-            bestScore = score;
-            bestLag = lag;
+        score[lag] = xy / std::sqrt(xx * yy + 1e-12);
+    }
+    const double top = *std::max_element(score.begin(), score.end());
+    if (top < 0.6) {
+        return 0;
+    }
+    for (std::size_t lag = minLag + 1; lag <= maxLag; ++lag) {
+        if (score[lag] >= 0.9 * top && score[lag] >= score[lag - 1] && score[lag] >= score[lag + 1]) {
+            return double(d.rate) / double(lag);
         }
     }
-    return bestLag ? double(d.rate) / double(bestLag) : 0;
+    return 0;
+}
+
+// Fundamental frequency of a voice: the median over its loud, voiced windows.
+double pitchOf(const Decoded& d)
+{
+    const std::size_t window = std::size_t(0.06 * d.rate), maxLag = std::size_t(d.rate / 70);
+    if (d.samples.size() < window * 2 + maxLag) {
+        return 0;
+    }
+    float loudest = 0;
+    for (std::size_t at = 0; at + window <= d.samples.size(); at += window / 2) {
+        loudest = std::max(loudest, rms(d.samples, at, at + window));
+    }
+    std::vector<double> pitches;
+    for (std::size_t at = 0; at + window + maxLag <= d.samples.size(); at += window / 2) {
+        if (rms(d.samples, at, at + window) >= 0.4f * loudest) {
+            if (const double p = windowPitch(d, at, window); p > 0) {
+                pitches.push_back(p);
+            }
+        }
+    }
+    if (pitches.empty()) {
+        return 0;
+    }
+    std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+    return pitches[pitches.size() / 2];
 }
 
 } // namespace
@@ -124,6 +143,25 @@ TEST_F(ScriptVoices, TheCatSpeaksHigherThanTheHeroineAndTheBoysLower)
             EXPECT_LT(p, heroine) << boy;
         }
     }
+}
+
+TEST_F(ScriptVoices, TheTwoGrandmothersHaveVoicesOfTheirOwn)
+{
+    // 奶奶 and 外婆 both come on as a grandmother calling out; the player must hear who it is.
+    const auto paternal = decode(assetPath("voice奶奶.wav"), nullptr);
+    const auto maternal = decode(assetPath("voice外婆.wav"), nullptr);
+    if (!paternal || !maternal) {
+        GTEST_SKIP() << "the scripts do not let both grandmothers speak";
+    }
+    const double paternalPitch = pitchOf(*paternal), maternalPitch = pitchOf(*maternal);
+    ASSERT_GT(paternalPitch, 0) << "no voiced sound in voice奶奶.wav";
+    ASSERT_GT(maternalPitch, 0) << "no voiced sound in voice外婆.wav";
+    const double pitchRatio = maternalPitch / paternalPitch;
+    const double brightnessRatio = spectralCentroid(powerSpectrum(maternal->samples), maternal->rate) /
+                                   spectralCentroid(powerSpectrum(paternal->samples), paternal->rate);
+    // A minor third apart in pitch, or as far apart in brightness.
+    EXPECT_TRUE(std::fabs(std::log(pitchRatio)) > std::log(1.2) || std::fabs(std::log(brightnessRatio)) > std::log(1.2))
+        << "pitch ratio " << pitchRatio << ", brightness ratio " << brightnessRatio;
 }
 
 #else

@@ -51,29 +51,36 @@ Pcm pop()
     return pcm;
 }
 
-// An airy swish: noise through a band that sweeps up as the sound swells and back down as it
-// fades, like something passing close by.
+// A soft swish, like a sheet of silk drawn quickly past: noise with its hiss taken off, through
+// a narrow band that glides up as the sound swells and settles back as it fades, and a faint
+// breathy tone gliding with it that gives the movement its direction.
 Pcm swish()
 {
-    Pcm pcm = silence(0.32);
+    Pcm pcm = silence(0.28);
     Noise noise(23);
-    Biquad band1 = Biquad::bandPass(kRate, 800, 1.2);
-    Biquad band2 = Biquad::bandPass(kRate, 800, 1.2);
+    Biquad soften = Biquad::lowPass(kRate, 2400, 0.6);
+    Biquad band1 = Biquad::bandPass(kRate, 500, 2.5);
+    Biquad band2 = Biquad::bandPass(kRate, 500, 3.0);
     const double length = pcm.seconds();
+    double phase = 0;
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
         const double t = timeOf(i);
-        // Swell peaking at 40 % of the length.
+        // A swell peaking at a third of the length, rounded at both ends, with a longer tail.
         const double u = t / length;
-        const double shape = u < 0.4 ? std::sin(kPi / 2 * u / 0.4) : std::cos(kPi / 2 * (u - 0.4) / 0.6);
+        const double shape = u < 0.33 ? std::sin(kPi / 2 * u / 0.33) : std::cos(kPi / 2 * (u - 0.33) / 0.67);
         const double swell = shape * shape;
-        const double centre = 700 + 2600 * swell;
-        band1.setBandPass(kRate, centre, 1.2);
-        band2.setBandPass(kRate, centre * 1.1, 1.2);
-        const float n = noise.next();
-        pcm.samples[i] = float((band1.process(n) + 0.5 * band2.process(n)) * swell);
+        // The band glides from 450 Hz up to about 1.6 kHz at the peak and back to 700 Hz.
+        const double centre = u < 0.33 ? 450 + 1150 * swell : 700 + 900 * swell;
+        band1.setBandPass(kRate, centre, 2.5);
+        band2.setBandPass(kRate, centre * 1.5, 3.0);
+        const float n = soften.process(noise.next());
+        const double air = band1.process(n) + 0.35 * band2.process(n);
+        phase += centre * 0.5 / kRate;
+        const double tone = 0.03 * std::sin(kTwoPi * phase);
+        pcm.samples[i] = float((air + tone) * swell);
     }
     fadeEdges(pcm, 0.002, 0.01);
-    normalize(pcm, 0.55f);
+    normalize(pcm, 0.5f);
     return pcm;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Effects: the interface sounds, each synthesised from scratch with its own character:
 //   anjianyin.wav     a button that changes screen: a soft, rounded pop
-//   huadongyin.wav    sliding and page turns: an airy swish
+//   huadongyin.wav    sliding and page turns: a soft swish of drawn silk
 //   camera_click.wav  the camera: a two-stage shutter
 //   jinbi.wav         coins: a bright two-note ding
 //   yichuanjian.wav   a hanger tapped in the wardrobe: a light wooden clack

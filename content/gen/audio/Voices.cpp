@@ -142,7 +142,11 @@ VoiceStyle voiceStyleFor(const std::string& id)
         VoiceStyle style;
     };
     static const Hint kHints[] = {
-        {"奶奶", {"f1", 38, 40, 125, 1.0}}, {"婆", {"f1", 38, 40, 125, 1.0}},   {"爷", {"m3", 22, 35, 125, 1.0}},
+        // The grandmothers must not sound alike: 奶奶 old, low and slow, her voice a little
+        // shaky; 外婆 (any 婆) brighter, quicker and livelier, each with her own greeting.
+        {"奶奶", {"grandma", 28, 30, 120, 1.0, "ai1 yo1, lan2 lan2 ya1."}}, // 哎哟，蓝蓝呀。
+        {"婆", {"f4", 72, 85, 165, 1.0, "lan2 lan2, kuai4 lai2!"}},       // 蓝蓝，快来！
+        {"爷", {"m3", 22, 35, 125, 1.0}},
         {"外公", {"m3", 22, 35, 125, 1.0}}, {"阿姨", {"f1", 50, 50, 150, 1.0}}, {"妈", {"f1", 50, 50, 150, 1.0}},
         {"姨", {"f1", 50, 50, 150, 1.0}},   {"女", {"f3", 58, 55, 165, 1.0}},   {"小姐", {"f3", 58, 55, 165, 1.0}},
         {"叔", {"m2", 32, 45, 155, 1.0}},   {"爸", {"m2", 32, 45, 155, 1.0}},   {"师傅", {"m2", 30, 45, 150, 1.0}},
@@ -167,7 +171,11 @@ std::string interjectionFor(const std::string& id, const std::string& expression
 {
     const bool cat = id == "damiao";
     if (expression.empty()) {
-        return cat ? kCatCallOut : kCallOut;
+        if (cat) {
+            return kCatCallOut;
+        }
+        const char* own = voiceStyleFor(id).callOut;
+        return own ? own : kCallOut;
     }
     const std::size_t k = expressionIndex(expression);
     return cat ? kCatInterjection[k] : kInterjection[k];

@@ -5,6 +5,8 @@
 // of their own (espeak-ng's Mandarin voice with a variant, pitch, range and speed: the heroine
 // bright, the cat high and cheeky, the sister warm, 江川南 and 少年 lower, the designer crisp),
 // and each expression its own interjection ("嗯！", "嘿嘿", "哇！", "哼。", "呜……", ...).
+// Speakers who come on without an expression call out "诶，你好！", unless their style has a
+// call of its own (the two grandmothers greet the heroine each in her own way).
 // The interjections are written in tone-numbered pinyin because the synthesiser's Mandarin
 // dictionary lacks most interjection characters and would spell them out.
 // espeak-ng keeps global state: speak() must only ever be called from one thread at a time, and
@@ -31,6 +33,7 @@ struct VoiceStyle {
     int range;           // 0 .. 100, how much the pitch moves
     int rate;            // words a minute
     double shift;        // resampling after synthesis, > 1 raises (the cat's squeak)
+    const char* callOut = nullptr; // what a line without an expression says, when not the usual
 };
 
 // Every voice file the scripts ask for, each once, in the order the scripts first need them.

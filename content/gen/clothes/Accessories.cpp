@@ -755,19 +755,39 @@ void accWand(const Look& look, const Layers& layers)
         break;
     }
     case Glowstick: {
-        // A long glowing tube: a soft halo, the bright tube, a grip where the fist holds it.
-        const P a = {hand.x - 4, hand.y + 30}, b = {hand.x + 26, hand.y - 170};
-        line(cr, {a, b}, 34, withAlpha(look.main, 0.35), false);
-        line(cr, {a, b}, 22, withAlpha(look.main, 0.5), false);
-        line(cr, {a, b}, 15, colours::kInk, false);
-        line(cr, {a, b}, 10, warmLighter(look.main, 0.5), false);
-        line(cr, {{a.x + 2, a.y - 10}, {b.x - 2, b.y + 10}}, 3, withAlpha(colours::kWhite, 0.8), false);
-        line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 16, colours::kInk, false);
-        line(cr, {{hand.x - 6, hand.y + 40}, {hand.x - 1, hand.y + 6}}, 11, look.trim(), false);
+        // A concert light stick: a slim lit shaft on a grip and a big star lit at its tip in a
+        // halo, with sparkles round it. A plain glowing tube with a grip read as a pencil.
+        const P base = {hand.x - 2, hand.y + 8}, tip = {hand.x + 20, hand.y - 132};
+        const Colour lit = warmLighter(look.main, 0.45);
+        line(cr, {base, tip}, 9, colours::kInk, false);
+        line(cr, {base, tip}, 5, lit, false);
+        for (const double r : {52.0, 41.0}) {
+            cairo_new_path(cr);
+            ellipse(cr, tip.x, tip.y, r, r);
+            fillColour(cr, withAlpha(look.main, r > 45 ? 0.28 : 0.4));
+        }
+        cairo_new_path(cr);
+        star(cr, tip.x, tip.y, 33, 14, 5, 0.1);
+        fillColourPreserve(cr, lit);
+        shade(cr, look.main, 0.6);
+        strokeInk(cr);
+        cairo_new_path(cr);
+        star(cr, tip.x, tip.y + 1, 16, 7, 5, 0.1);
+        fillColour(cr, look.trim());
+        cairo_new_path(cr);
+        ellipse(cr, tip.x - 6, tip.y - 8, 3.5, 3.5);
+        fillColour(cr, withAlpha(colours::kWhite, 0.9));
+        // The grip, in the trim colour with a gold collar where the shaft comes out.
+        line(cr, {{hand.x - 6, hand.y + 42}, {hand.x - 1, hand.y + 4}}, 16, colours::kInk, false);
+        line(cr, {{hand.x - 6, hand.y + 42}, {hand.x - 1, hand.y + 4}}, 11, look.trim(), false);
+        line(cr, {{hand.x - 9, hand.y + 2}, {hand.x + 8, hand.y + 4}}, 6.5, colours::kInk, false);
+        line(cr, {{hand.x - 8, hand.y + 2}, {hand.x + 7, hand.y + 4}}, 3.5, kGold, false);
+        const P sparkles[] = {{tip.x + 44, tip.y - 34}, {tip.x - 42, tip.y - 22}, {tip.x + 36, tip.y + 40}};
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
-            star(cr, b.x + 16 - i * 30, b.y + 10 + i * 46, 6, 2.4, 4);
-            fillColour(cr, kGold);
+            star(cr, sparkles[i].x, sparkles[i].y, i == 0 ? 9 : 6.5, 2.4, 4);
+            fillColourPreserve(cr, i == 1 ? look.trim() : kGold);
+            strokeInk(cr, 1.0);
         }
         break;
     }
