@@ -10,9 +10,8 @@ namespace playthrough {
 
 namespace {
 
-// The program's driver reads its commands from standard input and writes the tree there too.
-const char* const kScriptFromInput = "/dev/stdin";
-const char* const kTreeToOutput = "/dev/stdout";
+// The driver reads its commands from standard input as they come.
+const char* const kScriptFromInput = "-";
 
 constexpr int kDiaryEntries = 21;
 constexpr int kTasks = 101;
@@ -200,6 +199,19 @@ void Bot::clearOverlays()
 
 void Bot::sample()
 {
+    // A stretch in which the player can afford nothing that is for sale and not yet owned.
+    long cheapest = -1;
+    for (const auto& [id, item] : files_.catalogue()) {
+        if (item.forSale() && !files_.owns(id) && (cheapest < 0 || item.price < cheapest)) {
+            cheapest = item.price;
+        }
+    }
+    if (cheapest >= 0 && balance_ < cheapest) {
+        ++unaffordableRun_;
+        figures_.longestStretchUnaffordable = std::max(figures_.longestStretchUnaffordable, unaffordableRun_);
+    } else {
+        unaffordableRun_ = 0;
+    }
     figures_.economy.push_back({figures_.gameMinutes, balance_, int(files_.owned().size())});
 }
 
@@ -694,9 +706,10 @@ bool Bot::finished() const
     return ranked == kTasks && int(awarded_.size()) == kDiaryEntries;
 }
 
-int Bot::nextTask(bool& wantF) const
+int Bot::nextTask(bool& wantF, bool& farming) const
 {
     wantF = false;
+    farming = false;
     const Wardrobe wardrobe(files_.catalogue(), std::set<std::string>(files_.owned().begin(), files_.owned().end()));
     auto rankOf = [this](int t) { auto r = rank_.find(t); return r == rank_.end() ? 0 : r->second; };
     auto below = [&](int t) { const int r = rankOf(t); return r == 0 || r > targetRank(t); };
@@ -731,23 +744,26 @@ int Bot::nextTask(bool& wantF) const
             }
         }
     }
-    // Coins for the clothes still to buy: the task whose best outfit pays most.
+    // Coins for the clothes still to buy: among the tasks whose best outfit is sure of an S,
+    // the one submitted least, so that no outfit is repeated and no task worn out.
     int pick = 1;
-    double most = -1;
+    int fewest = 1 << 30;
     for (int t = 1; t <= kTasks; ++t) {
         const Grades g = files_.grading(t);
         auto last = lastSubmitted_.find(t);
         const Outfit o = wardrobe.best(g, last == lastSubmitted_.end() ? Outfit{} : last->second);
-        const double pays = scoreSpan(o, g).low + (scoreSpan(o, g).low >= 160 ? 500 : 250);
-        if (pays > most) {
-            most = pays;
+        auto count = figures_.submissionsPerTask.find(t);
+        const int done = count == figures_.submissionsPerTask.end() ? 0 : count->second;
+        if (scoreSpan(o, g).low >= rankFloor(1) && done < fewest) {
+            fewest = done;
             pick = t;
         }
     }
+    farming = true;
     return pick;
 }
 
-void Bot::playTask(int task, bool wantF)
+void Bot::playTask(int task, bool wantF, bool farming)
 {
     step_ = "planning task " + std::to_string(task);
     const Grades grades = files_.grading(task);
@@ -786,10 +802,17 @@ void Bot::playTask(int task, bool wantF)
     collectVerdict(task, outfit);
     ++submissionsSincePurchase_;
     figures_.longestStretchWithoutPurchase = std::max(figures_.longestStretchWithoutPurchase, submissionsSincePurchase_);
-    const int count = figures_.submissionsPerTask[task];
-    if (count - 1 > figures_.mostRetries) {
-        figures_.mostRetries = count - 1;
-        figures_.mostRetriedTask = task;
+    if (farming) {
+        ++figures_.forCoins;
+    } else if (wantF) {
+        ++figures_.forF;
+    } else if (figures_.submissionsPerTask[task] > 1) {
+        // Another try at a rank the diary needs.
+        const int tries = ++retries_[task];
+        if (tries > figures_.mostRetries) {
+            figures_.mostRetries = tries;
+            figures_.mostRetriedTask = task;
+        }
     }
 }
 
@@ -814,8 +837,9 @@ void Bot::playThrough(int maxSubmissions)
         }
         shop();
         bool wantF = false;
-        const int task = nextTask(wantF);
-        playTask(task, wantF);
+        bool farming = false;
+        const int task = nextTask(wantF, farming);
+        playTask(task, wantF, farming);
     }
     toMain();
     figures_.realSeconds =

@@ -52,10 +52,14 @@ struct Figures {
     std::vector<Reached> reached;
     std::vector<Sample> economy;
     std::map<int, int> submissionsPerTask;
-    int mostRetries = 0;
+    int forCoins = 0; // submissions made only to earn coins
+    int forF = 0;     // submissions made to be ranked F
+    int mostRetries = 0; // most tries at a better rank of one task
     int mostRetriedTask = 0;
     // Stretches of submissions in a row in which nothing for sale was bought.
     int longestStretchWithoutPurchase = 0;
+    // Looks (verdicts, purchases, logins) in a row at which nothing for sale and not owned was affordable.
+    int longestStretchUnaffordable = 0;
     std::vector<std::string> tasksNeedingPurchases; // tasks whose owned clothes could not reach the needed rank
 };
 
@@ -98,9 +102,9 @@ private:
 
     // Planning.
     int targetRank(int task) const { return task <= 90 ? 1 : 2; }
-    void playTask(int task, bool wantF);
+    void playTask(int task, bool wantF, bool farming);
     bool finished() const;
-    int nextTask(bool& wantF) const;
+    int nextTask(bool& wantF, bool& farming) const;
     long balance() const { return balance_; }
     void sample();
 
@@ -136,6 +140,7 @@ private:
     bool diaryDue_ = false;
     int day_ = 0;                         // logins so far (1 .. 7)
     int submissionsSincePurchase_ = 0;
+    int unaffordableRun_ = 0;
     Figures figures_;
     std::set<int> shared_;
 };

@@ -156,12 +156,12 @@ minijson::Value jsonLine(const std::vector<std::string>& lines, const std::strin
 
 minijson::Value GameSession::tree()
 {
-    return jsonLine(run("tree /dev/stdout"), "tree");
+    return jsonLine(run("tree -"), "tree");
 }
 
 minijson::Value GameSession::settings()
 {
-    return jsonLine(run("settings /dev/stdout"), "settings");
+    return jsonLine(run("settings -"), "settings");
 }
 
 } // namespace playthrough

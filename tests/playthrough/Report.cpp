@@ -20,8 +20,12 @@ std::string reportText(const Figures& f)
                   f.earnedByDiary, f.earnedBySharing, f.spent, f.purchases);
     out += line;
     std::snprintf(line, sizeof line,
-                  "most submissions after the first: %d (task %d); longest run of verdicts without a purchase: %d\n",
-                  f.mostRetries, f.mostRetriedTask, f.longestStretchWithoutPurchase);
+                  "submissions for coins only %d, to be ranked F %d; most retries for a better rank: %d (task %d); "
+                  "longest run of verdicts without a purchase: %d\n",
+                  f.forCoins, f.forF, f.mostRetries, f.mostRetriedTask, f.longestStretchWithoutPurchase);
+    out += line;
+    std::snprintf(line, sizeof line, "longest stretch of looks at the economy with nothing for sale affordable: %d\n",
+                  f.longestStretchUnaffordable);
     out += line;
     out += "tasks whose owned clothes could not reach the needed rank without buying:";
     for (const std::string& t : f.tasksNeedingPurchases) {
