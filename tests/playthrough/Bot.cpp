@@ -776,11 +776,20 @@ void Bot::playTask(int task, bool wantF, bool farming)
         const double floor = rankFloor(targetRank(task));
         if (!wantF && scoreSpan(outfit, grades).low < floor) {
             const std::vector<std::string> buys = wardrobe.purchasesFor(grades, floor, balance_);
+            const bool firstTry = figures_.submissionsPerTask.count(task) == 0;
+            if (firstTry && scoreSpan(outfit, grades).high < floor) {
+                // What was owned could not reach the rank at all: the player had to buy.
+                std::string bought;
+                for (const std::string& id : buys) {
+                    bought += (bought.empty() ? "" : " ") + id;
+                }
+                figures_.tasksNeedingPurchases.push_back(std::to_string(task) + " (" + bought + ")");
+            }
             if (buys.empty() && scoreSpan(outfit, grades).high < floor) {
                 const std::string name = std::to_string(task);
-                if (std::find(figures_.tasksNeedingPurchases.begin(), figures_.tasksNeedingPurchases.end(), name) ==
-                    figures_.tasksNeedingPurchases.end()) {
-                    figures_.tasksNeedingPurchases.push_back(name);
+                if (std::find(figures_.tasksOutOfReach.begin(), figures_.tasksOutOfReach.end(), name) ==
+                    figures_.tasksOutOfReach.end()) {
+                    figures_.tasksOutOfReach.push_back(name);
                 }
             }
             for (const std::string& id : buys) {

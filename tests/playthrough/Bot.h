@@ -60,7 +60,10 @@ struct Figures {
     int longestStretchWithoutPurchase = 0;
     // Looks (verdicts, purchases, logins) in a row at which nothing for sale and not owned was affordable.
     int longestStretchUnaffordable = 0;
-    std::vector<std::string> tasksNeedingPurchases; // tasks whose owned clothes could not reach the needed rank
+    // Tasks whose owned clothes could not reach the rank the diary needs at their first try, with
+    // the number of items bought for them; tasks the bot could not even buy its way to.
+    std::vector<std::string> tasksNeedingPurchases;
+    std::vector<std::string> tasksOutOfReach;
 };
 
 class Bot {

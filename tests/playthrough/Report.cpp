@@ -27,11 +27,16 @@ std::string reportText(const Figures& f)
     std::snprintf(line, sizeof line, "longest stretch of looks at the economy with nothing for sale affordable: %d\n",
                   f.longestStretchUnaffordable);
     out += line;
-    out += "tasks whose owned clothes could not reach the needed rank without buying:";
+    out += "tasks whose owned clothes could not reach the needed rank at the first try (the items bought for it):";
     for (const std::string& t : f.tasksNeedingPurchases) {
         out += " " + t;
     }
     out += f.tasksNeedingPurchases.empty() ? " none\n" : "\n";
+    out += "tasks out of reach even with the coins at hand:";
+    for (const std::string& t : f.tasksOutOfReach) {
+        out += " " + t;
+    }
+    out += f.tasksOutOfReach.empty() ? " none\n" : "\n";
     out += "diary entries reached (entry: after submissions, at game minute):\n";
     std::vector<Reached> reached = f.reached;
     std::sort(reached.begin(), reached.end(), [](const Reached& a, const Reached& b) { return a.entry < b.entry; });
