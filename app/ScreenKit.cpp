@@ -4,6 +4,7 @@
 
 #include "platform/actions/RepeatForever.h"
 #include "platform/actions/RotateBy.h"
+#include "platform/render/TextureCache.h"
 
 namespace ScreenKit {
 
@@ -108,6 +109,12 @@ engine::Menu* addBackButton(engine::Node* screen, const Layout& layout, engine::
     }
     screen->addChild(menu);
     return menu;
+}
+
+engine::Size pictureSize(const std::string& picture)
+{
+    const engine::Texture* texture = engine::TextureCache::shared().addImage(picture);
+    return texture ? texture->contentSize() : engine::Size();
 }
 
 HuabianLayer* frameOf(const engine::Node* screen)

@@ -2,13 +2,15 @@
 // ScreenKit: what the game's screens build themselves from, so that each writes only what is its
 // own. A picture or a button placed by a layout row (app/Placement.h), the room most screens
 // stand in (RoomLayout's rows: background, time bar, flower, task tag, and the clock), the back
-// button in the bottom-left corner, and the tablet frame of the scene a screen is in. The rows
-// are the one copy of each layout: the content generator reads them too.
+// button in the bottom-left corner, the scene a screen is shown in and the tablet frame of it, and
+// the size of a picture for a hit rectangle. The rows are the one copy of each layout: the content
+// generator reads them too.
 // Main thread only.
 #include "app/HuabianLayer.h"
 #include "app/Layout.h"
 #include "app/Placement.h"
 #include "app/RoomLayout.h"
+#include "app/SceneFrame.h"
 
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace ScreenKit {
 
@@ -60,6 +63,19 @@ Room addRoom(engine::Node* screen, const Layout& layout, const RoomParts& parts,
 // `screen`; the menu keeps the engine's default touch priority unless one is given.
 engine::Menu* addBackButton(engine::Node* screen, const Layout& layout, engine::MenuCallback callback,
                             std::optional<int> touchPriority = std::nullopt);
+
+// The scene of a new `Screen` (Screen::create()), framed for the window with the filler at
+// `fillerZ` (SceneFrame::createScene); none when the screen's set-up fails.
+template <class Screen>
+engine::Scene* sceneOf(int fillerZ)
+{
+    Screen* screen = Screen::create();
+    return screen ? SceneFrame::createScene(screen, fillerZ) : nullptr;
+}
+
+// The unscaled size of a picture, loaded into the cache; none for a missing one, which nothing
+// can hit.
+engine::Size pictureSize(const std::string& picture);
 
 // The tablet frame of the scene that holds `screen` (the scene builder puts it there); none on
 // the phone sizes or for a screen outside a framed scene.

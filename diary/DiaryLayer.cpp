@@ -24,13 +24,6 @@ DicManager* store()
     return DicManager::shareDicManager();
 }
 
-// The unscaled size of a picture; none for a missing one, which nothing can hit.
-engine::Size pictureSize(const char* picture)
-{
-    const engine::Texture* texture = engine::TextureCache::shared().addImage(picture);
-    return texture ? texture->contentSize() : engine::Size();
-}
-
 // Shows the whole of a picture on a sprite; a missing picture leaves the sprite as it was.
 void showPicture(engine::Sprite* sprite, const std::string& picture)
 {
@@ -56,11 +49,7 @@ engine::Label* makeLabel(const DiaryLayout::Text& text, const Layout& layout)
 
 engine::Scene* DiaryLayer::scene()
 {
-    DiaryLayer* layer = create();
-    if (!layer) {
-        return nullptr;
-    }
-    return SceneFrame::createScene(layer, SceneFrame::kFillerUnderScreen);
+    return ScreenKit::sceneOf<DiaryLayer>(SceneFrame::kFillerUnderScreen);
 }
 
 DiaryLayer* DiaryLayer::create()
@@ -100,7 +89,7 @@ bool DiaryLayer::init()
 
     ScreenKit::addBackButton(this, layout_, [this](engine::Ref* sender) { back(sender); });
     backRect_ = screenRect(ScreenKit::positionOf(RoomLayout::kBackButton, layout_),
-                           pictureSize(RoomLayout::kBackButton.normal), false);
+                           ScreenKit::pictureSize(RoomLayout::kBackButton.normal), false);
 
     page_ = 1;
     refreshPageLabel();
@@ -143,7 +132,8 @@ void DiaryLayer::buildRow(int row)
     badge->setEnabled(false);
     badgeMenu_->addChild(badge);
     awardBadges_[r] = badge;
-    awardRects_[r] = screenRect(ScreenKit::positionOf(badgeRow, layout_), pictureSize(badgeRow.normal), true);
+    awardRects_[r] =
+        screenRect(ScreenKit::positionOf(badgeRow, layout_), ScreenKit::pictureSize(badgeRow.normal), true);
 }
 
 engine::Rect DiaryLayer::screenRect(const engine::Vec2& at, const engine::Size& size, bool topRight) const
@@ -320,8 +310,9 @@ void DiaryLayer::payClothes(int entry)
         if (store()->hasClotheBuyed(id)) {
             ids->addObject(item.get());
         } else {
-            engine::log("DIARY: the award %s of entry %d is not in the catalogue; it is shown without its icon",
-                        id.c_str(), entry);
+            engine::log(
+                "DIARY: the award %s of entry %d is not in the catalogue; it is shown without its icon",
+                id.c_str(), entry);
         }
     }
     if (ids->count() > 0) {
@@ -337,8 +328,8 @@ void DiaryLayer::payClothes(int entry)
             continue;
         }
         const std::string& id = static_cast<const engine::ValueString*>(item.get())->getString();
-        engine::Sprite* icon =
-            engine::Sprite::createWithSpriteFrameName(StringWithFormat(DiaryLayout::kIconFrameFormat, id.c_str()));
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(
+            StringWithFormat(DiaryLayout::kIconFrameFormat, id.c_str()));
         if (!icon) {
             continue; // the cache said which frame is missing
         }

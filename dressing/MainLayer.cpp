@@ -112,11 +112,7 @@ using namespace MainLayerLayout;
 
 engine::Scene* MainLayer::scene()
 {
-    MainLayer* layer = create();
-    if (!layer) {
-        return nullptr;
-    }
-    return SceneFrame::createScene(layer, SceneFrame::kFillerOverScreen);
+    return ScreenKit::sceneOf<MainLayer>(SceneFrame::kFillerOverScreen);
 }
 
 MainLayer* MainLayer::create()

@@ -26,22 +26,11 @@ engine::SettingsStore& settings()
     return engine::SettingsStore::shared();
 }
 
-// The unscaled size of a picture; none for a missing one, which nothing can hit.
-engine::Size pictureSize(const char* picture)
-{
-    const engine::Texture* texture = engine::TextureCache::shared().addImage(picture);
-    return texture ? texture->contentSize() : engine::Size();
-}
-
 } // namespace
 
 engine::Scene* TaskLayer1::scene()
 {
-    TaskLayer1* layer = create();
-    if (!layer) {
-        return nullptr;
-    }
-    return SceneFrame::createScene(layer, SceneFrame::kFillerUnderScreen);
+    return ScreenKit::sceneOf<TaskLayer1>(SceneFrame::kFillerUnderScreen);
 }
 
 TaskLayer1* TaskLayer1::create()
@@ -95,11 +84,11 @@ bool TaskLayer1::init()
         icon->setNTask(store()->getNTaskByIndex(slot + 1).get());
         addChild(icon, row.z);
         icons_[std::size_t(slot)] = icon;
-        slotRects_[std::size_t(slot)] = screenRectOf(row.x, row.y, pictureSize(row.picture));
+        slotRects_[std::size_t(slot)] = screenRectOf(row.x, row.y, ScreenKit::pictureSize(row.picture));
     }
     ScreenKit::addBackButton(this, layout_, [this](engine::Ref* sender) { back(sender); });
     backRect_ = screenRectOf(RoomLayout::kBackButton.x, RoomLayout::kBackButton.y,
-                             pictureSize(RoomLayout::kBackButton.normal));
+                             ScreenKit::pictureSize(RoomLayout::kBackButton.normal));
 
     setTouchEnabled(true);
     busy_ = false;

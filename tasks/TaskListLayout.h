@@ -35,4 +35,11 @@ inline constexpr std::array<Placement::Picture, kSlots> kIconSlots = {{
     {"R_renwu_5-hd.png", 23, 591, Anchor::TopLeft, 0},
 }};
 
+// On each icon (TaskMenu), in the icon picture's own points, unscaled: the best rank's badge and
+// the state's badge hung by their top-left corners, y down from the icon's top; the lock
+// overlay by its bottom-left corner, y up from the icon's bottom.
+inline constexpr float kRankBadgeX = 19, kRankBadgeY = 33;
+inline constexpr float kStateBadgeX = 435, kStateBadgeY = 30;
+inline constexpr float kLockX = 224, kLockAboveBottom = 42;
+
 } // namespace TaskListLayout

@@ -7,6 +7,7 @@
 #include "platform/actions/Sequence.h"
 #include "platform/director/Scheduler.h"
 #include "platform/render/TextureCache.h"
+#include "tasks/TaskListLayout.h"
 
 #include <array>
 
@@ -15,9 +16,9 @@ namespace {
 const engine::Vec2 kTopLeft{0, 1};
 
 // The badges, in the icon's own unscaled coordinates: x, and y measured down from its top.
-constexpr engine::Vec2 kRankBadgeAt{19, 33};
-constexpr engine::Vec2 kStateBadgeAt{435, 30};
-constexpr engine::Vec2 kLockAt{224, 42}; // from the bottom-left, anchor (0, 0)
+constexpr engine::Vec2 kRankBadgeAt{TaskListLayout::kRankBadgeX, TaskListLayout::kRankBadgeY};
+constexpr engine::Vec2 kStateBadgeAt{TaskListLayout::kStateBadgeX, TaskListLayout::kStateBadgeY};
+constexpr engine::Vec2 kLockAt{TaskListLayout::kLockX, TaskListLayout::kLockAboveBottom}; // anchor (0, 0)
 
 // By rank value (0 none): the S badge is the picture numbered 02 and the A badge 01.
 constexpr std::array<const char*, 5> kRankBadges = {

@@ -17,11 +17,7 @@ using namespace WardrobeLayout;
 
 engine::Scene* ClothespressMenuLayer::scene()
 {
-    ClothespressMenuLayer* layer = create();
-    if (!layer) {
-        return nullptr;
-    }
-    return SceneFrame::createScene(layer, SceneFrame::kFillerUnderScreen);
+    return ScreenKit::sceneOf<ClothespressMenuLayer>(SceneFrame::kFillerUnderScreen);
 }
 
 ClothespressMenuLayer* ClothespressMenuLayer::create()

@@ -10,28 +10,19 @@
 //   DiaryEntry      the diary built, entered with its check and drawn once, as the dressing
 //                   room's button leads to it.
 // The ratios are printed after the table; nothing is asserted.
-#include "bench/support/RatioReporter.h"
+#include "bench/support/DressingRoom.h"
+#include "bench/support/FrameRatios.h"
 #include "data/DataFileKeys.h"
 #include "data/DicManager.h"
 #include "data/PlistFiles.h"
 #include "diary/DiaryLayer.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/base/LocalClock.h"
-#include "platform/base/Log.h"
 #include "platform/director/Director.h"
-#include "platform/host/Host.h"
-#include "platform/io/FileUtils.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
-#include "platform/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 using namespace engine;
@@ -42,48 +33,10 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 constexpr int kShippedFRecords = 5; // a player who failed a few tasks
 
-class QuietHost : public HostServices {
-public:
-    bool callMethod(const std::string&) override { return true; }
-    std::optional<std::string> getParam(const std::string&) override { return ""; }
-    bool shareWithJpg(const std::string&) override { return true; }
-};
-
-// The game with a started data store in a scratch folder, its data `scale` times the shipped
-// size, the generated assets and a headless renderer.
-struct Game {
-    std::filesystem::path folder;
-    std::unique_ptr<Renderer> renderer;
-    LogSink previousSink;
-
-    explicit Game(int scale = 1)
-    {
-        previousSink = setLogSink([](const std::string&) {});
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-diary-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        FileUtils::shared().setWritablePath(folder.string());
-        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
-        SettingsStore::shared().reload();
-        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
-        Host::shared().setServices(std::make_unique<QuietHost>());
-        Renderer::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        renderer = Renderer::create(options);
-        startDirector();
-        DicManager::resetForTesting();
-        DicManager::shareDicManager()->manageData();
-        grow(scale);
-    }
-
-    void startDirector()
-    {
-        Director& director = Director::shared();
-        director.reset();
-        director.setWinSize(Size(kWidth, kHeight));
-        director.setRenderer(renderer.get());
-    }
+// The game with a started data store in a scratch folder (bench/support/DressingRoom.h), its
+// data `scale` times the shipped size.
+struct Game : benchsupport::DressingRoom {
+    explicit Game(int scale = 1) : DressingRoom("diary", kWidth, kHeight) { grow(scale); }
 
     // Every task ranked B but the first; the tables copied `scale` times in all under new keys.
     static void grow(int scale)
@@ -124,33 +77,15 @@ struct Game {
     }
 
     void forgetStates() const { std::filesystem::remove(folder / DataFiles::kAchievement); }
-
-    ~Game()
-    {
-        Director::shared().reset();
-        drainAutoreleasePool();
-        DicManager::resetForTesting();
-        SpriteFrameCache::shared().removeSpriteFrames();
-        TextureCache::shared().removeAllTextures();
-        renderer.reset();
-        Host::shared().setServices(nullptr);
-        SettingsStore::shared().reload();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        setLogSink(previousSink);
-    }
 };
 
 void BM_DiaryFrame(benchmark::State& state)
 {
     Game game;
-    Director& director = Director::shared();
-    director.runWithScene(DiaryLayer::scene());
-    director.mainLoop();
+    game.show(DiaryLayer::scene());
     for (auto _ : state) {
         // Drawn whole, as a frame that changed everywhere is: an unchanged one is not drawn.
-        game.renderer->invalidate();
-        director.mainLoop();
+        game.wholeFrame();
     }
 }
 
@@ -183,11 +118,8 @@ void BM_CheckFresh(benchmark::State& state)
 void BM_DiaryEntry(benchmark::State& state)
 {
     Game game;
+    game.show(DiaryLayer::scene()); // the pictures in the cache, as after the first visit
     Director& director = Director::shared();
-    {
-        director.runWithScene(DiaryLayer::scene()); // the pictures in the cache, as after the first visit
-        director.mainLoop();
-    }
     for (auto _ : state) {
         state.PauseTiming();
         game.startDirector();
@@ -207,26 +139,19 @@ BENCHMARK(BM_DiaryEntry)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchsupport::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto time = [&](const std::string& name) { return reporter.milliseconds(name); };
-    const double frame = time("BM_DiaryFrame");
-    if (frame <= 0) {
-        return 0;
-    }
-    std::printf("\n%dx%d: one frame of the diary %.3f ms\n", kWidth, kHeight, frame);
-    for (const char* name : {"BM_Check", "BM_CheckFresh"}) {
-        const double shipped = time(std::string(name) + "/1");
-        const double big = time(std::string(name) + "/16");
+    return benchsupport::runBesideFrame(argc, argv, "BM_DiaryFrame", [](double frame, const benchsupport::Times& time) {
+        std::printf("\n%dx%d: one frame of the diary %.3f ms\n", kWidth, kHeight, frame);
+        for (const char* name : {"BM_Check", "BM_CheckFresh"}) {
+            const double shipped = time(std::string(name) + "/1");
+            const double big = time(std::string(name) + "/16");
+            std::printf(
+                "  %s: shipped %.4f ms = %.4f of a frame (goal: under 0.05); 16 times the data %.4f ms "
+                "= %.4f of a frame, %.2f times the shipped\n",
+                name + 3, shipped, shipped / frame, big, big / frame, shipped > 0 ? big / shipped : 0.0);
+        }
+        const double entry = time("BM_DiaryEntry");
         std::printf(
-            "  %s: shipped %.4f ms = %.4f of a frame (goal: under 0.05); 16 times the data %.4f ms "
-            "= %.4f of a frame, %.2f times the shipped\n",
-            name + 3, shipped, shipped / frame, big, big / frame, shipped > 0 ? big / shipped : 0.0);
-    }
-    const double entry = time("BM_DiaryEntry");
-    std::printf(
-        "  entering the diary (build, entry with its check, first frame) %.3f ms = %.2f frames (goal: under 2)\n",
-        entry, entry / frame);
-    return 0;
+            "  entering the diary (build, entry with its check, first frame) %.3f ms = %.2f frames (goal: under 2)\n",
+            entry, entry / frame);
+    });
 }

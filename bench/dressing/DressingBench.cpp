@@ -12,7 +12,7 @@
 //   ChangeClothes     one item put on (two three-part dresses in turn), pictures already cached.
 // The ratios are printed after the table; nothing is asserted.
 #include "bench/support/DressingRoom.h"
-#include "bench/support/RatioReporter.h"
+#include "bench/support/FrameRatios.h"
 #include "data/DicManager.h"
 #include "data/SettingsKeys.h"
 #include "dressing/ClothesCell.h"
@@ -49,9 +49,7 @@ using Game = benchsupport::DressingRoom;
 void BM_MainFrame(benchmark::State& state)
 {
     Game game;
-    Director& director = Director::shared();
-    director.runWithScene(MainLayer::scene());
-    director.mainLoop();
+    game.show(MainLayer::scene());
     for (auto _ : state) {
         game.wholeFrame();
     }
@@ -125,10 +123,8 @@ void BM_MainSetUpAndEntry(benchmark::State& state)
 void BM_ChangeClothes(benchmark::State& state)
 {
     Game game;
-    Director& director = Director::shared();
-    director.runWithScene(MainLayer::scene());
-    director.mainLoop();
-    MainLayer* main = Game::mainLayerOf(director.getRunningScene());
+    game.show(MainLayer::scene());
+    MainLayer* main = Game::mainLayerOf(Director::shared().getRunningScene());
     auto cellFor = [](const std::string& id) {
         RefPtr<ClothesCell> cell = ClothesCell::create();
         cell->setTag(id[0] - '0');
@@ -161,24 +157,17 @@ BENCHMARK(BM_ChangeClothes)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchsupport::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto time = [&](const std::string& name) { return reporter.milliseconds(name); };
-    const double frame = time("BM_MainFrame");
-    if (frame <= 0) {
-        return 0;
-    }
-    const double setUp = time("BM_MainSetUp");
-    const double entry = time("BM_MainEntry");
-    const double both = time("BM_MainSetUpAndEntry");
-    const double change = time("BM_ChangeClothes");
-    const double written = time("BM_MainEntryWritten/process_time");
-    std::printf("\n%dx%d: one frame of the main screen %.2f ms\n", kWidth, kHeight, frame);
-    std::printf("  set-up %.2f ms = %.2f frames; entry with its snapshot %.2f ms = %.2f frames\n", setUp, setUp / frame,
-                entry, entry / frame);
-    std::printf("  entry until its snapshot is written %.2f ms = %.2f frames\n", written, written / frame);
-    std::printf("  set-up and entry %.2f ms = %.2f frames (goal: under 1.5)\n", both, both / frame);
-    std::printf("  changeClothes %.4f ms = %.4f of a frame (goal: under 0.1)\n", change, change / frame);
-    return 0;
+    return benchsupport::runBesideFrame(argc, argv, "BM_MainFrame", [](double frame, const benchsupport::Times& time) {
+        const double setUp = time("BM_MainSetUp");
+        const double entry = time("BM_MainEntry");
+        const double both = time("BM_MainSetUpAndEntry");
+        const double change = time("BM_ChangeClothes");
+        const double written = time("BM_MainEntryWritten/process_time");
+        std::printf("\n%dx%d: one frame of the main screen %.2f ms\n", kWidth, kHeight, frame);
+        std::printf("  set-up %.2f ms = %.2f frames; entry with its snapshot %.2f ms = %.2f frames\n", setUp,
+                    setUp / frame, entry, entry / frame);
+        std::printf("  entry until its snapshot is written %.2f ms = %.2f frames\n", written, written / frame);
+        std::printf("  set-up and entry %.2f ms = %.2f frames (goal: under 1.5)\n", both, both / frame);
+        std::printf("  changeClothes %.4f ms = %.4f of a frame (goal: under 0.1)\n", change, change / frame);
+    });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // DressingRoom: the game as the main screen finds it, for the benchmarks that time the real
-// screens: a started data store in a scratch folder, the generated assets, a headless renderer
-// of the given size and device, the help already seen, a host that answers every parameter
-// with the empty text. Header-only; main thread only.
+// screens: a started data store in a scratch folder named after the benchmark program, the
+// generated assets, a headless renderer of the given size and device, the main screen's help
+// already seen, a host that answers every parameter with the empty text. A benchmark of another
+// screen derives from it and adds what its screen needs. Header-only; main thread only.
 #include "data/DicManager.h"
 #include "data/SettingsKeys.h"
 #include "dressing/MainLayer.h"
@@ -40,10 +41,17 @@ struct DressingRoom {
     engine::LogSink previousSink;
 
     explicit DressingRoom(int width = 640, int height = 960, engine::Renderer::Api api = engine::Renderer::Api::Sdl)
+        : DressingRoom("dressing", width, height, api)
+    {}
+
+    // `name` names the scratch folder, "vestiro-bench-NAME-PID", so that two programs run at once
+    // keep apart.
+    explicit DressingRoom(const std::string& name, int width = 640, int height = 960,
+                          engine::Renderer::Api api = engine::Renderer::Api::Sdl)
     {
         using namespace engine;
         previousSink = setLogSink([](const std::string&) {}); // the game's diagnostics are not timed output
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-dressing-" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         FileUtils::shared().setWritablePath(folder.string());
@@ -56,10 +64,7 @@ struct DressingRoom {
         options.height = height;
         options.api = api;
         renderer = Renderer::create(options);
-        Director& director = Director::shared();
-        director.reset();
-        director.setWinSize(Size(float(width), float(height)));
-        director.setRenderer(renderer.get());
+        startDirector();
         DicManager::resetForTesting();
         DicManager::shareDicManager()->manageData();
         SettingsStore::shared().setBool(SettingsKeys::kIsMainLayerLoaded, true);
@@ -81,6 +86,22 @@ struct DressingRoom {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         setLogSink(previousSink);
+    }
+
+    // A director with no scene, of the renderer's size, drawing with it.
+    void startDirector()
+    {
+        engine::Director& director = engine::Director::shared();
+        director.reset();
+        director.setWinSize(renderer->size());
+        director.setRenderer(renderer.get());
+    }
+
+    // `scene` as the running scene, entered and drawn once.
+    static void show(engine::Scene* scene)
+    {
+        engine::Director::shared().runWithScene(scene);
+        engine::Director::shared().mainLoop();
     }
 
     static MainLayer* mainLayerOf(engine::Scene* scene)

@@ -7,31 +7,22 @@
 //                  task opened, the small figure, the picture saved as JPEG;
 //   ScoreOutfit    one draw of a three-garment outfit's total against its task's grades.
 // The ratios are printed after the table; nothing is asserted.
-#include "bench/support/RatioReporter.h"
+#include "bench/support/DressingRoom.h"
+#include "bench/support/FrameRatios.h"
 #include "data/DicManager.h"
 #include "data/SettingsKeys.h"
 #include "platform/base/AutoreleasePool.h"
-#include "platform/base/LocalClock.h"
-#include "platform/base/Log.h"
 #include "platform/base/ValueDict.h"
 #include "platform/base/ValueString.h"
 #include "platform/director/Director.h"
-#include "platform/host/Host.h"
-#include "platform/io/FileUtils.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteFrameCache.h"
-#include "platform/render/TextureCache.h"
 #include "platform/store/SettingsStore.h"
 #include "tasks/AppraisalLayer.h"
 #include "tasks/Scoring.h"
 #include "tasks/TaskLayer1.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 using namespace engine;
@@ -41,43 +32,12 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 960;
 
-class QuietHost : public HostServices {
-public:
-    bool callMethod(const std::string&) override { return true; }
-    std::optional<std::string> getParam(const std::string&) override { return ""; }
-    bool shareWithJpg(const std::string&) override { return true; }
-};
-
-// The game as the task screens find it: a started data store in a scratch folder, the
-// generated assets, a headless renderer, the help overlays seen, task 1 submitted with a hair,
-// a dress and shoes it grades.
-struct Game {
-    std::filesystem::path folder;
-    std::unique_ptr<Renderer> renderer;
-    LogSink previousSink;
-
-    Game()
+// The game as the task screens find it (bench/support/DressingRoom.h), the task list's and the
+// dialogue's help seen, task 1 submitted with a hair, a dress and shoes it grades.
+struct Game : benchsupport::DressingRoom {
+    Game() : DressingRoom("tasks", kWidth, kHeight)
     {
-        previousSink = setLogSink([](const std::string&) {});
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-tasks-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        FileUtils::shared().setWritablePath(folder.string());
-        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
-        SettingsStore::shared().reload();
-        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
-        Host::shared().setServices(std::make_unique<QuietHost>());
-        Renderer::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        renderer = Renderer::create(options);
-        Director& director = Director::shared();
-        director.reset();
-        director.setWinSize(Size(kWidth, kHeight));
-        director.setRenderer(renderer.get());
-        DicManager::resetForTesting();
         DicManager* store = DicManager::shareDicManager();
-        store->manageData();
         SettingsStore& settings = SettingsStore::shared();
         settings.setBool(SettingsKeys::kIsTaskSelectionLoaded, true);
         settings.setBool(SettingsKeys::kIsTaskDialogLoaded, true);
@@ -93,40 +53,22 @@ struct Game {
         store->setBestMatch(outfit.get(), 1);
         store->setTaskState(TaskStateAppraised, 1);
     }
-
-    ~Game()
-    {
-        Director::shared().reset();
-        drainAutoreleasePool();
-        DicManager::resetForTesting();
-        SpriteFrameCache::shared().removeSpriteFrames();
-        TextureCache::shared().removeAllTextures();
-        renderer.reset();
-        Host::shared().setServices(nullptr);
-        SettingsStore::shared().reload();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        setLogSink(previousSink);
-    }
 };
 
 void BM_ListFrame(benchmark::State& state)
 {
     Game game;
-    Director& director = Director::shared();
-    director.runWithScene(TaskLayer1::scene());
-    director.mainLoop();
+    game.show(TaskLayer1::scene());
     for (auto _ : state) {
-        director.mainLoop();
+        Director::shared().mainLoop();
     }
 }
 
 void BM_ListEntry(benchmark::State& state)
 {
     Game game;
+    game.show(Scene::create());
     Director& director = Director::shared();
-    director.runWithScene(Scene::create());
-    director.mainLoop();
     for (auto _ : state) {
         director.replaceScene(TaskLayer1::scene());
         director.mainLoop(); // the scene change, the entry and the first frame
@@ -172,22 +114,15 @@ BENCHMARK(BM_ScoreOutfit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchsupport::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto time = [&](const std::string& name) { return reporter.milliseconds(name); };
-    const double frame = time("BM_ListFrame");
-    if (frame <= 0) {
-        return 0;
-    }
-    const double list = time("BM_ListEntry");
-    const double verdict = time("BM_VerdictEntry");
-    const double score = time("BM_ScoreOutfit");
-    std::printf("\n%dx%d: one frame of the task list %.2f ms\n", kWidth, kHeight, frame);
-    std::printf("  entering the list (build, entry, first frame) %.2f ms = %.2f frames (goal: under 2)\n", list,
-                list / frame);
-    std::printf("  entering a verdict (ranking, figure, picture) %.2f ms = %.2f frames (goal: under 3)\n", verdict,
-                verdict / frame);
-    std::printf("  scoring an outfit %.4f ms = %.4f of a frame (goal: under 0.01)\n", score, score / frame);
-    return 0;
+    return benchsupport::runBesideFrame(argc, argv, "BM_ListFrame", [](double frame, const benchsupport::Times& time) {
+        const double list = time("BM_ListEntry");
+        const double verdict = time("BM_VerdictEntry");
+        const double score = time("BM_ScoreOutfit");
+        std::printf("\n%dx%d: one frame of the task list %.2f ms\n", kWidth, kHeight, frame);
+        std::printf("  entering the list (build, entry, first frame) %.2f ms = %.2f frames (goal: under 2)\n", list,
+                    list / frame);
+        std::printf("  entering a verdict (ranking, figure, picture) %.2f ms = %.2f frames (goal: under 3)\n", verdict,
+                    verdict / frame);
+        std::printf("  scoring an outfit %.4f ms = %.4f of a frame (goal: under 0.01)\n", score, score / frame);
+    });
 }

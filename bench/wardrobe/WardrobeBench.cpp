@@ -7,7 +7,7 @@
 //   SlideFrame  one frame during a page turn, both pages moving.
 // The ratios are printed after the table; nothing is asserted.
 #include "bench/support/DressingRoom.h"
-#include "bench/support/RatioReporter.h"
+#include "bench/support/FrameRatios.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
@@ -33,8 +33,7 @@ struct Game : benchsupport::DressingRoom {
     ClothespressLayer* showPages()
     {
         Scene* scene = ClothespressLayer::sceneWithTag(kHair);
-        Director::shared().runWithScene(scene);
-        Director::shared().mainLoop();
+        show(scene);
         for (const auto& child : scene->getChildren()) {
             if (auto* page = dynamic_cast<ClothespressLayer*>(child.get())) {
                 return page;
@@ -123,20 +122,13 @@ BENCHMARK(BM_SlideFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchsupport::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto time = [&](const std::string& name) { return reporter.milliseconds(name); };
-    const double frame = time("BM_PageFrame");
-    if (frame <= 0) {
-        return 0;
-    }
-    const double entry = time("BM_PagesEntry");
-    const double start = time("BM_SlideStart");
-    const double sliding = time("BM_SlideFrame");
-    std::printf("\n%dx%d: one frame of a still page %.2f ms\n", kWidth, kHeight, frame);
-    std::printf("  entering a category's pages %.2f ms = %.2f frames (goal: under 2)\n", entry, entry / frame);
-    std::printf("  the start of a page turn %.2f ms = %.2f frames (goal: under 1)\n", start, start / frame);
-    std::printf("  a frame during the turn %.2f ms = %.2f frames (goal: within 1.5)\n", sliding, sliding / frame);
-    return 0;
+    return benchsupport::runBesideFrame(argc, argv, "BM_PageFrame", [](double frame, const benchsupport::Times& time) {
+        const double entry = time("BM_PagesEntry");
+        const double start = time("BM_SlideStart");
+        const double sliding = time("BM_SlideFrame");
+        std::printf("\n%dx%d: one frame of a still page %.2f ms\n", kWidth, kHeight, frame);
+        std::printf("  entering a category's pages %.2f ms = %.2f frames (goal: under 2)\n", entry, entry / frame);
+        std::printf("  the start of a page turn %.2f ms = %.2f frames (goal: under 1)\n", start, start / frame);
+        std::printf("  a frame during the turn %.2f ms = %.2f frames (goal: within 1.5)\n", sliding, sliding / frame);
+    });
 }

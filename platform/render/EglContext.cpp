@@ -153,6 +153,21 @@ void* EglContext::currentContext()
     return context == EGL_NO_CONTEXT ? nullptr : context;
 }
 
+bool EglContext::preserveCurrentSurface()
+{
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) != EGL_TRUE) {
+        eglGetError(); // a configuration without it: the swap keeps its own behaviour
+    }
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 bool EglContext::readSurface(std::vector<std::uint8_t>& rgba) const
 {
     if (!isCurrent()) {

@@ -28,6 +28,9 @@ public:
 
     // The context current on this thread now, as an identity; null when none.
     static void* currentContext();
+    // Asks the surface current on this thread to keep its pixels from one swap to the next, so
+    // that a frame can be shown again by drawing only what changed; true when it does.
+    static bool preserveCurrentSurface();
 
     EglContext(const EglContext&) = delete;
     EglContext& operator=(const EglContext&) = delete;

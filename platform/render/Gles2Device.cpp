@@ -223,10 +223,10 @@ GLuint newTexture()
 }
 
 // A render target: a transparent RGBA texture and the framebuffer that draws into it.
-bool newTarget(int width, int height, GLuint& texture, GLuint& framebuffer)
+bool newTarget(int width, int height, GLuint& texture, GLuint& framebuffer, GLenum format)
 {
     texture = newTexture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -332,6 +332,8 @@ bool Gles2Device::makeContext(std::string* error)
         if (SDL_GL_SetSwapInterval(1) != 0) {
             log("RENDER: no vertical sync here; frames are paced by the clock alone");
         }
+        // A window that keeps its pixels across swaps is shown again only where the frame changed.
+        windowPreserved_ = EglContext::preserveCurrentSurface();
         hostContext_ = sdlContext_;
         return true;
     case Surface::Headless:
@@ -427,7 +429,7 @@ bool Gles2Device::makeResources(std::string* error)
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
-    if (!newTarget(settings_.width, settings_.height, resources->frameTexture, resources->frameBuffer)) {
+    if (!newTarget(settings_.width, settings_.height, resources->frameTexture, resources->frameBuffer, GL_RGBA)) {
         resources->release();
         return fail("no framebuffer of " + std::to_string(settings_.width) + "x" +
                     std::to_string(settings_.height) + " to draw the frame in");
@@ -626,7 +628,7 @@ std::unique_ptr<DeviceTexture> Gles2Device::makeTarget(int width, int height)
     }
     flush();
     GLuint texture = 0, framebuffer = 0;
-    const bool made = newTarget(width, height, texture, framebuffer);
+    const bool made = newTarget(width, height, texture, framebuffer, GL_RGBA);
     bind(target_); // newTarget bound its own framebuffer
     if (!made) {
         return nullptr;
@@ -815,7 +817,6 @@ void Gles2Device::drawFrameQuad()
     const float w = float(settings_.width), h = float(settings_.height);
     glUniform2f(resources_->scale, 2.0f / w, 2.0f / h);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
     glBindTexture(GL_TEXTURE_2D, resources_->frameTexture);
     const Vertex quad[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
                             {w, 0, 1, 0, 255, 255, 255, 255},
@@ -825,7 +826,7 @@ void Gles2Device::drawFrameQuad()
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
 }
 
-void Gles2Device::present(bool changed)
+void Gles2Device::present(bool changed, const PixelRect& damage)
 {
     if (!isUsable()) {
         return;
@@ -840,20 +841,39 @@ void Gles2Device::present(bool changed)
         if (!changed && !windowStale_) {
             return; // the window still shows this frame
         }
-        windowStale_ = false;
         int drawW = 0, drawH = 0;
         SDL_GL_GetDrawableSize(settings_.window, &drawW, &drawH);
+        // A window that kept the last frame's pixels needs only the changed ones again.
+        const bool whole = windowStale_ || !windowPreserved_ || drawW != shownDrawW_ || drawH != shownDrawH_;
+        windowStale_ = false;
+        shownDrawW_ = drawW;
+        shownDrawH_ = drawH;
         // Letterboxed: the frame's shape, as large as the window takes, centred, black bars.
         const float scale =
             std::min(float(drawW) / float(settings_.width), float(drawH) / float(settings_.height));
         const int shownW = std::max(1, int(std::lround(float(settings_.width) * scale)));
         const int shownH = std::max(1, int(std::lround(float(settings_.height) * scale)));
+        const int shownX = (drawW - shownW) / 2, shownY = (drawH - shownH) / 2;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, drawW, drawH);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glViewport((drawW - shownW) / 2, (drawH - shownH) / 2, shownW, shownH);
+        if (whole) {
+            glDisable(GL_SCISSOR_TEST);
+            glViewport(0, 0, drawW, drawH);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            // The changed pixels as the window shows them, a pixel more on each side for the
+            // smoothing of a scaled frame; rows counted up from the bottom.
+            const float fh = float(settings_.height);
+            const int x0 = shownX + int(std::floor(float(damage.x) * scale)) - 1;
+            const int x1 = shownX + int(std::ceil(float(damage.x + damage.w) * scale)) + 1;
+            const int y0 = shownY + int(std::floor((fh - float(damage.y + damage.h)) * scale)) - 1;
+            const int y1 = shownY + int(std::ceil((fh - float(damage.y)) * scale)) + 1;
+            const int left = std::max(x0, shownX), bottom = std::max(y0, shownY);
+            const int right = std::min(x1, shownX + shownW), top = std::min(y1, shownY + shownH);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+        }
+        glViewport(shownX, shownY, shownW, shownH);
         drawFrameQuad();
         SDL_GL_SwapWindow(settings_.window);
         break;
@@ -868,6 +888,24 @@ void Gles2Device::present(bool changed)
     }
     // Leave the frame bound, with our state, for whatever is drawn next.
     bind(nullptr);
+}
+
+bool Gles2Device::readWindow(std::vector<std::uint8_t>& rgba, int& width, int& height)
+{
+    if (settings_.surface != Surface::Window || !isUsable()) {
+        return false;
+    }
+    flush();
+    SDL_GL_GetDrawableSize(settings_.window, &width, &height);
+    rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const bool ok = glGetError() == GL_NO_ERROR;
+    bind(target_);
+    if (ok) {
+        flipRows(rgba, width, height);
+    }
+    return ok;
 }
 
 int Gles2Device::takeDrawCalls()

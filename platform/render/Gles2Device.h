@@ -6,8 +6,9 @@
 // next, so that a frame where only a small picture changed is drawn again only where it changed
 // (the renderer says where), and a frame where nothing changed is not drawn at all. present()
 // copies it to the surface: to a window of ours (letterboxed, with the display's vertical sync,
-// and only when something changed or the window lost its pixels), or to the surface of the
-// host's context (framebuffer 0), which the host presents itself.
+// and only when something changed or the window lost its pixels; only the changed pixels when
+// the window's surface keeps its pixels across swaps), or to the surface of the host's context
+// (framebuffer 0), which the host presents itself.
 //
 // Three kinds of context:
 //   Window    an SDL window's OpenGL ES 2 context (the desktop program);
@@ -58,13 +59,19 @@ public:
     void draw(const DrawCommand& command) override;
     void clear(Color4B color, const std::optional<PixelRect>& area) override;
     bool read(Texture* target, std::vector<std::uint8_t>& rgba) override;
-    void present(bool changed) override;
+    void present(bool changed, const PixelRect& damage) override;
     int takeDrawCalls() override;
 
     bool ownsContext() const override { return settings_.surface != Surface::Host; }
     bool remake(std::string* error) override;
     bool isUsable() override;
     void invalidateWindow() override { windowStale_ = true; }
+
+    // Window: whether its surface keeps its pixels across swaps (then a frame that changed a
+    // little is shown again only where it changed), and what the surface holds now, RGBA, top
+    // row first, at the window's drawable size: after a present, what the window shows.
+    bool preservesWindow() const { return windowPreserved_; }
+    bool readWindow(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
     // Textures tell their device that a name goes away, so that a batch still holding it is
     // drawn first.
@@ -99,6 +106,9 @@ private:
     int boundHeight_ = 0;
     std::optional<PixelRect> clip_;
     bool windowStale_ = true;
+    bool windowPreserved_ = false;
+    int shownDrawW_ = 0; // the drawable size the window was last shown at
+    int shownDrawH_ = 0;
     int drawCalls_ = 0;
 
     // The batch being collected: quads of one texture, blend state and clip.

@@ -80,10 +80,11 @@ public:
     virtual void clear(Color4B color, const std::optional<PixelRect>& area) = 0;
     virtual bool read(Texture* target, std::vector<std::uint8_t>& rgba) = 0; // null: the frame
 
-    // The frame is done. `changed`: some of it was drawn since the last present. Windows show it
-    // (a window whose contents were lost is shown even when nothing changed); a host's surface
-    // is given it. Draw calls made since the last present are counted by drawCalls().
-    virtual void present(bool changed) = 0;
+    // The frame is done. `changed`: some of it was drawn since the last present, all within
+    // `damage` (frame pixels). Windows show it (a window whose contents were lost is shown even
+    // when nothing changed); a host's surface is given it. Draw calls made since the last
+    // present are counted by drawCalls().
+    virtual void present(bool changed, const PixelRect& damage) = 0;
     virtual int takeDrawCalls() = 0; // draw calls since the last take
 
     // The drawing context is lost and made anew: textures are made again by their owners

@@ -331,7 +331,7 @@ void Renderer::endFrame()
     }
     impl.drawRecorded();
     impl.stats.drawCalls = impl.device->takeDrawCalls();
-    impl.device->present(impl.stats.drawn);
+    impl.device->present(impl.stats.drawn, impl.stats.damage);
 }
 
 const Renderer::FrameStats& Renderer::lastFrame() const

@@ -7,8 +7,10 @@
 //
 // The frame is recorded between beginFrame() and endFrame() and drawn at endFrame(): when it
 // shows exactly what the last one showed, nothing is drawn and a window is not presented again;
-// on OpenGL ES 2, when only some pictures changed (a turning star), only the pixels they cover,
-// before and after, are drawn again. Render targets are drawn into at once.
+// when only some pictures changed (a turning star), only the pixels they cover, before and after,
+// are drawn again (on OpenGL ES 2, and on SDL's renderer when a graphics processor's draws), and
+// a window that keeps its pixels across swaps is shown again only there. Render targets are
+// drawn into at once.
 //
 // Coordinates given to the renderer are window points with the origin at the bottom-left and
 // y up, like node space. Main (drawing) thread only.

@@ -392,7 +392,7 @@ bool SdlDevice::read(Texture* target, std::vector<std::uint8_t>& rgba)
     return ok;
 }
 
-void SdlDevice::present(bool changed)
+void SdlDevice::present(bool changed, const PixelRect&)
 {
     if (!window_) {
         SDL_RenderFlush(renderer_);

@@ -22,8 +22,10 @@ public:
 
     std::string name() const override;
     bool isSoftware() const override { return software_; }
-    // SDL's scaled copies round a clipped picture's source anew: parts would not fit the rest.
-    bool redrawsPartsExactly() const override { return false; }
+    // The software renderer's scaled copies round a clipped picture's source anew: parts would
+    // not fit the rest. A graphics processor's renderer clips by scissor, which leaves every
+    // pixel inside as it was.
+    bool redrawsPartsExactly() const override { return !software_; }
 
     std::unique_ptr<DeviceTexture> upload(const SDL_Surface& argb) override;
     std::unique_ptr<DeviceTexture> makeTarget(int width, int height) override;
@@ -32,7 +34,7 @@ public:
     void draw(const DrawCommand& command) override;
     void clear(Color4B color, const std::optional<PixelRect>& area) override;
     bool read(Texture* target, std::vector<std::uint8_t>& rgba) override;
-    void present(bool changed) override;
+    void present(bool changed, const PixelRect& damage) override;
     int takeDrawCalls() override;
 
     bool ownsContext() const override { return true; }

@@ -1,6 +1,7 @@
 #include "RenderTestSupport.h"
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/render/Gles2Device.h"
 #include "platform/render/TextRenderer.h"
 
 #include <SDL.h>
@@ -128,6 +129,91 @@ TEST_F(WindowBackend, DrawsLikeTheHeadlessOne)
     // The scene is really there, not two black frames.
     const Pixel corner = pixelAt(shown, kW, 10, kH - 10);
     EXPECT_TRUE(near(corner, 24, 236, 128, 20)) << driver << ": " << corner.r << "," << corner.g << "," << corner.b;
+}
+
+// Frames where a little changed are drawn again, and shown again, only where they changed: on
+// either device the frame must be what drawing it whole gives, and the window must show it.
+TEST_F(WindowBackend, AFrameChangedALittleIsDrawnAndShownAsAWholeOne)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "not under the address sanitizer: the display drivers' own allocations look like leaks";
+#endif
+    FileUtils::shared().setSearchPaths({folder_.string()});
+    std::vector<std::uint8_t> gradient(32 * 32 * 4);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            std::uint8_t* p = &gradient[(std::size_t(y) * 32 + x) * 4];
+            p[0] = std::uint8_t(x * 8), p[1] = std::uint8_t(y * 8), p[2] = 128, p[3] = 255;
+        }
+    }
+    ASSERT_TRUE(savePng((folder_ / "gradient.png").string(), gradient, 32, 32));
+    ASSERT_TRUE(savePng((folder_ / "glass.png").string(), solid(16, 16, {255, 255, 0, 160}), 16, 16));
+
+    for (const Renderer::Api api : {Renderer::Api::Sdl, Renderer::Api::Gles2}) {
+        const char* name = api == Renderer::Api::Sdl ? "sdl" : "gles2";
+        SCOPED_TRACE(name);
+        Renderer::Options options;
+        options.backend = Renderer::Backend::Window;
+        options.api = api;
+        options.width = kW;
+        options.height = kH;
+        options.zoom = 1; // window pixels are frame pixels
+        std::string error;
+        auto renderer = Renderer::create(options, &error);
+        if (!renderer) {
+            GTEST_SKIP() << "no " << name << " window here (" << error << "); run under xvfb-run -a";
+        }
+        Texture* picture = TextureCache::shared().addImage("gradient.png");
+        Texture* glass = TextureCache::shared().addImage("glass.png");
+        ASSERT_TRUE(picture && glass);
+        const Rect all(0, 0, 32, 32);
+        // Scaled, turned and moving pictures over a background: each frame changes a corner.
+        auto frame = [&](int i) {
+            renderer->beginFrame({20, 20, 40, 255});
+            renderer->drawTexture(*picture, all, Affine::scaling(float(kW) / 32, float(kH) / 32), Size(32, 32));
+            renderer->drawTexture(*picture, all,
+                                  Affine::translation(40, 130) * Affine::rotationClockwise(float(i) * 11) *
+                                      Affine::translation(-16, -16),
+                                  Size(32, 32));
+            renderer->drawTexture(*glass, Rect(0, 0, 16, 16), Affine::translation(60 + float(i) * 3, 120),
+                                  Size(16, 16));
+            renderer->endFrame();
+        };
+        auto* gles2 = dynamic_cast<Gles2Device*>(&renderer->device());
+        std::vector<std::vector<std::uint8_t>> shown;
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            frame(i);
+            if (i > 0 && renderer->device().redrawsPartsExactly()) {
+                const PixelRect& damage = renderer->lastFrame().damage;
+                EXPECT_LT(damage.w * damage.h, kW * kH / 2) << "drawn again only about what changed";
+            }
+            shown.emplace_back();
+            ASSERT_TRUE(renderer->readFrame(shown.back()));
+            std::vector<std::uint8_t> window;
+            int w = 0, h = 0;
+            if (gles2 && gles2->readWindow(window, w, h) && w == kW && h == kH) {
+                int differing = 0;
+                for (std::size_t p = 0; p < window.size(); p += 4) {
+                    for (int c = 0; c < 3; ++c) {
+                        differing += window[p + c] != shown.back()[p + c] ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << "the window shows the frame (its surface "
+                                        << (gles2->preservesWindow() ? "keeps" : "does not keep")
+                                        << " its pixels)";
+            }
+        }
+        for (int i = 0; i < 5; ++i) {
+            renderer->invalidate();
+            frame(i);
+            std::vector<std::uint8_t> whole;
+            ASSERT_TRUE(renderer->readFrame(whole));
+            EXPECT_EQ(whole, shown[std::size_t(i)]) << "frame " << i << " drawn whole on " << renderer->driverName();
+        }
+        TextureCache::shared().removeAllTextures();
+        drainAutoreleasePool();
+    }
 }
 
 } // namespace

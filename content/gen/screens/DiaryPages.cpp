@@ -9,6 +9,7 @@
 #include "diary/DiaryTables.h"
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Style.h"
+#include "diary/DiaryLayout.h"
 
 #include <cairo.h>
 
@@ -115,8 +116,11 @@ void diaryEntry(Canvas& canvas, int number, const Entry& entry)
     drawWrapped(cr, textFont(28), entry.text, {76, 14, 346, 44}, ui::ink, Align::Left, true, 1.2, 16);
     drawWrapped(cr, textFont(20), entry.goal, {76, 58, 346, 46}, ui::cocoa, Align::Left, true, 1.2, 13);
     drawText(cr, textFont(16), "进度", 70, 140, ui::cocoa, Align::Right);
-    // The award's round place: the award badge is a hollow frame over it.
-    circle(cr, 506.5, 82.5, 58);
+    // The award's round place, under the award picture the diary centres on the entry's row:
+    // the award badge is a hollow frame over it.
+    const Placement::Picture& award = DiaryLayout::kAwardPictures[0];
+    const Placement::Picture& row = DiaryLayout::kEntryPictures[0];
+    circle(cr, award.x - (row.x - canvas.width() / 2.0), award.y - (row.y - canvas.height() / 2.0), 58);
     setColour(cr, withAlpha(ui::paper, 0.85));
     cairo_fill(cr);
 }

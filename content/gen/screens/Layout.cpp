@@ -5,8 +5,14 @@
 #include "app/Placement.h"
 #include "app/RoomLayout.h"
 #include "bridge/AppWallLayout.h"
+#include "diary/DiaryLayout.h"
 #include "dressing/MainLayerLayout.h"
+#include "dressing/OutfitRules.h"
 #include "dressing/PickerLayout.h"
+#include "tasks/AppraisalLayout.h"
+#include "tasks/TaskDialogueLayout.h"
+#include "tasks/TaskListLayout.h"
+#include "wardrobe/WardrobeLayout.h"
 
 #include <cassert>
 #include <string>
@@ -63,6 +69,22 @@ public:
     int row(const ::Placement::Button& r, Role role = Role::Button)
     {
         return add({r.normal, r.x, r.y, ::Placement::anchorX(r.anchor), ::Placement::anchorY(r.anchor), role});
+    }
+    // A row whose z-order ranks it among the children of a node of its screen (the wardrobe's
+    // mask, the task list's icons), which does not compare with the screen's own: drawn in the
+    // order of the list.
+    int inOrder(const ::Placement::Picture& r, Role role, int parent = -1)
+    {
+        const int at = row(r, role, parent);
+        z(0);
+        return at;
+    }
+    // A text box in a placed picture, at the design point (x, y) of the screen.
+    int textIn(int parent, const std::string& what, double x, double y, ::Placement::Anchor anchor, double w, double h)
+    {
+        const Box box = placedBox(screen_, std::size_t(parent));
+        return text(what, x - box.x, y - box.y, ::Placement::anchorX(anchor), ::Placement::anchorY(anchor), w, h,
+                    parent);
     }
     const Placement& item(int index) const { return screen_.items.at(std::size_t(index)); }
     // Sets the z-order of the placement just added.
@@ -130,42 +152,50 @@ void mainScreen(Builder& b, bool buttons)
     b.row(kCameraButton);
 }
 
+// The wardrobe's rows in the mask land as design points do: the mask hangs from the screen's
+// top-left corner with the layout scales.
 void wardrobeBase(Builder& b)
 {
-    b.topLeft("W_zhezhao-hd.png", 0, 0, Role::Backdrop);
-    b.topLeft("W_guagoujia-hd.png", 9, 64, Role::Frame);
+    b.row(WardrobeLayout::kMask, Role::Backdrop);
+    b.inOrder(WardrobeLayout::kRack, Role::Frame);
 }
 
 void coinBar(Builder& b)
 {
-    const int bar = b.topLeft("W_dajiagelan-hd.png", 363, 862, Role::Frame);
-    b.text("coins 500000", 453 - 363, 888 - 862, 0, 1, 130, 36, bar);
+    using namespace WardrobeLayout;
+    const int bar = b.inOrder(kCoinBar, Role::Frame);
+    b.textIn(bar, "coins 500000", kCoinLabel.x, kCoinLabel.y, kCoinLabel.anchor, 130, 36);
     backButton(b);
+}
+
+// The hanger at rest in the grid's `row` and `column`.
+void hanger(Builder& b, int row, int column)
+{
+    using namespace WardrobeLayout;
+    b.topLeft(kHangerPicture, kHangerX[std::size_t(column)], kHangerY[std::size_t(row)], Role::Button);
 }
 
 void wardrobePage(Builder& b)
 {
+    using namespace WardrobeLayout;
     topBar(b, false, false);
-    const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
-    b.z(128);
-    b.text("page 21/21", 57, 19, 0.5, 0.5, 76, 32, plate);
-    b.z(128);
+    const int plate = b.row(Page::kPagePlate, Role::Frame);
+    b.text("page 21/21", Page::kPageLabel.x, Page::kPageLabel.y, ::Placement::anchorX(Page::kPageLabel.anchor),
+           ::Placement::anchorY(Page::kPageLabel.anchor), 76, 32, plate);
+    b.z(Page::kPageLabel.z);
     wardrobeBase(b);
-    const double hangerX[] = {11, 160, 309, 457}, hangerY[] = {72, 329, 588};
-    const double iconX[] = {164, 312, 461, 609}, iconY[] = {136, 394, 651};
-    const double labelX[] = {104, 252, 401, 549}, labelY[] = {306, 564, 821};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col)
-            b.topLeft("W_yijiayuan_zhong-hd.png", hangerX[col], hangerY[row], Role::Button);
-    b.topLeft("W_guagou-hd.png", 70, 71, Role::Badge);
-    b.topLeft("W_jiagelan-hd.png", 22, 268, Role::Badge);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col) {
-            b.figure("icon", iconX[col], iconY[row], 1, 1, 120, 120);
+    for (int row = 0; row < Page::kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            hanger(b, row, col);
+    b.inOrder(kHook, Role::Badge);
+    b.inOrder(Page::kPricePlate, Role::Badge);
+    for (std::size_t row = 0; row < Page::kRows; ++row)
+        for (std::size_t col = 0; col < kColumns; ++col) {
+            b.figure("icon", Page::kIconX[col], Page::kIconY[row], 1, 1, 120, 120);
             if ((row + col) % 3 == 1)
-                b.topRight("wenhao-hd.png", iconX[col], iconY[row], Role::Badge);
+                b.topRight(Page::kQuestionMark, Page::kIconX[col], Page::kIconY[row], Role::Badge);
             // The price label (size 26): its letters are about 24 points high.
-            b.text("price 非卖品", labelX[col], labelY[row], 0.5, 0.5, 100, 24);
+            b.text("price 非卖品", Page::kPriceX[col], Page::kPriceY[row], 0.5, 0.5, 100, 24);
         }
     coinBar(b);
 }
@@ -181,28 +211,28 @@ void questionOver(Builder& b, const std::string& panel, bool buttons)
 
 void taskList(Builder& b)
 {
+    using namespace TaskListLayout;
     b.row(RoomLayout::kBackground, Role::Backdrop);
     b.row(RoomLayout::kTimeBar, Role::Frame);
     clock(b);
-    b.topLeft("R_zhezhao-hd.png", 0, 0, Role::Backdrop);
-    b.topLeft("R_kuang-hd.png", 0, 42, Role::Frame);
-    const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
-    b.z(128);
-    b.text("page 21/21", 57, 19, 0.5, 0.5, 76, 32, plate);
-    b.z(128);
-    b.figure("R_xiaolanlan-hd.png", 104, 747, 0, 1, 170, 200);
-    const double slotY[] = {73, 202, 331, 461, 591};
-    for (int i = 0; i < 5; ++i) {
-        const int icon = b.topLeft("R_renwu_" + std::to_string(i + 1) + "-hd.png", 23, slotY[i], Role::Button);
+    b.row(kMask, Role::Backdrop);
+    b.row(kFrame, Role::Frame);
+    const int plate = b.row(kPagePlate, Role::Frame);
+    b.text("page 21/21", kPageLabelX, kPageLabelY, 0.5, 0.5, 76, 32, plate);
+    b.z(kPageLabelZ);
+    b.figure(kHeroine.picture, kHeroine.x, kHeroine.y, ::Placement::anchorX(kHeroine.anchor),
+             ::Placement::anchorY(kHeroine.anchor), 170, 200);
+    for (std::size_t i = 0; i < kIconSlots.size(); ++i) {
+        const int icon = b.row(kIconSlots[i], Role::Button);
         // The badges of the five states a task shows, one on each icon.
         const char* ranks[] = {"R_rank02-hd.png", "R_rank01-hd.png", "", "R_rank03-hd.png", ""};
         const char* states[] = {"", "R_renwuzhong-hd.png", "R_pingjiazhong-hd.png", "R_yipingjia-hd.png", ""};
         if (*ranks[i])
-            b.topLeft(ranks[i], 19, 33, Role::Badge, icon);
+            b.topLeft(ranks[i], kRankBadgeX, kRankBadgeY, Role::Badge, icon);
         if (*states[i])
-            b.topLeft(states[i], 435, 30, Role::Badge, icon);
+            b.topLeft(states[i], kStateBadgeX, kStateBadgeY, Role::Badge, icon);
         if (i == 4) {
-            Placement lock{"R_renwu_locked-hd.png", 224, 42, 0, 0, Role::Badge, 1, 1, icon, true};
+            Placement lock{"R_renwu_locked-hd.png", kLockX, kLockAboveBottom, 0, 0, Role::Badge, 1, 1, icon, true};
             b.add(lock);
         }
     }
@@ -211,17 +241,21 @@ void taskList(Builder& b)
 
 void dialogue(Builder& b)
 {
+    using namespace TaskDialogueLayout;
     topBar(b, true, true);
-    b.topLeft("S_zhezhao-hd.png", 0, 0, Role::Backdrop);
-    const int box = b.topRight("S_duihuakuang-hd.png", 630, 52, Role::Frame);
-    b.figure("大喵2.png", 380, 492, 0, 1, 240, 300);
-    b.figure("苏蓝蓝1.png", 22, 120, 0, 1, 240, 300);
-    // The two labels (262x224 boxes), in the dialogue box's picture (top-left at 10, 52).
-    b.text("heroine's line", 280 - 10, 156 - 52, 0, 1, 262, 224, box);
-    b.text("speaker's line", 84 - 10, 480 - 52, 0, 1, 262, 224, box);
+    b.row(kMask, Role::Backdrop);
+    const int box = b.row(kDialogueBox, Role::Frame);
+    for (const ::Placement::Picture& portrait : {kSpeakerPortrait, kHeroinePortrait})
+        b.figure(portrait.picture, portrait.x, portrait.y, ::Placement::anchorX(portrait.anchor),
+                 ::Placement::anchorY(portrait.anchor), 240, 300);
+    // The two labels, in the dialogue box's picture.
+    b.textIn(box, "heroine's line", kHeroineText.x, kHeroineText.y, ::Placement::Anchor::TopLeft, kHeroineText.width,
+             kHeroineText.height);
+    b.textIn(box, "speaker's line", kSpeakerText.x, kSpeakerText.y, ::Placement::Anchor::TopLeft, kSpeakerText.width,
+             kSpeakerText.height);
     backButton(b);
-    b.topLeft("S_accept-hd.png", 137, 846, Role::Button);
-    b.topLeft("S_complete-hd.png", 382, 847, Role::Button);
+    b.row(kAcceptButton);
+    b.row(kCompleteButton);
 }
 
 void appraisal(Builder& b, bool award)
@@ -230,26 +264,39 @@ void appraisal(Builder& b, bool award)
     b.row(RoomLayout::kTimeBar, Role::Frame);
     b.row(RoomLayout::kFlower, Role::Badge);
     clock(b);
+    using namespace AppraisalLayout;
     // The panel is 960 high, so its coordinates are the design's.
-    b.topLeft("P_zhezhao-hd.png", 0, 0, Role::Backdrop);
-    b.topRight("P_beijing-hd.png", 630, 52, Role::Frame);
-    b.topRight("P_fenxiang-hd.png", 608, 70, Role::Button);
-    const int bubble = b.topRight("P_dmspeak-hd.png", 420, 746, Role::Frame);
-    b.figure("P_dm01-hd.png", 606, 736, 1, 1, 220, 224);
-    b.text("remark", 68 - 36, 788 - 746, 0, 1, 300, 158, bubble);
-    b.topLeft("jia100-hd.png", 514, 188, Role::Badge);
-    // The small figure: the body at (121, ph - 121) in a container at (140, ph - 776), scaled 0.8.
-    Placement girl{"D_lanlan-hd.png", 140 + 0.8 * 121, 776 - 0.8 * (960 - 121), 0, 1, Role::Figure, 0.8, 0.8};
+    const int panel = b.row(kPanel, Role::Backdrop);
+    b.row(kFrame, Role::Frame);
+    b.row(kShareButton);
+    const int bubble = b.row(kBubble, Role::Frame);
+    b.figure(kCat.picture, kCat.x, kCat.y, ::Placement::anchorX(kCat.anchor), ::Placement::anchorY(kCat.anchor), 220,
+             224);
+    b.textIn(bubble, "remark", kRemark.x, kRemark.y, ::Placement::Anchor::TopLeft, kRemark.width, kRemark.height);
+    b.row(kBonusBadge, Role::Badge);
+    // The small figure: the body at its design point (x, ph - y) in a container at the figure's
+    // point, scaled.
+    const double scale = double(kFigureScale);
+    const OutfitRules::DesignPoint body = OutfitRules::kBodyAt;
+    const double panelHeight = pictureBounds(b.item(panel)).h;
+    Placement girl{OutfitRules::kBodyPicture,
+                   kFigureX + scale * body.x,
+                   kFigureY - scale * (panelHeight - body.y),
+                   0,
+                   1,
+                   Role::Figure,
+                   scale,
+                   scale};
     girl.w = 270;
     girl.h = 830;
     b.add(girl);
-    b.topRight("P_huizhang03-hd.png", 214, 76, Role::Badge);
+    b.topRight("P_huizhang03-hd.png", kRankBadgeX, kRankBadgeY, Role::Badge);
     if (award) {
-        const int frame = b.topRight("P_jianglikuang-hd.png", 554, 314, Role::Panel);
-        b.topLeft("P_jianglicoin-hd.png", 120, 434, Role::Badge);
-        b.text("coins 500000", 174 - 84, 440 - 314, 0.5, 0.5, 100, 30, frame);
-        b.figure("icon", 390, 388, 1, 1, 120, 120);
-        b.figure("icon", 534, 388, 1, 1, 120, 120);
+        const int frame = b.row(kCoinFrame, Role::Panel);
+        b.row(kCoin, Role::Badge);
+        b.textIn(frame, "coins 500000", kCoinsX, kCoinsY, ::Placement::Anchor::Centre, 100, 30);
+        for (const float x : kTwoItemsX)
+            b.figure("icon", x, kItemsY, 1, 1, 120, 120);
     }
 }
 
@@ -258,32 +305,35 @@ void diary(Builder& b, bool award)
     b.row(RoomLayout::kBackground, Role::Backdrop);
     b.row(RoomLayout::kTimeBar, Role::Frame);
     clock(b);
-    b.topLeft("N_zhezhao-hd.png", 0, 0, Role::Backdrop);
-    b.topRight("N_rijibeijing-hd.png", 625, 58, Role::Frame);
-    const int plate = b.topLeft("page-hd.png", 0, 0, Role::Frame);
-    b.text("page 6/6", 57, 17.5, 0.5, 0.5, 76, 32, plate);
-    b.z(128);
-    const double entryY[] = {175.5, 352.5, 529.5, 706.5}, badgeY[] = {84, 258, 436, 612};
-    const double barY[] = {214, 392, 568, 746}, newY[] = {82, 260, 436, 616};
-    const double awardY[] = {175, 353, 529, 707}, labelY[] = {202, 380, 556, 734};
+    using namespace DiaryLayout;
+    b.row(kMask, Role::Backdrop);
+    b.row(kDiaryPage, Role::Frame);
+    const int plate = b.row(kPagePlate, Role::Frame);
+    b.text("page 6/6", kPageLabel.x, kPageLabel.y, ::Placement::anchorX(kPageLabel.anchor),
+           ::Placement::anchorY(kPageLabel.anchor), 76, 32, plate);
+    b.z(kLabelZ);
+    // Award pictures of the larger kinds, to see that each fits its row's badge.
     const char* awards[] = {"dajinbi-hd.png", "xiaojinbi-hd.png", "zhongyifu-hd.png", "dayifu-hd.png"};
-    for (int r = 0; r < 4; ++r) {
-        const int entry = b.centre("rj_" + std::to_string(r + 1) + "-hd.png", 319.5, entryY[r], Role::Frame);
-        b.topRight("N_jindutiao_kong-hd.png", 406, barY[r], Role::Badge);
-        b.topRight("N_jindutiao_man-hd.png", 406, barY[r], Role::Badge);
+    for (std::size_t r = 0; r < kRows; ++r) {
+        const int entry = b.row(kEntryPictures[r], Role::Frame);
+        b.row(kBarFrames[r], Role::Badge);
+        b.row(kBarFills[r], Role::Badge);
         if (r % 2 == 0)
-            b.topRight("M_new-hd.png", 72, newY[r], Role::Badge);
-        b.centre(awards[r], 546, awardY[r], Role::Badge);
-        // The progress numbers, in the entry's picture (its top-left at 39.5, entry y - 83).
-        b.text("progress 25/25", 406 - 39.5, labelY[r] - (entryY[r] - 83), 0, 1, 40, 16, entry);
-        b.topRight("bage_kong-hd.png", 621, badgeY[r], Role::Button);
+            b.row(kNewMarkers[r], Role::Badge);
+        Picture award = kAwardPictures[r];
+        award.picture = awards[r];
+        b.row(award, Role::Badge);
+        // The progress numbers, in the entry's picture.
+        const Text& progress = kProgressLabels[r];
+        b.textIn(entry, "progress 25/25", progress.x, progress.y, progress.anchor, 40, 16);
+        b.row(kAwardBadges[r]);
     }
     backButton(b);
     if (award) {
-        b.topRight("P_jianglikuang-hd.png", 554, 314, Role::Panel);
-        b.figure("icon", 246, 388, 1, 1, 120, 120);
-        b.figure("icon", 390, 388, 1, 1, 120, 120);
-        b.figure("icon", 534, 388, 1, 1, 120, 120);
+        b.inOrder(kAwardPanel, Role::Panel);
+        for (const Picture& icon : kAwardIcons)
+            b.figure("icon", icon.x, icon.y, ::Placement::anchorX(icon.anchor), ::Placement::anchorY(icon.anchor), 120,
+                     120);
     }
 }
 
@@ -325,20 +375,19 @@ std::vector<ScreenLayout> build()
         all.push_back(b.done());
     }
     {
+        using namespace WardrobeLayout;
         Builder b("wardrobe menu");
         topBar(b, true, true);
         wardrobeBase(b);
-        const double hangerX[] = {11, 160, 309, 457}, pictureX[] = {151, 300, 450, 598};
-        const char* pictures[] = {"W_faxing-hd.png",    "W_lianyiqun-hd.png", "W_waitao-hd.png", "W_shangyi-hd.png",
-                                  "W_xiazhuang-hd.png", "W_wazi-hd.png",      "W_xiezi-hd.png",  "W_shipin-hd.png"};
-        for (int k = 0; k < 8; ++k) {
-            const int row = k / 4, col = k % 4;
-            b.topLeft("W_yijiayuan_zhong-hd.png", hangerX[col], row ? 329 : 72, Role::Button);
-            b.topRight(pictures[k], pictureX[col], row ? 403 : 147, Role::Badge);
+        for (std::size_t k = 0; k < Menu::kCategoryPictures.size(); ++k) {
+            const std::size_t row = k / kColumns, col = k % kColumns;
+            hanger(b, int(row), int(col));
+            b.topRight(Menu::kCategoryPictures[k], Menu::kPictureX[col], Menu::kPictureY[row], Role::Badge);
         }
-        b.topLeft("W_guagou-hd.png", 70, 71, Role::Badge);
-        b.figure("W_jiejie-hd.png", 0, 614, 0, 1, 300, 346);
-        b.z(6);
+        b.inOrder(kHook, Role::Badge);
+        b.figure(Menu::kSister.picture, Menu::kSister.x, Menu::kSister.y, ::Placement::anchorX(Menu::kSister.anchor),
+                 ::Placement::anchorY(Menu::kSister.anchor), 300, 346);
+        b.z(Menu::kSister.z);
         coinBar(b);
         all.push_back(b.done());
     }
@@ -350,10 +399,12 @@ std::vector<ScreenLayout> build()
     {
         Builder b("description card");
         wardrobePage(b);
-        const int card = b.topRight("W_yifushuoming-hd.png", 622, 254, Role::Panel);
+        using namespace WardrobeLayout::Card;
+        const int card = b.row(kCard, Role::Panel);
         b.figure("D1029-hd.png", 300, 300, 1, 1, 240, 380); // a card picture, placed roughly
-        b.text("description", 341 - 22, 334 - 254, 0, 1, 243, 223, card);
-        b.text("status 已拥有", 479 - 22, 648 - 254, 0, 1, 100, 30, card);
+        b.textIn(card, "description", kDescriptionX, kDescriptionY, ::Placement::Anchor::TopLeft, kDescriptionWidth,
+                 kDescriptionHeight);
+        b.textIn(card, "status 已拥有", kStatus.x, kStatus.y, kStatus.anchor, 100, 30);
         all.push_back(b.done());
     }
     const struct {

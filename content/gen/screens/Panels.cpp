@@ -3,6 +3,8 @@
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Style.h"
 
+#include "wardrobe/WardrobeLayout.h"
+
 #include <cairo.h>
 
 #include <string>
@@ -40,8 +42,12 @@ void questionPanel(Canvas& canvas, const Question& q)
 
 void card(Canvas& canvas)
 {
-    // On the screen: x 22..622, y 254..724. The item picture goes in the left part (x 40..330,
-    // y 270..700), the description in the box at (341, 334) 243x223, the status at (479, 648).
+    // Hung by its top-right corner on the screen; the item picture goes in the left part, the
+    // description and the status where the card's rows put them.
+    using namespace WardrobeLayout::Card;
+    const double left = kCard.x - canvas.width(), top = kCard.y;
+    const double textX = kDescriptionX - left, textY = kDescriptionY - top;
+    const double statusX = kStatus.x - left, statusY = kStatus.y - top;
     cairo_t* cr = canvas.cr();
     const Box body = {4, 4, 592, 460};
     paperPanel(cr, body, 32, ui::paper, ui::rose);
@@ -57,9 +63,9 @@ void card(Canvas& canvas)
     cairo_pattern_destroy(p);
     outline(cr, ui::ink, 2.5);
     sparkles(cr, stage.inset(14), 12, 51, withAlpha(ui::paper, 0.95), 10);
-    // The heading over the description, and its lined paper (text box at 319..562, 80..303).
+    // The heading over the description, and its lined paper around the text box.
     pill(cr, {330, 24, 150, 40}, ui::blush, "衣服说明", 24);
-    const Box lines = {312, 72, 264, 244};
+    const Box lines = {textX - 7, textY - 8, kDescriptionWidth + 21, kDescriptionHeight + 21};
     roundedRect(cr, lines, 14);
     fillOutline(cr, lighter(ui::cream, 0.5), withAlpha(ui::ink, 0.6), 2);
     for (double y = lines.y + 36; y < lines.bottom() - 6; y += 32) {
@@ -69,9 +75,9 @@ void card(Canvas& canvas)
     setColour(cr, withAlpha(ui::sky, 0.8));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // The status line: the game writes the price or "owned" from x 457, y 394.
-    drawText(cr, textFont(24), "状态：", 452, 418, ui::cocoa, Align::Right);
-    roundedRect(cr, {450, 384, 128, 42}, 12);
+    // The status line: the game writes the price or "owned" from its row's point.
+    drawText(cr, textFont(24), "状态：", statusX - 5, statusY + 24, ui::cocoa, Align::Right);
+    roundedRect(cr, {statusX - 7, statusY - 10, 128, 42}, 12);
     fillOutline(cr, withAlpha(ui::butter, 0.9), ui::ink, 2);
     drawCaption(cr, textFont(16), "点卡片外面关闭", {330, 430, 240, 20}, withAlpha(ui::cocoa, 0.9));
 }

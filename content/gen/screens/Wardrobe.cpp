@@ -2,20 +2,24 @@
 // either side, the clips where the hangers hang on the rods, the twelve price plates, the coin
 // bar and the eight category pictures of the category menu.
 //
-// Slot geometry (design points): hangers at x 11, 160, 309, 457 and y 72, 329, 588; the icon and
-// the price of a slot are centred on x = hanger x + 93 (104, 253, 402, 550), so the hanger's
-// hook and bar are centred there too, not in the middle of the hanger picture. The rods run at
-// y 82, 339, 598, where the hooks hang.
+// Where they hang is the wardrobe's layout table (wardrobe/WardrobeLayout.h), the one the game
+// builds its screens by. The icon and the price of a slot are centred on x = hanger x + 93, so
+// the hanger's hook and bar are centred there too, not in the middle of the hanger picture. The
+// rods run 10 points under the hangers' tops, where the hooks hang.
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Style.h"
 
+#include "wardrobe/WardrobeLayout.h"
+
 #include <cairo.h>
 
+#include <array>
 #include <cmath>
 
 namespace content::screens {
 
 using namespace draw;
+using namespace WardrobeLayout;
 
 namespace {
 
@@ -23,9 +27,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSlotCentre = 93;         // in the hanger picture
 constexpr double kHookX = kSlotCentre - 6; // the top of the hook, on the rod
 constexpr double kHookY = 10;
-constexpr double kHangerX[] = {11, 160, 309, 457};
-constexpr double kHangerY[] = {72, 329, 588};
-constexpr double kRodY[] = {82, 339, 598};
+constexpr std::array<double, kHangerY.size()> kRodY = {kHangerY[0] + kHookY, kHangerY[1] + kHookY,
+                                                       kHangerY[2] + kHookY};
 
 void hanger(Canvas& canvas, double degrees)
 {
@@ -72,8 +75,7 @@ void hanger(Canvas& canvas, double degrees)
 void rack(Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
-    // The picture's top-left is at design (9, 64).
-    const double y0 = 64;
+    const double y0 = kRack.y; // the picture's top, in the design
     for (double post : {0.0, 608.0}) {
         roundedRect(cr, {post, 4, 14, 572}, 7);
         fillGradientOutline(cr, lighter(ui::cocoa, 0.25), ui::cocoa, 4, 576, ui::ink);
@@ -95,11 +97,11 @@ void rack(Canvas& canvas)
 
 void hookClips(Canvas& canvas)
 {
-    // The picture's top-left is at design (70, 71).
+    // The clips of all the hangers are one picture, hung by its top-left corner.
     cairo_t* cr = canvas.cr();
     for (double hy : kRodY)
         for (double hx : kHangerX) {
-            const double x = hx + kHookX - 70, y = hy - 71;
+            const double x = hx + kHookX - kHook.x, y = hy - kHook.y;
             roundedRect(cr, {x - 9, y - 7, 18, 14}, 5);
             fillGradientOutline(cr, lighter(ui::rose, 0.4), ui::rose, y - 7, y + 7, ui::ink, 2.5);
             circle(cr, x, y, 2.2);
@@ -110,12 +112,12 @@ void hookClips(Canvas& canvas)
 
 void pricePlates(Canvas& canvas)
 {
-    // The picture's top-left is at design (22, 268); each plate is centred on its price label.
+    // All the plates are one picture, hung by its top-left corner; each plate is centred on its
+    // price label.
     cairo_t* cr = canvas.cr();
-    const double labelX[] = {104, 252, 401, 549}, labelY[] = {306, 564, 821};
-    for (double ly : labelY)
-        for (double lx : labelX) {
-            const double cx = lx - 22, cy = ly - 268;
+    for (double ly : Page::kPriceY)
+        for (double lx : Page::kPriceX) {
+            const double cx = lx - Page::kPricePlate.x, cy = ly - Page::kPricePlate.y;
             const Box tag = {cx - 60, cy - 18, 120, 36};
             // A price tag: a rounded plate with a notch and a string hole on the left, over the
             // soft shadow of a plain plate.
@@ -138,14 +140,15 @@ void pricePlates(Canvas& canvas)
 
 void coinBar(Canvas& canvas)
 {
-    // The balance label starts at x 90, y 26 of this picture.
+    // The balance label hangs by its top-left corner in the plate's window.
+    const double labelX = kCoinLabel.x - kCoinBar.x, labelY = kCoinLabel.y - kCoinBar.y;
     cairo_t* cr = canvas.cr();
     const Box plate = {4, 6, 252, 62};
     softShadow(
         cr, [&](cairo_t* c) { roundedRect(c, plate, 31); }, 0, 4, 6, ui::shadow);
     roundedRect(cr, plate, 31);
     fillGradientOutline(cr, lighter(ui::butter, 0.4), ui::butter, plate.y, plate.bottom(), ui::ink);
-    roundedRect(cr, {84, 16, 162, 42}, 16);
+    roundedRect(cr, {labelX - 6, labelY - 10, 162, 42}, 16);
     fillOutline(cr, withAlpha(ui::paper, 0.9), withAlpha(ui::ink, 0.6), 2);
     coin(cr, 44, 37, 26);
 }
@@ -163,24 +166,23 @@ void categoryPicture(Canvas& canvas, int tag, const char* caption)
 
 void addWardrobePictures(PictureJobs& jobs)
 {
-    jobs.push_back({"W_guagoujia-hd.png", rack});
-    jobs.push_back({"W_yijiayuan_zhong-hd.png", [](Canvas& c) { hanger(c, 0); }});
-    jobs.push_back({"W_yijiayuan_zuo-hd.png", [](Canvas& c) { hanger(c, 7); }});
-    jobs.push_back({"W_yijiayuan_you-hd.png", [](Canvas& c) { hanger(c, -7); }});
-    jobs.push_back({"W_guagou-hd.png", hookClips});
-    jobs.push_back({"W_jiagelan-hd.png", pricePlates});
-    jobs.push_back({"W_dajiagelan-hd.png", coinBar});
-    const struct {
-        const char* name;
-        const char* caption;
-        int tag;
-    } categories[] = {
-        {"W_faxing-hd.png", "发型", 1},  {"W_lianyiqun-hd.png", "连衣裙", 2}, {"W_waitao-hd.png", "外套", 3},
-        {"W_shangyi-hd.png", "上衣", 4}, {"W_xiazhuang-hd.png", "下装", 5},   {"W_wazi-hd.png", "袜子", 6},
-        {"W_xiezi-hd.png", "鞋子", 7},   {"W_shipin-hd.png", "饰品", 8},
-    };
-    for (const auto& c : categories)
-        jobs.push_back({c.name, [c](Canvas& canvas) { categoryPicture(canvas, c.tag, c.caption); }});
+    jobs.push_back({kRack.picture, rack});
+    // At rest, and swung to the left and to the right.
+    jobs.push_back({kHangerPicture, [](Canvas& c) { hanger(c, 0); }});
+    jobs.push_back({kSwingFrames[0], [](Canvas& c) { hanger(c, 7); }});
+    jobs.push_back({kSwingFrames[2], [](Canvas& c) { hanger(c, -7); }});
+    jobs.push_back({kHook.picture, hookClips});
+    jobs.push_back({Page::kPricePlate.picture, pricePlates});
+    jobs.push_back({kCoinBar.picture, coinBar});
+    // The category menu's pictures in the order of the categories (tag 1 ... 8).
+    constexpr std::array<const char*, Menu::kCategoryPictures.size()> kCaptions = {"发型", "连衣裙", "外套", "上衣",
+                                                                                   "下装", "袜子",   "鞋子", "饰品"};
+    for (std::size_t k = 0; k < kCaptions.size(); ++k) {
+        const int tag = int(k) + 1;
+        const char* caption = kCaptions[k];
+        jobs.push_back(
+            {Menu::kCategoryPictures[k], [tag, caption](Canvas& canvas) { categoryPicture(canvas, tag, caption); }});
+    }
 }
 
 } // namespace content::screens
