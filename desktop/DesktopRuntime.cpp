@@ -118,6 +118,15 @@ void DesktopRuntime::frame(float dt)
     time_ += dt;
 }
 
+void DesktopRuntime::waitingForInput()
+{
+    // A window waiting for the next line still answers: it can be closed, and shows its frame
+    // again when uncovered (a frame that did not change is neither drawn nor shown again).
+    if (renderer_.window() && pumpEvents()) {
+        engine::Director::shared().drawFrame();
+    }
+}
+
 void DesktopRuntime::touchBegan(int id, float x, float y)
 {
     engine::Director::shared().touchesBegan(id, x, y);
@@ -164,7 +173,7 @@ std::optional<engine::Vec2> DesktopRuntime::shownNodeCentre(const NodeQuery& que
 {
     engine::Director& director = engine::Director::shared();
     return desktop::shownNodeCentre(director.getRunningScene(), director.getHostOverlay(), query,
-                                    renderer_.size().height);
+                                    renderer_.size());
 }
 
 bool DesktopRuntime::writeTree(const std::string& path, std::string& error)

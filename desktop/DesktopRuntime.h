@@ -49,6 +49,7 @@ public:
     void enterForeground() override;
     bool resetContext(std::string& error) override;
     bool stopped() const override { return quit_; }
+    void waitingForInput() override;
 
     // The window's loop at 60 frames a second of wall-clock time, until the window is closed.
     void runWindowLoop();

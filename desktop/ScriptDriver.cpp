@@ -11,12 +11,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
+#include <streambuf>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <poll.h>
+#include <unistd.h>
 
 namespace desktop {
 
@@ -163,11 +166,11 @@ bool parseQuery(const std::string& text, NodeQuery& query, std::string& reason)
                 }
             }
             if (!closed) {
-                reason = "the value of " + key + " has no closing quote";
+                reason = "the value of " + shownText(key) + " has no closing quote";
                 return false;
             }
             if (i < text.size() && text[i] != ' ' && text[i] != '\t') {
-                reason = "a space must follow the closing quote of " + key;
+                reason = "a space must follow the closing quote of " + shownText(key);
                 return false;
             }
         } else {
@@ -209,6 +212,53 @@ bool parseQuery(const std::string& text, NodeQuery& query, std::string& reason)
     }
     return true;
 }
+
+// Standard input read straight from its descriptor: a read hands over what has come so far, so
+// a line is carried out as soon as it is whole, however the input is buffered upstream. A read
+// that fails marks the stream bad (the stream turns the exception into its badbit).
+// While nothing comes, the target is told now and then, and a target that stopped ends the input.
+class DescriptorBuffer : public std::streambuf {
+public:
+    DescriptorBuffer(int fd, DriverTarget& target) : fd_(fd), target_(target) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        while (true) {
+            pollfd ready{fd_, POLLIN, 0};
+            const int polled = ::poll(&ready, 1, kWaitMilliseconds);
+            if (polled > 0 || (polled < 0 && errno != EINTR)) {
+                break; // input, its end or an error: the read says which
+            }
+            target_.waitingForInput();
+            if (target_.stopped()) {
+                return traits_type::eof();
+            }
+        }
+        ssize_t n = 0;
+        do {
+            n = ::read(fd_, buffer_, sizeof buffer_);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            throw std::system_error(errno, std::generic_category());
+        }
+        if (n == 0) {
+            return traits_type::eof();
+        }
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    static constexpr int kWaitMilliseconds = 50;
+
+    int fd_;
+    DriverTarget& target_;
+    char buffer_[4096];
+};
 
 } // namespace
 
@@ -408,8 +458,11 @@ bool ScriptDriver::runLines(std::istream& in, std::string& failure)
     for (int number = 1; !target_.stopped(); ++number) {
         in.getline(buffer.data(), std::streamsize(buffer.size()));
         const auto extracted = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) {
+            return fail(number, "the script cannot be read further", failure);
+        }
         if (in.eof() && extracted == 0) {
-            return !in.bad() || fail(number, "the script cannot be read further", failure);
+            return true;
         }
         const bool tooLong = in.fail() && !in.eof();
         const std::size_t length = tooLong || in.eof() ? extracted : extracted - 1; // without the '\n'
@@ -445,7 +498,9 @@ bool ScriptDriver::fail(int number, const std::string& reason, std::string& fail
 bool ScriptDriver::runFile(const std::string& path, std::string& failure)
 {
     if (path == "-") {
-        return runLines(std::cin, failure);
+        DescriptorBuffer input(STDIN_FILENO, target_);
+        std::istream in(&input);
+        return runLines(in, failure);
     }
     std::ifstream in(path, std::ios::binary);
     std::error_code error;

@@ -41,6 +41,9 @@ public:
     virtual bool resetContext(std::string& error) = 0;
     // True once the player closed the window of a script shown in one: the script ends there.
     virtual bool stopped() const { return false; }
+    // Called now and then while the driver waits for the next line from standard input: a
+    // window goes on answering its events meanwhile (game time stands still).
+    virtual void waitingForInput() {}
 };
 
 class ScriptDriver {

@@ -2,9 +2,13 @@
 
 #include "desktop/Json.h"
 
-#include "platform/scene/Node.h"
+#include "platform/scene/ClippingNode.h"
 #include "platform/scene/MenuItem.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/TableView.h"
+
+#include <algorithm>
 
 namespace desktop {
 
@@ -68,32 +72,58 @@ bool matches(const engine::NodeInfo& info, const NodeQuery& query)
            (!query.text || (info.text && *info.text == *query.text));
 }
 
-// Depth first, as the tree lists them; a hidden node hides everything below it.
-const engine::Node* firstShownMatch(const engine::Node& node, const NodeQuery& query)
+// Where a node lets its children (and itself) be seen, in window points, y up: the part of
+// `clip` that its own clipping leaves (lists and clipping nodes draw only inside their box).
+engine::Rect clipOf(const engine::Node& node, const engine::Rect& clip)
+{
+    std::optional<engine::Rect> own;
+    if (const auto* table = dynamic_cast<const engine::TableView*>(&node)) {
+        own = node.nodeToWorldTransform().applyToRect(engine::Rect(0, 0, table->getViewSize().width,
+                                                                   table->getViewSize().height));
+    } else if (const auto* clipping = dynamic_cast<const engine::ClippingNode*>(&node)) {
+        own = node.nodeToWorldTransform().applyToRect(clipping->getClipRect());
+    }
+    if (!own) {
+        return clip;
+    }
+    const float x = std::max(clip.minX(), own->minX()), y = std::max(clip.minY(), own->minY());
+    return {x, y, std::max(0.0f, std::min(clip.maxX(), own->maxX()) - x),
+            std::max(0.0f, std::min(clip.maxY(), own->maxY()) - y)};
+}
+
+// Depth first, as the tree lists them; a hidden node hides everything below it. The centre, in
+// window points y up, must be where the node can be seen.
+std::optional<engine::Vec2> firstShownMatch(const engine::Node& node, const NodeQuery& query,
+                                            const engine::Rect& outerClip)
 {
     if (!node.isVisible()) {
-        return nullptr;
+        return std::nullopt;
     }
+    const engine::Rect clip = clipOf(node, outerClip);
     if (matches(describedNode(node), query)) {
-        return &node;
+        const engine::Rect box = node.worldBoundingBox();
+        const engine::Vec2 centre(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2);
+        if (centre.x >= clip.minX() && centre.x < clip.maxX() && centre.y >= clip.minY() && centre.y < clip.maxY()) {
+            return centre;
+        }
     }
     for (const auto& child : node.getChildren()) {
-        if (const engine::Node* found = firstShownMatch(*child, query)) {
+        if (const auto found = firstShownMatch(*child, query, clip)) {
             return found;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<engine::Vec2> shownNodeCentre(const engine::Node* root, const engine::Node* host,
-                                            const NodeQuery& query, float windowHeight)
+                                            const NodeQuery& query, const engine::Size& window)
 {
+    const engine::Rect wholeWindow(0, 0, window.width, window.height);
     for (const engine::Node* top : {root, host}) {
-        if (const engine::Node* found = top ? firstShownMatch(*top, query) : nullptr) {
-            const engine::Rect box = found->worldBoundingBox();
-            return engine::Vec2(box.minX() + box.size.width / 2, windowHeight - (box.minY() + box.size.height / 2));
+        if (const auto found = top ? firstShownMatch(*top, query, wholeWindow) : std::nullopt) {
+            return engine::Vec2(found->x, window.height - found->y);
         }
     }
     return std::nullopt;

@@ -34,9 +34,11 @@ struct NodeQuery {
 };
 
 // The centre of the box of the first shown node that matches, in the tree's order (the root's
-// nodes depth first, then the host's), in window points; none when no shown node matches.
-// Whether a menu or an item is enabled does not matter: a player may tap a disabled button too.
+// nodes depth first, then the host's), in window points; none when no shown node matches. A
+// node whose centre cannot be seen, outside the window (a page slid aside) or outside the box of
+// a list or clipping node holding it (a row scrolled away), cannot be tapped and is passed over.
+// Whether a menu or an item is enabled does not matter: a player may tap a disabled button.
 std::optional<engine::Vec2> shownNodeCentre(const engine::Node* root, const engine::Node* host,
-                                            const NodeQuery& query, float windowHeight);
+                                            const NodeQuery& query, const engine::Size& window);
 
 } // namespace desktop

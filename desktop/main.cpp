@@ -34,6 +34,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Where an installed program finds its assets, from the folder it lies in (bin/ beside share/).
@@ -132,6 +135,13 @@ int main(int argc, char** argv)
     // Output that nobody reads any more (a reader that left the pipe) is an error of the write,
     // which the driver answers by ending the script, not a signal that ends the program unsaved.
     std::signal(SIGPIPE, SIG_IGN);
+    // A standard stream that was closed is nothing, not the next file the program opens: the
+    // script from "standard input" would be the settings file.
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) {
+            return 1;
+        }
+    }
     const desktop::ParseResult parsed =
         desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<desktop::HelpRequested>(parsed)) {

@@ -18,148 +18,112 @@ ActionManager& ActionManager::shared()
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     assert(action && target && "addAction with no action or no node");
-    assert(std::none_of(entries_.begin(), entries_.end(),
-                        [action](const auto& e) { return !e->removed && e->action.get() == action; }) &&
+    assert(!entries_.find([action](const Entry& e) { return e.action.get() == action; }) &&
            "an action that already runs: probably one action given to two nodes");
-    auto entry = std::make_shared<Entry>();
-    entry->action = action;
-    entry->target = target;
-    entry->paused = paused;
-    entries_.push_back(entry);
+    Entry entry;
+    entry.action = action;
+    entry.target = target;
+    entry.paused = paused;
+    entries_.add(std::move(entry));
     action->startWithTarget(target);
+}
+
+void ActionManager::stopEntry(Entry& entry)
+{
+    // Keep the action alive through its stop: the entry may hold its last reference.
+    const RefPtr<Action> keep = entry.action;
+    entries_.remove(entry);
+    keep->stop();
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    for (const auto& entry : entries_) {
-        if (!entry->removed && entry->action.get() == action) {
-            entry->removed = true;
-            // Keep the action alive through its stop: the entry may hold its last reference.
-            const RefPtr<Action> keep = entry->action;
-            keep->stop();
-            break;
-        }
+    if (Entry* entry = entries_.find([action](const Entry& e) { return e.action.get() == action; })) {
+        stopEntry(*entry);
     }
-    compact();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target)
 {
-    for (const auto& entry : entries_) {
-        if (!entry->removed && entry->target == target && entry->action->getTag() == tag) {
-            removeAction(entry->action.get());
-            return;
-        }
+    if (Entry* entry =
+            entries_.find([&](const Entry& e) { return e.target == target && e.action->getTag() == tag; })) {
+        stopEntry(*entry);
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target)
 {
     // Stop each in turn; a stop may run others' code, so look the list up afresh every time.
-    for (;;) {
-        auto found = std::find_if(entries_.begin(), entries_.end(),
-                                  [target](const auto& e) { return !e->removed && e->target == target; });
-        if (found == entries_.end()) {
-            break;
-        }
-        const std::shared_ptr<Entry> entry = *found;
-        entry->removed = true;
-        const RefPtr<Action> keep = entry->action;
-        keep->stop();
+    while (Entry* entry = entries_.find([target](const Entry& e) { return e.target == target; })) {
+        stopEntry(*entry);
     }
-    compact();
 }
 
 void ActionManager::forgetTarget(const Node* target)
 {
-    for (const auto& entry : entries_) {
-        if (entry->target == target) {
-            entry->removed = true;
-            entry->target = nullptr;
-        }
-    }
-    compact();
+    entries_.removeIf([target](const Entry& e) { return e.target == target; },
+                      [](Entry& e) { e.target = nullptr; });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
-    for (const auto& entry : entries_) {
-        if (!entry->removed && entry->target == target && entry->action->getTag() == tag) {
-            return entry->action.get();
-        }
-    }
-    return nullptr;
+    const Entry* entry =
+        entries_.find([&](const Entry& e) { return e.target == target && e.action->getTag() == tag; });
+    return entry ? entry->action.get() : nullptr;
 }
 
 unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 {
-    return unsigned(std::count_if(entries_.begin(), entries_.end(),
-                                  [target](const auto& e) { return !e->removed && e->target == target; }));
+    return unsigned(entries_.count([target](const Entry& e) { return e.target == target; }));
 }
 
 void ActionManager::pauseTarget(const Node* target)
 {
-    for (const auto& entry : entries_) {
-        if (entry->target == target) {
-            entry->paused = true;
+    entries_.forEach([target](Entry& e) {
+        if (e.target == target) {
+            e.paused = true;
         }
-    }
+    });
 }
 
 void ActionManager::resumeTarget(const Node* target)
 {
-    for (const auto& entry : entries_) {
-        if (entry->target == target) {
-            entry->paused = false;
+    entries_.forEach([target](Entry& e) {
+        if (e.target == target) {
+            e.paused = false;
         }
-    }
+    });
 }
 
 void ActionManager::update(float dt)
 {
-    ++updating_;
     // Actions run by the steps below are first stepped in the next update.
-    const std::vector<std::shared_ptr<Entry>> entries = entries_;
-    for (const auto& entry : entries) {
-        if (entry->removed || entry->paused) {
+    for (Entry& entry : entries_.walk()) {
+        if (entry.paused) {
             continue;
         }
         // The node and the action stay alive through the step even if a call-back removes them.
-        const RefPtr<Node> keepTarget(entry->target);
-        const RefPtr<Action> action = entry->action;
+        const RefPtr<Node> keepTarget(entry.target);
+        const RefPtr<Action> action = entry.action;
         action->step(dt);
-        if (!entry->removed && action->isDone()) {
-            entry->removed = true;
+        if (!entry.isRemoved() && action->isDone()) {
+            entries_.remove(entry);
             action->stop();
         }
     }
-    --updating_;
-    compact();
 }
 
 void ActionManager::removeAllActions()
 {
-    const std::vector<std::shared_ptr<Entry>> entries = entries_;
-    for (const auto& entry : entries) {
-        if (!entry->removed) {
-            entry->removed = true;
-            entry->action->stop();
-        }
+    for (Entry& entry : entries_.walk()) {
+        entries_.remove(entry);
+        entry.action->stop();
     }
-    compact();
 }
 
 std::size_t ActionManager::actionCount() const
 {
-    auto live = [](const auto& e) { return !e->removed; };
-    return std::size_t(std::count_if(entries_.begin(), entries_.end(), live));
-}
-
-void ActionManager::compact()
-{
-    if (updating_ == 0) {
-        std::erase_if(entries_, [](const auto& e) { return e->removed; });
-    }
+    return entries_.size();
 }
 
 } // namespace engine

@@ -6,9 +6,7 @@
 // action takes effect at once, even from inside another action's call-back.
 // One manager per process. Main thread only.
 #include "platform/base/RefPtr.h"
-
-#include <memory>
-#include <vector>
+#include "platform/base/WalkSafeList.h"
 
 namespace engine {
 
@@ -35,17 +33,16 @@ public:
     std::size_t actionCount() const; // running actions, for tests
 
 private:
-    struct Entry {
+    struct Entry : WalkSafeEntry {
         RefPtr<Action> action;
         Node* target = nullptr; // not owned
         bool paused = false;
-        bool removed = false;
     };
 
-    void compact();
+    // Takes the entry out and stops its action (which may run others' code).
+    void stopEntry(Entry& entry);
 
-    std::vector<std::shared_ptr<Entry>> entries_;
-    int updating_ = 0;
+    WalkSafeList<Entry> entries_;
 };
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/base/NotificationCenter.h"
 
-#include <algorithm>
-
 namespace engine {
 
 NotificationCenter& NotificationCenter::shared()
@@ -12,57 +10,35 @@ NotificationCenter& NotificationCenter::shared()
 
 void NotificationCenter::addObserver(const void* observer, const std::string& name, Handler handler)
 {
-    auto registration = std::make_shared<Registration>();
-    registration->observer = observer;
-    registration->name = name;
-    registration->handler = std::move(handler);
-    registrations_.push_back(std::move(registration));
+    Registration registration;
+    registration.observer = observer;
+    registration.name = name;
+    registration.handler = std::move(handler);
+    registrations_.add(std::move(registration));
 }
 
 void NotificationCenter::removeObserver(const void* observer, const std::string& name)
 {
-    std::erase_if(registrations_, [&](const std::shared_ptr<Registration>& r) {
-        if (r->observer == observer && r->name == name) {
-            r->removed = true;
-            return true;
-        }
-        return false;
-    });
+    registrations_.removeIf([&](const Registration& r) { return r.observer == observer && r.name == name; });
 }
 
 void NotificationCenter::removeAllObservers(const void* observer)
 {
-    std::erase_if(registrations_, [&](const std::shared_ptr<Registration>& r) {
-        if (r->observer == observer) {
-            r->removed = true;
-            return true;
-        }
-        return false;
-    });
+    registrations_.removeIf([observer](const Registration& r) { return r.observer == observer; });
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object)
 {
-    // Walk a snapshot so that handlers may add or remove observers; the removed flag keeps a
-    // registration dropped meanwhile from being called.
-    std::vector<std::shared_ptr<Registration>> snapshot;
-    for (const auto& r : registrations_) {
-        if (r->name == name) {
-            snapshot.push_back(r);
-        }
-    }
-    for (const auto& r : snapshot) {
-        if (!r->removed) {
-            r->handler(object);
+    for (Registration& r : registrations_.walk()) {
+        if (r.name == name) {
+            r.handler(object); // the walk keeps the registration alive if the handler removes it
         }
     }
 }
 
 std::size_t NotificationCenter::observerCount(const std::string& name) const
 {
-    return static_cast<std::size_t>(
-        std::count_if(registrations_.begin(), registrations_.end(),
-                      [&](const std::shared_ptr<Registration>& r) { return r->name == name; }));
+    return registrations_.count([&](const Registration& r) { return r.name == name; });
 }
 
 } // namespace engine

@@ -3,10 +3,10 @@
 // every observer registered for the name at the moment of the post, in registration order.
 // Observers added during a post first hear the next post; an observer removed during a post
 // hears nothing more, not even from the post under way. Main thread only.
+#include "platform/base/WalkSafeList.h"
+
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -27,13 +27,12 @@ public:
     std::size_t observerCount(const std::string& name) const;
 
 private:
-    struct Registration {
+    struct Registration : WalkSafeEntry {
         const void* observer = nullptr;
         std::string name;
         Handler handler;
-        bool removed = false;
     };
-    std::vector<std::shared_ptr<Registration>> registrations_;
+    WalkSafeList<Registration> registrations_;
 };
 
 } // namespace engine

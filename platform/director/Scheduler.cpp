@@ -36,10 +36,10 @@ void Scheduler::add(const void* target, Node* node, Callback callback, const std
 {
     Timer* timer = find(target, key);
     if (!timer) {
-        timers_.push_back(std::make_shared<Timer>());
-        timer = timers_.back().get();
-        timer->target = target;
-        timer->key = key;
+        Timer fresh;
+        fresh.target = target;
+        fresh.key = key;
+        timer = &timers_.add(std::move(fresh));
     }
     // Scheduling a key again starts that schedule afresh.
     timer->node = node;
@@ -57,32 +57,23 @@ void Scheduler::add(const void* target, Node* node, Callback callback, const std
 
 Scheduler::Timer* Scheduler::find(const void* target, const std::string& key) const
 {
-    for (const auto& timer : timers_) {
-        if (!timer->removed && timer->target == target && timer->key == key) {
-            return timer.get();
-        }
-    }
-    return nullptr;
+    return timers_.find([&](const Timer& timer) { return timer.target == target && timer.key == key; });
+}
+
+template <class Pred>
+void Scheduler::removeTimers(Pred pred)
+{
+    timers_.removeIf(pred, [](Timer& timer) { timer.callback = nullptr; });
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key)
 {
-    if (Timer* timer = find(target, key)) {
-        timer->removed = true;
-        timer->callback = nullptr;
-    }
-    compact();
+    removeTimers([&](const Timer& timer) { return timer.target == target && timer.key == key; });
 }
 
 void Scheduler::unscheduleAll(const void* target)
 {
-    for (const auto& timer : timers_) {
-        if (timer->target == target && !timer->removed) {
-            timer->removed = true;
-            timer->callback = nullptr;
-        }
-    }
-    compact();
+    removeTimers([target](const Timer& timer) { return timer.target == target; });
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const
@@ -92,29 +83,28 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const
 
 void Scheduler::pauseNode(const Node* node)
 {
-    for (const auto& timer : timers_) {
-        if (timer->node == node) {
-            timer->paused = true;
+    timers_.forEach([node](Timer& timer) {
+        if (timer.node == node) {
+            timer.paused = true;
         }
-    }
+    });
 }
 
 void Scheduler::resumeNode(const Node* node)
 {
-    for (const auto& timer : timers_) {
-        if (timer->node == node) {
-            timer->paused = false;
+    timers_.forEach([node](Timer& timer) {
+        if (timer.node == node) {
+            timer.paused = false;
         }
-    }
+    });
 }
 
 void Scheduler::update(float dt)
 {
-    ++updating_;
     // Schedules added by the calls below wait for the next update.
-    const std::vector<std::shared_ptr<Timer>> timers = timers_;
-    for (const auto& timer : timers) {
-        if (timer->removed || timer->paused) {
+    for (Timer& entry : timers_.walk()) {
+        Timer* const timer = &entry;
+        if (timer->paused) {
             continue;
         }
         timer->elapsed += dt;
@@ -133,7 +123,7 @@ void Scheduler::update(float dt)
         if (callback) {
             callback(float(sinceLast));
         }
-        if (timer->removed || timer->generation != generation) {
+        if (timer->isRemoved() || timer->generation != generation) {
             continue;
         }
         timer->elapsed = std::max(0.0, timer->elapsed - due);
@@ -146,34 +136,20 @@ void Scheduler::update(float dt)
         timer->useDelay = false;
         ++timer->calls;
         if (timer->repeat != kRepeatForever && timer->calls > timer->repeat) {
-            timer->removed = true;
+            timers_.remove(*timer);
             timer->callback = nullptr;
         }
     }
-    --updating_;
-    compact();
 }
 
 void Scheduler::unscheduleEverything()
 {
-    for (const auto& timer : timers_) {
-        timer->removed = true;
-        timer->callback = nullptr;
-    }
-    compact();
+    removeTimers([](const Timer&) { return true; });
 }
 
 std::size_t Scheduler::scheduleCount() const
 {
-    auto live = [](const auto& t) { return !t->removed; };
-    return std::size_t(std::count_if(timers_.begin(), timers_.end(), live));
-}
-
-void Scheduler::compact()
-{
-    if (updating_ == 0) {
-        std::erase_if(timers_, [](const auto& timer) { return timer->removed; });
-    }
+    return timers_.size();
 }
 
 } // namespace engine

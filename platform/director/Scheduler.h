@@ -12,12 +12,12 @@
 // unschedule itself, or anything else, from inside its call.
 //
 // One scheduler per process, driven by the director's frame. Main thread only.
+#include "platform/base/WalkSafeList.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -50,7 +50,7 @@ public:
     std::size_t scheduleCount() const; // live schedules, for tests
 
 private:
-    struct Timer {
+    struct Timer : WalkSafeEntry {
         const void* target = nullptr;
         Node* node = nullptr; // set for node targets (not owned)
         std::string key;
@@ -60,7 +60,6 @@ private:
         double delay = 0;
         bool useDelay = false;
         bool paused = false;
-        bool removed = false;
         double elapsed = 0;   // towards the next call
         double sinceLast = 0; // handed to the call
         unsigned calls = 0;
@@ -70,10 +69,11 @@ private:
     void add(const void* target, Node* node, Callback callback, const std::string& key, float interval,
              unsigned repeat, float delay, bool paused);
     Timer* find(const void* target, const std::string& key) const;
-    void compact();
+    // Takes the matching timers out and lets their calls go (what they hold may unschedule more).
+    template <class Pred>
+    void removeTimers(Pred pred);
 
-    std::vector<std::shared_ptr<Timer>> timers_; // in the order they were first scheduled
-    int updating_ = 0;
+    WalkSafeList<Timer> timers_; // in the order they were first scheduled
 };
 
 } // namespace engine

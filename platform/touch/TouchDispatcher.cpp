@@ -11,10 +11,10 @@ namespace {
 template <class H>
 bool before(const H& a, const H& b)
 {
-    if (a->priority != b->priority) {
-        return a->priority < b->priority;
+    if (a.priority != b.priority) {
+        return a.priority < b.priority;
     }
-    return a->order > b->order;
+    return a.order > b.order;
 }
 
 } // namespace
@@ -32,12 +32,12 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
     if (!delegate) {
         return;
     }
-    auto handler = std::make_shared<Handler>();
-    handler->targeted = delegate;
-    handler->ref = dynamic_cast<Ref*>(delegate);
-    handler->priority = priority;
-    handler->swallows = swallowsTouches;
-    add(handler);
+    Handler handler;
+    handler.targeted = delegate;
+    handler.ref = dynamic_cast<Ref*>(delegate);
+    handler.priority = priority;
+    handler.swallows = swallowsTouches;
+    add(std::move(handler));
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority)
@@ -46,114 +46,64 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int p
     if (!delegate) {
         return;
     }
-    auto handler = std::make_shared<Handler>();
-    handler->standard = delegate;
-    handler->ref = dynamic_cast<Ref*>(delegate);
-    handler->priority = priority;
-    add(handler);
+    Handler handler;
+    handler.standard = delegate;
+    handler.ref = dynamic_cast<Ref*>(delegate);
+    handler.priority = priority;
+    add(std::move(handler));
 }
 
-void TouchDispatcher::add(HandlerPtr handler)
+void TouchDispatcher::add(Handler handler)
 {
     // Registering again replaces the earlier registration of that kind.
-    if (handler->targeted) {
-        removeDelegates(handler->targeted, nullptr);
+    if (handler.targeted) {
+        removeDelegates(handler.targeted, nullptr);
     } else {
-        removeDelegates(nullptr, handler->standard);
+        removeDelegates(nullptr, handler.standard);
     }
-    handler->order = ++nextOrder_;
-    if (dispatching_ > 0) {
-        pendingAdds_.push_back(std::move(handler));
-    } else {
-        insertNow(handler);
-    }
-}
-
-void TouchDispatcher::insertNow(const HandlerPtr& handler)
-{
-    std::vector<HandlerPtr>& list = handler->targeted ? targeted_ : standard_;
-    auto at = std::find_if(list.begin(), list.end(),
-                           [&handler](const HandlerPtr& h) { return before(handler, h); });
-    list.insert(at, handler);
+    handler.order = ++nextOrder_;
+    WalkSafeList<Handler>& list = handler.targeted ? targeted_ : standard_;
+    list.insert(std::move(handler), before<Handler>);
 }
 
 void TouchDispatcher::removeDelegates(TargetedTouchDelegate* targeted, StandardTouchDelegate* standard)
 {
-    auto matches = [targeted, standard](const HandlerPtr& h) {
-        return (targeted && h->targeted == targeted) || (standard && h->standard == standard);
+    auto matches = [targeted, standard](const Handler& h) {
+        return (targeted && h.targeted == targeted) || (standard && h.standard == standard);
     };
-    for (const HandlerPtr& h : targeted_) {
-        if (matches(h)) {
-            h->removed = true;
-        }
-    }
-    for (const HandlerPtr& h : standard_) {
-        if (matches(h)) {
-            h->removed = true;
-        }
-    }
-    std::erase_if(pendingAdds_, matches);
-    if (dispatching_ == 0) {
-        applyPending();
-    }
+    targeted_.removeIf(matches);
+    standard_.removeIf(matches);
 }
 
 void TouchDispatcher::removeAllDelegates()
 {
-    for (const HandlerPtr& h : targeted_) {
-        h->removed = true;
-    }
-    for (const HandlerPtr& h : standard_) {
-        h->removed = true;
-    }
-    pendingAdds_.clear();
-    if (dispatching_ == 0) {
-        applyPending();
-    }
+    const auto all = [](const Handler&) { return true; };
+    targeted_.removeIf(all);
+    standard_.removeIf(all);
 }
 
 TouchDispatcher::Handler* TouchDispatcher::findLive(TargetedTouchDelegate* targeted,
                                                     StandardTouchDelegate* standard) const
 {
-    auto matches = [targeted, standard](const HandlerPtr& h) {
-        return !h->removed &&
-               ((targeted && h->targeted == targeted) || (standard && h->standard == standard));
+    auto matches = [targeted, standard](const Handler& h) {
+        return (targeted && h.targeted == targeted) || (standard && h.standard == standard);
     };
-    for (const auto* list : {&targeted_, &standard_, &pendingAdds_}) {
-        auto found = std::find_if(list->begin(), list->end(), matches);
-        if (found != list->end()) {
-            return found->get();
-        }
-    }
-    return nullptr;
+    Handler* found = targeted_.find(matches);
+    return found ? found : standard_.find(matches);
 }
 
 std::size_t TouchDispatcher::handlerCount() const
 {
-    auto live = [](const HandlerPtr& h) { return !h->removed; };
-    return std::size_t(std::count_if(targeted_.begin(), targeted_.end(), live) +
-                       std::count_if(standard_.begin(), standard_.end(), live) + pendingAdds_.size());
-}
-
-void TouchDispatcher::applyPending()
-{
-    auto removed = [](const HandlerPtr& h) { return h->removed; };
-    std::erase_if(targeted_, removed);
-    std::erase_if(standard_, removed);
-    std::vector<HandlerPtr> adds;
-    adds.swap(pendingAdds_);
-    for (const HandlerPtr& h : adds) {
-        insertNow(h);
-    }
+    return targeted_.size() + standard_.size();
 }
 
 void TouchDispatcher::forgetTouches(const std::vector<Touch*>& touches)
 {
-    for (const HandlerPtr& h : targeted_) {
-        std::erase_if(h->claimed, [&touches](const Touch* t) {
+    targeted_.forEach([&touches](Handler& h) {
+        std::erase_if(h.claimed, [&touches](const Touch* t) {
             return std::find(touches.begin(), touches.end(), t) != touches.end();
         });
-    }
+    });
 }
 
 void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
@@ -173,16 +123,15 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
         forgetTouches(touches);
     }
 
-    ++dispatching_;
-    // The handlers served by this dispatch, kept alive until it ends.
-    const std::vector<HandlerPtr> targeted = targeted_;
-    const std::vector<HandlerPtr> standard = standard_;
+    // The handlers served by this dispatch, those there were when it began, kept alive until
+    // it ends.
+    const WalkSafeList<Handler>::Walk targeted = targeted_.walk();
+    const WalkSafeList<Handler>::Walk standard = standard_.walk();
     std::vector<RefPtr<Ref>> keep;
-    keep.reserve(targeted.size() + standard.size());
-    for (const auto* list : {&targeted, &standard}) {
-        for (const HandlerPtr& h : *list) {
-            if (h->ref) {
-                keep.emplace_back(h->ref);
+    for (const auto* walk : {&targeted, &standard}) {
+        for (const Handler& h : *walk) {
+            if (h.ref) {
+                keep.emplace_back(h.ref);
             }
         }
     }
@@ -190,32 +139,29 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     std::vector<Touch*> unswallowed;
     for (Touch* touch : touches) {
         bool swallowed = false;
-        for (const HandlerPtr& h : targeted) {
-            if (h->removed) {
-                continue;
-            }
+        for (Handler& h : targeted) {
             bool claimed = false;
             if (phase == Phase::Began) {
-                claimed = h->targeted->onTouchBegan(touch);
-                if (claimed && !h->removed) {
-                    h->claimed.push_back(touch);
+                claimed = h.targeted->onTouchBegan(touch);
+                if (claimed && !h.isRemoved()) {
+                    h.claimed.push_back(touch);
                 }
             } else {
-                auto found = std::find(h->claimed.begin(), h->claimed.end(), touch);
-                if (found != h->claimed.end()) {
+                auto found = std::find(h.claimed.begin(), h.claimed.end(), touch);
+                if (found != h.claimed.end()) {
                     claimed = true;
                     if (ending) {
-                        h->claimed.erase(found);
+                        h.claimed.erase(found);
                     }
                     switch (phase) {
-                    case Phase::Moved: h->targeted->onTouchMoved(touch); break;
-                    case Phase::Ended: h->targeted->onTouchEnded(touch); break;
-                    case Phase::Cancelled: h->targeted->onTouchCancelled(touch); break;
+                    case Phase::Moved: h.targeted->onTouchMoved(touch); break;
+                    case Phase::Ended: h.targeted->onTouchEnded(touch); break;
+                    case Phase::Cancelled: h.targeted->onTouchCancelled(touch); break;
                     case Phase::Began: break;
                     }
                 }
             }
-            if (claimed && h->swallows) {
+            if (claimed && h.swallows) {
                 swallowed = true;
                 break;
             }
@@ -226,26 +172,18 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches)
     }
 
     if (!unswallowed.empty()) {
-        for (const HandlerPtr& h : standard) {
-            if (h->removed) {
-                continue;
-            }
+        for (Handler& h : standard) {
             switch (phase) {
-            case Phase::Began: h->standard->onTouchesBegan(unswallowed); break;
-            case Phase::Moved: h->standard->onTouchesMoved(unswallowed); break;
-            case Phase::Ended: h->standard->onTouchesEnded(unswallowed); break;
-            case Phase::Cancelled: h->standard->onTouchesCancelled(unswallowed); break;
+            case Phase::Began: h.standard->onTouchesBegan(unswallowed); break;
+            case Phase::Moved: h.standard->onTouchesMoved(unswallowed); break;
+            case Phase::Ended: h.standard->onTouchesEnded(unswallowed); break;
+            case Phase::Cancelled: h.standard->onTouchesCancelled(unswallowed); break;
             }
         }
     }
     if (ending) {
         // Handlers that claimed the touch but were not reached (a swallowing one came first).
         forgetTouches(touches);
-    }
-
-    --dispatching_;
-    if (dispatching_ == 0) {
-        applyPending();
     }
 }
 

@@ -14,10 +14,10 @@
 // The dispatcher does not own its handlers: a layer registers when it is entered and
 // unregisters when it exits or goes away. One dispatcher per process. Main thread only.
 #include "platform/base/RefPtr.h"
+#include "platform/base/WalkSafeList.h"
 #include "platform/touch/Touch.h"
 
 #include <cstdint>
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -76,17 +76,15 @@ public:
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
 
 private:
-    struct Handler {
+    struct Handler : WalkSafeEntry {
         TargetedTouchDelegate* targeted = nullptr;
         StandardTouchDelegate* standard = nullptr;
         Ref* ref = nullptr; // the handler as a Ref, when it is one
         int priority = 0;
         bool swallows = false;
         std::uint64_t order = 0; // registration sequence
-        bool removed = false;
         std::vector<const Touch*> claimed;
     };
-    using HandlerPtr = std::shared_ptr<Handler>;
 
     // The object as a handler of each kind it is (null for a kind it is not).
     template <class T>
@@ -102,18 +100,16 @@ private:
         return handlers;
     }
 
-    void add(HandlerPtr handler);
-    void insertNow(const HandlerPtr& handler);
+    void add(Handler handler);
     void removeDelegates(TargetedTouchDelegate* targeted, StandardTouchDelegate* standard);
     Handler* findLive(TargetedTouchDelegate* targeted, StandardTouchDelegate* standard) const;
     void forgetTouches(const std::vector<Touch*>& touches);
-    void applyPending();
 
-    std::vector<HandlerPtr> targeted_; // in serving order
-    std::vector<HandlerPtr> standard_;
-    std::vector<HandlerPtr> pendingAdds_; // registered during a dispatch
+    // In serving order. A handler registered during a dispatch takes its place at once, out of
+    // the dispatch's sight: the dispatch walks the handlers there were when it began.
+    WalkSafeList<Handler> targeted_;
+    WalkSafeList<Handler> standard_;
     std::uint64_t nextOrder_ = 0;
-    int dispatching_ = 0;
     bool dispatchEvents_ = true;
 };
 

@@ -705,6 +705,30 @@ TEST_F(ConversationTest, AReaderThatClosesTheOutputEndsTheRunCleanly)
     EXPECT_EQ(errors().find("script:"), std::string::npos) << errors();
 }
 
+// Standard input as the shell may leave it: closed, it is an empty script (not the first file
+// the program opens); a folder cannot be read, which is an error and not the end of the input.
+TEST_F(ProgramTest, StandardInputClosedIsEmptyAndUnreadableIsAnError)
+{
+    const struct {
+        std::string redirection;
+        int status;
+        std::string error;
+    } cases[] = {
+        {"<&-", 0, ""},
+        {"<'" + dir_.string() + "'", 1, "script:1: the script cannot be read further\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.redirection);
+        const fs::path err = dir_ / "stderr.txt";
+        const std::string command = "'" + std::string(VESTIRO_PROGRAM) + "' --headless --data-dir '" +
+                                    (dir_ / "data").string() + "' --script - >/dev/null 2>'" + err.string() + "' " +
+                                    c.redirection;
+        const int raw = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status);
+        EXPECT_EQ(readFile(err), c.error);
+    }
+}
+
 // Frames nobody looks at are not drawn headless; a script's trees, settings and pictures are
 // the same as when every frame is, on the test scene (something turns in every frame) and in the
 // game (scene transitions and page slides draw pictures of their own).

@@ -3,6 +3,7 @@
 #include "MiniJson.h"
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/scene/ClippingNode.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
@@ -10,6 +11,8 @@
 #include "platform/scene/MenuItemToggle.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/TableView.h"
+#include "platform/scene/TableViewCell.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +97,8 @@ TEST(TreeDump, TheFirstShownNodeThatMatchesIsFoundAtTheCentreOfItsBox)
     Layer* shown = Layer::create();
     box(shown, 100, 200, 300, 300);
     scene->addChild(shown, 1);
-    shown->addChild(box(Sprite::create(), 0, 0, 40, 20), 0, 7); // at (100, 200) in the window, y up
+    shown->addChild(box(Sprite::create(), 600, 0, 40, 20), 0, 7); // its centre right of the window
+    shown->addChild(box(Sprite::create(), 0, 0, 40, 20), 0, 7);   // at (100, 200) in the window, y up
     shown->addChild(box(Sprite::create(), 60, 0, 40, 20), 0, 7);
     Label* label = Label::create("Buy", "Constantia", 20);
     box(label, 10, 100, label->getContentSize().width, label->getContentSize().height);
@@ -115,7 +119,8 @@ TEST(TreeDump, TheFirstShownNodeThatMatchesIsFoundAtTheCentreOfItsBox)
         desktop::NodeQuery query;
         std::optional<Vec2> centre;
     } cases[] = {
-        {{.tag = 7}, Vec2(120, 960 - 210)},                  // the hidden layer's sprite is passed over
+        // The hidden layer's sprite and the one off the window are passed over.
+        {{.tag = 7}, Vec2(120, 960 - 210)},
         {{.type = "Sprite", .tag = 7}, Vec2(120, 960 - 210)}, // every pair must match
         {{.type = "Label", .tag = 7}, std::nullopt},
         {{.type = "ClothespressLayer"}, std::nullopt}, // not shown
@@ -126,14 +131,72 @@ TEST(TreeDump, TheFirstShownNodeThatMatchesIsFoundAtTheCentreOfItsBox)
         {{.image = ""}, std::nullopt},      // a sprite showing nothing has no image to match
     };
     for (const auto& c : cases) {
-        const std::optional<Vec2> centre = desktop::shownNodeCentre(scene.get(), host.get(), c.query, 960);
+        const std::optional<Vec2> centre = desktop::shownNodeCentre(scene.get(), host.get(), c.query, {640, 960});
         ASSERT_EQ(centre.has_value(), c.centre.has_value()) << (c.query.tag ? *c.query.tag : -1);
         if (centre) {
             EXPECT_NEAR(centre->x, c.centre->x, 1e-3);
             EXPECT_NEAR(centre->y, c.centre->y, 1e-3);
         }
     }
-    EXPECT_FALSE(desktop::shownNodeCentre(nullptr, nullptr, {.tag = 7}, 960));
+    EXPECT_FALSE(desktop::shownNodeCentre(nullptr, nullptr, {.tag = 7}, {640, 960}));
+    drainAutoreleasePool();
+}
+
+// Rows of 100 points in a list that shows 130 of them.
+class ShortList : public TableViewDataSource {
+public:
+    Size cellSizeForTable(TableView*) override { return {100, 100}; }
+    unsigned numberOfCellsInTableView(TableView*) override { return 4; }
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override
+    {
+        TableViewCell* cell = table->dequeueCell();
+        if (!cell) {
+            cell = TableViewCell::create();
+        }
+        cell->setContentSize(Size(100, 100));
+        cell->setTag(30 + int(idx));
+        return cell;
+    }
+};
+
+// What a list or a clipping node does not let be seen cannot be tapped, though the tree shows it.
+TEST(TreeDump, ANodeWhoseCentreIsClippedAwayIsPassedOver)
+{
+    RefPtr<Scene> scene = Scene::create();
+    ShortList rows;
+    TableView* list = TableView::create(&rows, Size(100, 130));
+    list->setVerticalFillOrder(TableViewFillOrder::TopDown);
+    list->setPosition(0, 400);
+    scene->addChild(list);
+    list->reloadData();
+    ClippingNode* clip = ClippingNode::create(Rect(0, 0, 100, 100));
+    clip->setPosition(300, 600);
+    scene->addChild(clip);
+    for (const float x : {150.0f, 10.0f}) {
+        Sprite* sprite = Sprite::create();
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(x, 10);
+        sprite->setContentSize(Size(20, 20));
+        clip->addChild(sprite, 0, 21);
+    }
+    const std::string tree = desktop::treeJson(0, 1, false, scene.get(), 960);
+    const struct {
+        int tag;
+        std::optional<Vec2> centre;
+    } cases[] = {
+        {30, Vec2(50, 960 - (400 + 130 - 50))}, // the first row, whole in the list's box
+        {31, std::nullopt},                     // the second shows its top 30 points only
+        {21, Vec2(320, 960 - 620)},             // the clip's first sprite lies right of its box
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::optional<Vec2> centre = desktop::shownNodeCentre(scene.get(), nullptr, {.tag = c.tag}, {640, 960});
+        ASSERT_EQ(centre.has_value(), c.centre.has_value()) << tree;
+        if (centre) {
+            EXPECT_NEAR(centre->x, c.centre->x, 1e-3) << tree;
+            EXPECT_NEAR(centre->y, c.centre->y, 1e-3) << tree;
+        }
+    }
     drainAutoreleasePool();
 }
 

@@ -2,6 +2,7 @@
 // manager fill it: clicks reach the game in its points whatever size the window is shown at,
 // closing the window ends the loop, F11 goes fullscreen and back, minimising is the background.
 #include "desktop/DesktopRuntime.h"
+#include "desktop/ScriptDriver.h"
 #include "desktop/WindowIcon.h"
 
 #include "platform/app/Application.h"
@@ -18,7 +19,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace engine;
 
@@ -202,6 +210,47 @@ TEST_F(WindowInput, ClosingTheWindowEndsTheLoop)
     EXPECT_FALSE(runtime_->pumpEvents());
     EXPECT_TRUE(runtime_->stopped());
     runtime_->runWindowLoop(); // returns at once: the window is closed
+}
+
+// A script from standard input shown in a window: while the next line is awaited the window
+// still answers, and closing it ends the script without any line having come.
+TEST_F(WindowInput, ClosingTheWindowWhileAScriptAwaitsItsNextLineEndsIt)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ::dup2(ends[0], STDIN_FILENO);
+    ::close(ends[0]);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    std::FILE* out = std::tmpfile();
+    desktop::ScriptDriver driver(*runtime_, out);
+    std::string failure;
+    // Should the window not be watched while waiting, a line comes after all and is carried out.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread late([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!ended.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) {
+            const char line[] = "echo too late\n";
+            [[maybe_unused]] const ssize_t n = ::write(ends[1], line, sizeof line - 1);
+        }
+        ::close(ends[1]);
+    });
+    EXPECT_TRUE(driver.runFile("-", failure)) << failure;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    ended.notify_one();
+    late.join();
+    EXPECT_TRUE(runtime_->stopped());
+    EXPECT_EQ(std::ftell(out), 0) << "no line was carried out";
+    std::fclose(out);
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
 }
 
 TEST_F(WindowInput, F11TogglesFullscreen)

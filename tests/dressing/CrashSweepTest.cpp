@@ -1,16 +1,21 @@
 // Crashes and failed saves at every file call of what the game writes: the first run, a start
 // that grants the daily T-shirt, an ownership change paid for with coins, a flush of the
-// settings, and the content update of an earlier player's files. Each call N of the piece of
-// work is, in turn, failed (a full disk) or the end of the process (a crash, a power cut); the
-// game is then started again as the player would, and nothing the player had or was given may
-// be lost, nothing may be given twice, every file must read back, and the two records of
-// ownership must agree. The work runs in a child process, so that each N starts from the same
-// files and the real start-up, main screen and data store are what is interrupted.
+// settings, the content update of an earlier player's files, and a diary award of coins and one
+// of clothes. Each call N of the piece of work is, in turn, failed (a full disk) or the end of
+// the process (a crash, a power cut); the game is then started again as the player would, and
+// nothing the player had or was given may be lost, nothing may be given twice, every file must
+// read back, and the two records of ownership must agree, each listing an item once. The work
+// runs in a child process, so that each N starts from the same files and the real start-up, main
+// screen and data store are what is interrupted.
 #include "DressingFixture.h"
 
+#include "data/AchieveMentType.h"
 #include "data/DataFileKeys.h"
+#include "diary/DiaryLayer.h"
+#include "diary/DiaryTables.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/PlistReader.h"
+#include "platform/io/PlistWriter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +63,7 @@ private:
 struct Owned {
     std::set<std::string> inCatalogue;
     std::set<std::string> inList;
+    std::size_t listed = 0; // the list's length, an item listed twice counted twice
 };
 
 } // namespace
@@ -121,6 +127,7 @@ protected:
         if (const auto* list = record.dict->objectForKeyAs<engine::ValueArray>(ClothesKeys::kBuyedArray)) {
             for (const engine::RefPtr<engine::Ref>& id : *list) {
                 owned.inList.insert(dynamic_cast<const engine::ValueString*>(id.get())->getString());
+                ++owned.listed;
             }
         }
         return owned;
@@ -172,6 +179,7 @@ protected:
                 EXPECT_FALSE(log.contains("not a settings file"));
                 const Owned owned = ownedOnDisk();
                 EXPECT_EQ(owned.inCatalogue, owned.inList) << "the two records of ownership disagree";
+                EXPECT_EQ(owned.listed, owned.inList.size()) << "an item listed twice";
                 for (const std::string& id : ownedBefore_.inCatalogue) {
                     EXPECT_TRUE(owns(owned, id)) << id << " was owned and is lost";
                 }
@@ -193,8 +201,40 @@ protected:
         EXPECT_EQ(settings().getInt(SettingsKeys::kLogonDate), dayOfYear);
     }
 
+    // The diary as the running screen, turned to the page of `entry`.
+    DiaryLayer* showDiaryAt(int entry)
+    {
+        engine::Scene* scene = DiaryLayer::scene();
+        engine::Director::shared().replaceScene(scene);
+        runFrames(1);
+        DiaryLayer* diary = nullptr;
+        for (const auto& child : scene->getChildren()) {
+            diary = diary ? diary : dynamic_cast<DiaryLayer*>(child.get());
+        }
+        EXPECT_TRUE(diary) << "the diary's scene holds no diary";
+        for (int page = 1; diary && page <= (entry - 1) / DiaryLayer::kRows; ++page) {
+            diary->nextpage();
+        }
+        return diary;
+    }
+    // What a tap on the entry's award badge does; the diary shows the entry's page.
+    static void takeAward(DiaryLayer* diary, int entry)
+    {
+        if (diary) {
+            diary->getAward(diary->getAwardBadge((entry - 1) % DiaryLayer::kRows));
+        }
+    }
+    // The entry reached and the diary open at its page, the player about to take its award.
+    void offerAward(int entry)
+    {
+        startGame();
+        store()->setAchieveMentType(AchieveMentTypeReached, entry);
+        diary_ = showDiaryAt(entry);
+    }
+
     Owned ownedBefore_;
     std::string moneyBefore_;
+    DiaryLayer* diary_ = nullptr; // held by the running scene
 };
 
 TEST_F(CrashSweep, TheFirstRunAndItsDailyTshirt)
@@ -293,6 +333,71 @@ TEST_F(CrashSweep, TheContentUpdateOfAnEarlierPlayersFiles)
                EXPECT_EQ(TempFolder::read(writablePath() + DataFiles::kGrading),
                          TempFolder::read(assetPath("defaultgrading.plist")))
                    << "the grading tables that grade the T-shirts";
+           }});
+}
+
+// The coins' record ("paid") and the balance go to disk in one flush of the settings: after any
+// crash the award is either taken, coins and record together, or still to take; taking what is
+// still offered then pays it exactly once.
+TEST_F(CrashSweep, ADiaryAwardOfCoins)
+{
+    constexpr int kEntry = 2;
+    const int coins = DiaryTables::award(kEntry).coins;
+    const std::string paidKey = SettingsKeys::achieveMentPaidKey(kEntry);
+    sweep({"coin award", [this] { offerAward(kEntry); }, [this] { takeAward(diary_, kEntry); },
+           [&] {
+               const int before = std::stoi(moneyBefore_);
+               const bool paid = settings().getBool(paidKey);
+               EXPECT_EQ(store()->getMoney()->intValue(), paid ? before + coins : before)
+                   << "the coins and their record went to disk apart";
+               EXPECT_EQ(store()->getAchieveMentTypeWithDiaryIndex(kEntry),
+                         paid ? AchieveMentTypeAwarded : AchieveMentTypeReached);
+               takeAward(showDiaryAt(kEntry), kEntry);
+               settings().reload(); // what is on disk
+               EXPECT_EQ(settings().getString(SettingsKeys::kMoney), std::to_string(before + coins))
+                   << "the award is paid once in all";
+               EXPECT_TRUE(settings().getBool(paidKey));
+               EXPECT_EQ(store()->getAchieveMentTypeWithDiaryIndex(kEntry), AchieveMentTypeAwarded);
+           }});
+}
+
+// Two items, each saved to both records in turn, then the entry marked: after any crash the
+// award can be taken again, which gives both items, each once, in both records.
+TEST_F(CrashSweep, ADiaryAwardOfClothes)
+{
+    constexpr int kEntry = 12;
+    const DiaryTables::Award award = DiaryTables::award(kEntry);
+    ASSERT_EQ(award.clothesCount(), 2u);
+    // The small catalogue of these tests lacks the award's items: they join it, not owned, as
+    // copies of the first item of their category.
+    const std::string pristine = assetPath("defaultclothes.plist");
+    const engine::PlistResult catalogue = engine::PlistReader::readFile(pristine);
+    ASSERT_TRUE(catalogue.ok()) << catalogue.message;
+    for (std::size_t k = 0; k < award.clothesCount(); ++k) {
+        const std::string id = award.clothes[k];
+        engine::ValueDict* category = catalogue.dict->dictForKey(ClothesKeys::kCategoryIds[std::size_t(id[0] - '1')]);
+        ASSERT_TRUE(category && !category->empty()) << id;
+        const auto* model = dynamic_cast<const engine::ValueDict*>(category->begin()->value.get());
+        ASSERT_TRUE(model) << id;
+        engine::ValueDict* item = engine::ValueDict::create();
+        for (const engine::ValueDict::Entry& field : *model) {
+            item->setObject(field.value.get(), field.key);
+        }
+        item->setObject(engine::ValueString::create(ClothesKeys::kNo), ClothesKeys::kHasBuy);
+        category->setObject(item, id);
+    }
+    ASSERT_TRUE(engine::PlistWriter::writeToFile(catalogue.dict.get(), pristine));
+
+    sweep({"clothes award", [this] { offerAward(kEntry); }, [this] { takeAward(diary_, kEntry); },
+           [&] {
+               takeAward(showDiaryAt(kEntry), kEntry);
+               const Owned owned = ownedOnDisk();
+               for (std::size_t k = 0; k < award.clothesCount(); ++k) {
+                   EXPECT_TRUE(owns(owned, award.clothes[k])) << award.clothes[k] << " in the catalogue";
+                   EXPECT_EQ(owned.inList.count(award.clothes[k]), 1u) << award.clothes[k] << " in the list";
+               }
+               EXPECT_EQ(owned.listed, owned.inList.size()) << "an item listed twice";
+               EXPECT_EQ(store()->getAchieveMentTypeWithDiaryIndex(kEntry), AchieveMentTypeAwarded);
            }});
 }
 

@@ -13,6 +13,8 @@
 
 namespace fs = std::filesystem;
 
+#ifdef CONTENT_SOUNDS_PROGRAM
+
 namespace {
 
 std::string readAll(const fs::path& p)
@@ -22,12 +24,6 @@ std::string readAll(const fs::path& p)
     s << in.rdbuf();
     return s.str();
 }
-
-} // namespace
-
-#ifdef CONTENT_SOUNDS_PROGRAM
-
-namespace {
 
 // Every file of `out` is byte for byte the build's copy.
 void expectSameAsTheBuild(const fs::path& out)

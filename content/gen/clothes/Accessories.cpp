@@ -75,72 +75,738 @@ P headTop(double a, double grow)
 // The drawings an accessory's name chooses among: for each shape one table of the drawing and
 // the words of the name that ask for it, tried in the table's order; the first row with a word
 // of the name wins, so a general word ("发箍") comes after the particular ones ("猫耳", "恶魔角").
-// A drawing is named by its row, not by where it stands in its enumeration.
-enum class HatKind { Cone, Mortarboard, Beret, Straw, Cap, Beanie, Top, Witch, Santa, Bucket };
-enum class CrownKind { Laurel, Tiara, Crown };
-enum class HeadbandKind { Bow, Cat, Bunny, Wreath, Horns, Hairpin, Flowers, Hearts, Pearls, Plain };
-enum class WandKind { Wand, Scepter, Bouquet, Balloon, Parasol, Microphone, Glowstick, Lantern, Fan, Lollipop };
-enum class WingsKind { Angel, Butterfly, Fairy, Bat };
-
-template <typename Kind>
-struct Named {
-    Kind kind;
+// Each shape's drawings take what the shape's drawing shares (the hand that holds a wand, the
+// side a wing is on, ...).
+template <typename Draw>
+struct Drawing {
+    Draw draw;
     std::vector<const char*> words;
 };
 
-const std::vector<Named<HatKind>> kHats = {
-    {HatKind::Cone, {"尖帽", "派对帽", "生日帽"}},
-    {HatKind::Mortarboard, {"学士帽"}},
-    {HatKind::Beret, {"贝雷"}},
-    {HatKind::Straw, {"草帽", "遮阳", "太阳帽"}},
-    {HatKind::Cap, {"棒球", "鸭舌"}},
-    {HatKind::Beanie, {"毛线", "针织", "绒线"}},
-    {HatKind::Top, {"礼帽", "高帽", "绅士"}},
-    {HatKind::Witch, {"女巫", "巫师", "魔法"}},
-    {HatKind::Santa, {"圣诞"}},
-    {HatKind::Bucket, {"渔夫", "小黄帽", "盆帽"}},
-};
-const std::vector<Named<CrownKind>> kCrowns = {
-    {CrownKind::Laurel, {"桂冠"}},
-    {CrownKind::Tiara, {"发冠", "头冠"}},
-    {CrownKind::Crown, {"皇冠", "王冠"}},
-};
-const std::vector<Named<HeadbandKind>> kHeadbands = {
-    {HeadbandKind::Bow, {"蝴蝶结"}},
-    {HeadbandKind::Cat, {"猫耳", "猫咪"}},
-    {HeadbandKind::Bunny, {"兔耳", "兔"}},
-    {HeadbandKind::Wreath, {"花环", "花冠"}},
-    {HeadbandKind::Horns, {"角"}},
-    {HeadbandKind::Hairpin, {"簪", "发钗"}},
-    {HeadbandKind::Flowers, {"头花", "雏菊", "花朵"}},
-    {HeadbandKind::Hearts, {"爱心", "心"}},
-    {HeadbandKind::Pearls, {"珍珠"}},
-    {HeadbandKind::Plain, {"发箍", "发带", "头箍"}},
-};
-const std::vector<Named<WandKind>> kWands = {
-    {WandKind::Wand, {"魔杖", "仙女棒", "魔法棒", "星星棒"}},
-    {WandKind::Scepter, {"权杖"}},
-    {WandKind::Bouquet, {"花束", "捧花"}},
-    {WandKind::Balloon, {"气球"}},
-    {WandKind::Parasol, {"伞"}},
-    {WandKind::Microphone, {"麦克风", "话筒"}},
-    {WandKind::Glowstick, {"荧光棒"}},
-    {WandKind::Lantern, {"灯笼"}},
-    {WandKind::Fan, {"扇"}},
-    {WandKind::Lollipop, {"棒棒糖", "糖"}},
-};
-const std::vector<Named<WingsKind>> kWings = {
-    {WingsKind::Angel, {"天使", "羽"}},
-    {WingsKind::Butterfly, {"蝴蝶"}},
-    {WingsKind::Fairy, {"精灵", "仙子", "妖精"}},
-    {WingsKind::Bat, {"恶魔", "蝙蝠"}},
+// Hats, over the head: `band` is the colour of their trim.
+using HatDraw = void (*)(cairo_t* cr, const Look& look, const Colour& band);
+
+void hatCone(cairo_t* cr, const Look& look, const Colour& band)
+{
+    // A party hat a tilt on top, held by its elastic, a pompom at the tip.
+    line(cr, {{sx(-1, 40), 124}, {sx(-1, 62), 176}}, 1.4, withAlpha(colours::kInk, 0.6));
+    const Path cone = {sharp(sx(-1, 44), 128), sharp(sx(1, 18), 30), sharp(sx(1, 50), 118), {sx(1, 4), 130}};
+    fabric(cr, cone, look);
+    const Path rim = {sharp(sx(-1, 48), 122), {sx(1, 2), 126}, sharp(sx(1, 54), 112),
+                      sharp(sx(1, 56), 124),  {sx(1, 4), 138}, sharp(sx(-1, 46), 134)};
+    fabric(cr, rim, look, {.print = false, .colour = &band});
+    cairo_new_path(cr);
+    ellipse(cr, sx(1, 18), 28, 12, 12);
+    fillColourPreserve(cr, band);
+    shade(cr, band, 0.6);
+    strokeInk(cr);
+}
+
+void hatMortarboard(cairo_t* cr, const Look& look, const Colour& band)
+{
+    // The cap round the head and the flat square board on it, its tassel hanging at the side.
+    const Path cap = {sharp(sx(-1, 62), 142), {sx(-1, 60), 112},     {kCx, 104},
+                      {sx(1, 60), 112},       sharp(sx(1, 62), 142), {kCx, 148}};
+    fabric(cr, cap, look);
+    const Path board = {sharp(sx(-1, 100), 104), sharp(kCx, 76), sharp(sx(1, 100), 104), sharp(kCx, 128)};
+    fabric(cr, board, look, {.print = false, .shade = 0.6, .smooth = false});
+    line(cr, {{kCx, 102}, {sx(1, 60), 112}, {sx(1, 82), 118}}, 3.0, kGold);
+    line(cr, {{sx(1, 82), 118}, {sx(1, 84), 160}}, 3.0, kGold, false);
+    const Path tassel = {sharp(sx(1, 84), 156), sharp(sx(1, 92), 184), sharp(sx(1, 76), 184)};
+    fabric(cr, tassel, look, {.print = false, .smooth = false, .colour = &kGold});
+    cairo_new_path(cr);
+    ellipse(cr, kCx, 102, 6, 4);
+    fillColourPreserve(cr, kGold);
+    strokeInk(cr, 1.4);
+}
+
+void hatBeret(cairo_t* cr, const Look& look, const Colour& band)
+{
+    const Path b = {{sx(-1, 74), 142}, {sx(-1, 70), 112}, {sx(-1, 24), 92}, {sx(1, 34), 96},
+                    {sx(1, 72), 118},  {sx(1, 72), 140},  {sx(1, 30), 146}, {sx(-1, 30), 150}};
+    fabric(cr, b, look);
+    line(cr, {{sx(-1, 4), 93}, {sx(-1, 2), 84}}, 4, colours::kInk, false);
+    fold(cr, {{sx(-1, 50), 130}, {kCx, 138}, {sx(1, 50), 130}}, 0.4);
+}
+
+void hatStraw(cairo_t* cr, const Look& look, const Colour& band)
+{
+    const Colour straw = look.twoColours ? look.main : hex(0xf0d59a);
+    cairo_new_path(cr);
+    ellipse(cr, kCx, 142, 118, 26);
+    fillColourPreserve(cr, straw);
+    shade(cr, straw, 0.8);
+    strokeInk(cr);
+    const Path dome = {sharp(sx(-1, 62), 146), {sx(-1, 60), 110},     {kCx, 90},
+                       {sx(1, 60), 110},       sharp(sx(1, 62), 146), {kCx, 150}};
+    fabric(cr, dome, look, {.colour = &straw});
+    const Path ribbon = {sharp(sx(-1, 61), 128), {kCx, 132}, sharp(sx(1, 61), 128),
+                         sharp(sx(1, 62), 144),  {kCx, 148}, sharp(sx(-1, 62), 144)};
+    fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
+    if (look.named({"花"}) || look.pick(2, 2) == 0) {
+        flower(cr, sx(1, 50), 134, 11, colours::kRose, colours::kButter);
+    }
+}
+
+void hatCap(cairo_t* cr, const Look& look, const Colour& band)
+{
+    const Path dome = {sharp(sx(-1, 68), 150), {sx(-1, 64), 112},     {kCx, 94},
+                       {sx(1, 64), 112},       sharp(sx(1, 68), 150), {kCx, 142}};
+    fabric(cr, dome, look);
+    const Path visor = {sharp(sx(-1, 56), 146), {kCx, 140}, sharp(sx(1, 56), 146),
+                        {sx(1, 50), 160},       {kCx, 166}, {sx(-1, 50), 160}};
+    fabric(cr, visor, look, {.print = false, .colour = &band});
+    line(cr, {{kCx, 96}, {kCx, 140}}, 1.3, withAlpha(colours::kInk, 0.5));
+    cairo_new_path(cr);
+    ellipse(cr, kCx, 95, 5, 3.5);
+    fillColourPreserve(cr, band);
+    strokeInk(cr, 1.4);
+}
+
+void hatBeanie(cairo_t* cr, const Look& look, const Colour& band)
+{
+    const Path dome = {
+        sharp(sx(-1, 70), 150), {sx(-1, 66), 110}, {kCx, 90}, {sx(1, 66), 110}, sharp(sx(1, 70), 150)};
+    fabric(cr, dome, look);
+    const Path rib = {sharp(sx(-1, 71), 134), {kCx, 128}, sharp(sx(1, 71), 134),
+                      sharp(sx(1, 72), 156),  {kCx, 152}, sharp(sx(-1, 72), 156)};
+    fabric(cr, rib, look, {.print = false, .colour = &band});
+    for (int i = -6; i <= 6; ++i) {
+        line(cr, {{kCx + i * 10, 131 + std::abs(i) * 0.5}, {kCx + i * 10, 153 + std::abs(i) * 0.3}}, 1.0,
+             withAlpha(colours::kInk, 0.4), false);
+    }
+    cairo_new_path(cr);
+    ellipse(cr, kCx, 86, 15, 13);
+    fillColourPreserve(cr, look.twoColours ? look.second : colours::kPaper);
+    shade(cr, colours::kPaper, 0.7);
+    strokeInk(cr);
+}
+
+void hatTop(cairo_t* cr, const Look& look, const Colour& band)
+{
+    cairo_new_path(cr);
+    ellipse(cr, sx(1, 8), 124, 62, 13);
+    fillColourPreserve(cr, look.main);
+    shade(cr, look.main, 0.7);
+    strokeInk(cr);
+    const Path body = {sharp(sx(-1, 30), 124), sharp(sx(-1, 24), 56), sharp(sx(1, 40), 56),
+                       sharp(sx(1, 46), 124)};
+    fabric(cr, body, look, {.smooth = false});
+    const Path ribbon = {sharp(sx(-1, 29), 106), sharp(sx(1, 45), 106), sharp(sx(1, 45), 120),
+                         sharp(sx(-1, 30), 120)};
+    fabric(cr, ribbon, look, {.print = false, .smooth = false, .colour = &band});
+}
+
+void hatWitch(cairo_t* cr, const Look& look, const Colour& band)
+{
+    cairo_new_path(cr);
+    ellipse(cr, kCx, 140, 104, 20);
+    fillColourPreserve(cr, look.main);
+    shade(cr, look.main, 0.7);
+    strokeInk(cr);
+    const Path cone = {sharp(sx(-1, 58), 140), {sx(-1, 30), 80},      sharp(sx(1, 40), 24),
+                       {sx(1, 26), 70},        sharp(sx(1, 58), 140), {kCx, 146}};
+    fabric(cr, cone, look);
+    const Path ribbon = {sharp(sx(-1, 56), 124), {kCx, 128}, sharp(sx(1, 56), 124),
+                         sharp(sx(1, 58), 140),  {kCx, 144}, sharp(sx(-1, 58), 140)};
+    fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
+    cairo_new_path(cr);
+    star(cr, sx(1, 14), 96, 9, 4);
+    fillColourPreserve(cr, kGold);
+    strokeInk(cr, 1.5);
+}
+
+void hatSanta(cairo_t* cr, const Look& look, const Colour& band)
+{
+    const Colour red = look.twoColours ? look.main : hex(0xd8404f);
+    const Path cone = {sharp(sx(-1, 66), 142), {sx(-1, 50), 92}, {sx(1, 30), 70},
+                       sharp(sx(1, 86), 116),  {sx(1, 54), 100}, sharp(sx(1, 66), 142)};
+    fabric(cr, cone, look, {.colour = &red});
+    const Path fur = {sharp(sx(-1, 70), 130), {kCx, 124}, sharp(sx(1, 70), 130),
+                      {sx(1, 72), 152},       {kCx, 148}, {sx(-1, 72), 152}};
+    fabric(cr, fur, look, {.print = false, .colour = &colours::kPaper});
+    cairo_new_path(cr);
+    ellipse(cr, sx(1, 88), 120, 12, 12);
+    fillColourPreserve(cr, colours::kPaper);
+    strokeInk(cr);
+}
+
+void hatBucket(cairo_t* cr, const Look& look, const Colour& band)
+{
+    const Path brim = {sharp(sx(-1, 92), 160), {sx(-1, 74), 128},     {kCx, 122},
+                       {sx(1, 74), 128},       sharp(sx(1, 92), 160), {kCx, 156}};
+    fabric(cr, brim, look);
+    const Path dome = {sharp(sx(-1, 60), 134), {sx(-1, 56), 102},     {kCx, 90},
+                       {sx(1, 56), 102},       sharp(sx(1, 60), 134), {kCx, 138}};
+    fabric(cr, dome, look);
+    stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, warmDarker(look.main, 0.4));
+}
+
+const std::vector<Drawing<HatDraw>> kHats = {
+    {hatCone, {"尖帽", "派对帽", "生日帽"}},
+    {hatMortarboard, {"学士帽"}},
+    {hatBeret, {"贝雷"}},
+    {hatStraw, {"草帽", "遮阳", "太阳帽"}},
+    {hatCap, {"棒球", "鸭舌"}},
+    {hatBeanie, {"毛线", "针织", "绒线"}},
+    {hatTop, {"礼帽", "高帽", "绅士"}},
+    {hatWitch, {"女巫", "巫师", "魔法"}},
+    {hatSanta, {"圣诞"}},
+    {hatBucket, {"渔夫", "小黄帽", "盆帽"}},
 };
 
-template <typename Kind>
-std::vector<std::vector<const char*>> wordsOf(const std::vector<Named<Kind>>& table)
+// Crowns and tiaras, of `metal`.
+using CrownDraw = void (*)(cairo_t* cr, const Look& look, const Colour& metal);
+
+void crownLaurel(cairo_t* cr, const Look& look, const Colour& metal)
+{
+    // Two sprays of leaves round the head, meeting at the front under a jewel.
+    for (int side : {-1, 1}) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = side * (0.15 + i * 0.2);
+            const P q = headTop(a, -2);
+            cairo_save(cr);
+            cairo_translate(cr, q.x, q.y);
+            cairo_rotate(cr, a + side * 1.2);
+            const Path leaf = {sharp(0, 10), {-8, -2}, sharp(0, -20), {8, -2}};
+            fabric(cr, leaf, look, {.print = false, .shade = 0.6, .colour = &metal});
+            cairo_restore(cr);
+        }
+    }
+    gem(cr, kCx, headTop(0, 0).y - 4, 6, look.trim());
+}
+
+void crownTiara(cairo_t* cr, const Look& look, const Colour& metal)
+{
+    // A tiara following the top of the head, with a jewel at the front.
+    Path p;
+    for (int i = 0; i <= 12; ++i) {
+        const double a = -0.95 + i * (1.9 / 12);
+        const P q = headTop(a, 0);
+        const double rise = (i % 2 == 0) ? (6 + 10 * std::cos(a * 1.6)) : 3;
+        p.push_back(i % 2 == 0 ? sharp(q.x, q.y - rise) : P{q.x, q.y - rise});
+    }
+    for (int i = 12; i >= 0; --i) {
+        const double a = -0.95 + i * (1.9 / 12);
+        const P q = headTop(a, -4);
+        p.push_back({q.x, q.y + 4});
+    }
+    fabric(cr, p, look, {.print = false, .colour = &metal});
+    gem(cr, kCx, headTop(0, 0).y - 6, 7, look.main);
+    for (double a : {-0.55, 0.55}) {
+        const P q = headTop(a, 0);
+        gem(cr, q.x, q.y - 2, 4, look.trim());
+    }
+}
+
+void crownTilted(cairo_t* cr, const Look& look, const Colour& metal)
+{
+    // A little crown worn a tilt on top.
+    cairo_save(cr);
+    cairo_translate(cr, sx(1, 12), 100);
+    cairo_rotate(cr, 0.15);
+    const Path c = {sharp(-32, 16), sharp(-36, -18), sharp(-18, -2), sharp(0, -26),
+                    sharp(18, -2),  sharp(36, -18),  sharp(32, 16)};
+    fabric(cr, c, look, {.print = false, .smooth = false, .colour = &metal});
+    line(cr, {{-33, 8}, {33, 8}}, 1.4, colours::kInk, false);
+    for (int i = -1; i <= 1; ++i) {
+        gem(cr, i * 18, 2, 4.5, i == 0 ? look.main : look.trim());
+    }
+    for (const P& tip : std::vector<P>{{-36, -18}, {0, -26}, {36, -18}}) {
+        pearl(cr, tip.x, tip.y, 3.5, colours::kPaper);
+    }
+    cairo_restore(cr);
+}
+
+const std::vector<Drawing<CrownDraw>> kCrowns = {
+    {crownLaurel, {"桂冠"}},
+    {crownTiara, {"发冠", "头冠"}},
+    {crownTilted, {"皇冠", "王冠"}},
+};
+
+// Headbands and what is worn in the hair: `band` is the path of the band over the head, from
+// ear to ear, which a drawing puts on where it has one.
+using HeadbandDraw = void (*)(cairo_t* cr, const Look& look, const Path& band);
+
+void putOn(cairo_t* cr, const Look& look, const Path& band)
+{
+    fabric(cr, band, look, {.print = false, .shade = 0.7});
+}
+
+// Cat or bunny ears on the band, drawn before it.
+void ears(cairo_t* cr, const Look& look, bool cat)
+{
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        const P root = headTop(side * 0.55, 0);
+        cairo_translate(cr, root.x, root.y);
+        cairo_rotate(cr, side * 0.3);
+        const Path ear = cat ? Path{sharp(-18, 6), sharp(0, -34), sharp(18, 6)}
+                             : Path{{-10, 6}, {-13, -40}, {0, -68}, {13, -40}, {10, 6}};
+        fabric(cr, ear, look, {.smooth = !cat});
+        const Path inner = cat ? Path{sharp(-9, 2), sharp(0, -20), sharp(9, 2)}
+                               : Path{{-5, 0}, {-6, -36}, {0, -56}, {6, -36}, {5, 0}};
+        cairo_new_path(cr);
+        if (cat) {
+            polygon(cr, inner);
+        } else {
+            curve(cr, inner);
+        }
+        fillColour(cr, colours::kBlush);
+        cairo_restore(cr);
+    }
+}
+
+void headbandBow(cairo_t* cr, const Look& look, const Path& band)
+{
+    putOn(cr, look, band);
+    bow(cr, sx(1, 40), 124, 48, look.trim());
+}
+
+void headbandCat(cairo_t* cr, const Look& look, const Path& band)
+{
+    ears(cr, look, true);
+    putOn(cr, look, band);
+}
+
+void headbandBunny(cairo_t* cr, const Look& look, const Path& band)
+{
+    ears(cr, look, false);
+    putOn(cr, look, band);
+}
+
+void headbandWreath(cairo_t* cr, const Look& look, const Path& band)
+{
+    putOn(cr, look, band);
+    for (int i = 0; i <= 8; ++i) {
+        const P q = headTop(-1.2 + i * 0.3, -3);
+        flower(cr, q.x, q.y, 8 + (i % 2) * 2, i % 2 ? colours::kRose : colours::kPaper, colours::kButter);
+    }
+}
+
+void headbandHorns(cairo_t* cr, const Look& look, const Path& band)
+{
+    // Little devil horns, red whatever the band, curving up and out from it: short and bent,
+    // so that they do not read as ears.
+    const Colour horns = mix(look.trim(), hex(0xd8404f), 0.6);
+    for (int side : {-1, 1}) {
+        const P r = headTop(side * 0.5, 0);
+        const Path horn = {sharp(r.x - side * 11, r.y + 3), {r.x - side * 10, r.y - 14},
+                           {r.x - side * 1, r.y - 30},      sharp(r.x + side * 20, r.y - 40),
+                           {r.x + side * 9, r.y - 22},      {r.x + side * 11, r.y - 8},
+                           sharp(r.x + side * 11, r.y + 3)};
+        fabric(cr, horn, look, {.print = false, .colour = &horns});
+    }
+    putOn(cr, look, band);
+}
+
+void headbandHairpin(cairo_t* cr, const Look& look, const Path& band)
+{
+    // No band: a pin pushed through the hair on top, flowers and petals at its end.
+    const P tip = headTop(0.55, 6);
+    line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 6.5, colours::kInk, false);
+    line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 3.5, kGold, false);
+    flower(cr, tip.x - 4, tip.y + 4, 14, look.main, look.trim());
+    flower(cr, tip.x + 14, tip.y - 10, 10, warmLighter(look.main, 0.3), look.trim());
+    for (int i = 0; i < 3; ++i) {
+        line(cr, {{tip.x - 2 + i * 8, tip.y + 14}, {tip.x + i * 9, tip.y + 40 + i * 6}}, 1.4, kGold);
+        cairo_new_path(cr);
+        heart(cr, tip.x + i * 9, tip.y + 46 + i * 6, 8);
+        fillColourPreserve(cr, look.main);
+        strokeInk(cr, 1.2);
+    }
+}
+
+void headbandFlowers(cairo_t* cr, const Look& look, const Path& band)
+{
+    putOn(cr, look, band);
+    // Daisies are white with a yellow heart; other flowers take the trim colour.
+    const bool daisies = look.named({"雏菊"});
+    const Colour petals = daisies ? colours::kPaper : look.trim();
+    const Colour middle = daisies ? colours::kButter : look.main;
+    for (int i = 0; i <= 4; ++i) {
+        const P q = headTop(0.35 + i * 0.17, -3);
+        flower(cr, q.x, q.y, 13 - (i % 2) * 3, petals, middle);
+    }
+}
+
+void headbandHearts(cairo_t* cr, const Look& look, const Path& band)
+{
+    putOn(cr, look, band);
+    for (int i = 0; i <= 6; ++i) {
+        const P q = headTop(-0.9 + i * 0.3, -3);
+        cairo_new_path(cr);
+        heart(cr, q.x, q.y, 12);
+        fillColourPreserve(cr, look.trim());
+        strokeInk(cr, 1.2);
+    }
+}
+
+void headbandPearls(cairo_t* cr, const Look& look, const Path& band)
+{
+    putOn(cr, look, band);
+    for (int i = 0; i <= 6; ++i) {
+        const P q = headTop(-0.9 + i * 0.3, -3);
+        pearl(cr, q.x, q.y, 3.5, colours::kPaper);
+    }
+}
+
+void headbandPlain(cairo_t* cr, const Look& look, const Path& band)
+{
+    putOn(cr, look, band);
+}
+
+const std::vector<Drawing<HeadbandDraw>> kHeadbands = {
+    {headbandBow, {"蝴蝶结"}},
+    {headbandCat, {"猫耳", "猫咪"}},
+    {headbandBunny, {"兔耳", "兔"}},
+    {headbandWreath, {"花环", "花冠"}},
+    {headbandHorns, {"角"}},
+    {headbandHairpin, {"簪", "发钗"}},
+    {headbandFlowers, {"头花", "雏菊", "花朵"}},
+    {headbandHearts, {"爱心", "心"}},
+    {headbandPearls, {"珍珠"}},
+    {headbandPlain, {"发箍", "发带", "头箍"}},
+};
+
+// A small fist seen from the front, knuckles up, for what the right hand holds.
+void fist(cairo_t* cr, const P& at)
+{
+    cairo_new_path(cr);
+    roundedRect(cr, at.x - 11, at.y - 9, 22, 19, 8);
+    fillColourPreserve(cr, colours::kSkin);
+    shade(cr, colours::kSkin, 0.6);
+    strokeInk(cr, 1.8);
+    for (double dy : {-2.5, 3.0}) {
+        line(cr, {{at.x - 8, at.y + dy}, {at.x + 2, at.y + dy + 0.5}}, 1.1, withAlpha(colours::kInk, 0.55),
+             false);
+    }
+}
+
+// What the right hand holds: `hand` is where the hand is.
+using WandDraw = void (*)(cairo_t* cr, const Look& look, const P& hand);
+
+void wandWand(cairo_t* cr, const Look& look, const P& hand)
+{
+    line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 7.5, colours::kInk, false);
+    line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 4.5, look.trim(), false);
+    cairo_new_path(cr);
+    star(cr, hand.x + 15, hand.y - 122, 22, 10, 5, 0.1);
+    fillColourPreserve(cr, look.main);
+    shade(cr, look.main, 0.8);
+    strokeInk(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        star(cr, hand.x + 42 - i * 8, hand.y - 150 + i * 26, 4.5, 1.6, 4);
+        fillColour(cr, kGold);
+    }
+}
+
+void wandScepter(cairo_t* cr, const Look& look, const P& hand)
+{
+    line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 8.5, colours::kInk, false);
+    line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 5.5, kGold, false);
+    cairo_new_path(cr);
+    ellipse(cr, hand.x + 14, hand.y - 112, 9, 9);
+    fillColourPreserve(cr, kGold);
+    strokeInk(cr, 1.6);
+    cairo_new_path(cr);
+    heart(cr, hand.x + 15, hand.y - 136, 40);
+    fillColourPreserve(cr, look.main);
+    shade(cr, look.main, 0.8);
+    strokeInk(cr);
+    for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        star(cr, hand.x + 15 + side * 30, hand.y - 150, 5, 2, 4);
+        fillColour(cr, kGold);
+    }
+}
+
+void wandBouquet(cairo_t* cr, const Look& look, const P& hand)
+{
+    const Path wrap = {sharp(hand.x - 30, hand.y - 40), sharp(hand.x + 30, hand.y - 40),
+                       sharp(hand.x + 4, hand.y + 30), sharp(hand.x - 4, hand.y + 30)};
+    fabric(cr, wrap, look, {.smooth = false, .colour = &colours::kPaper});
+    const Colour petals[] = {look.main, look.trim(), colours::kRose, look.main, colours::kButter};
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + (i - 2) * 0.55;
+        flower(cr, hand.x + std::cos(a) * 22, hand.y - 44 + std::sin(a) * 16, 12, petals[i],
+               colours::kButter);
+    }
+    bow(cr, hand.x, hand.y - 6, 28, look.trim());
+}
+
+void wandBalloon(cairo_t* cr, const Look& look, const P& hand)
+{
+    line(cr, {{hand.x, hand.y}, {hand.x + 20, hand.y - 120}, {hand.x + 40, hand.y - 260}}, 1.6);
+    cairo_new_path(cr);
+    ellipse(cr, hand.x + 42, hand.y - 300, 34, 40);
+    fillColourPreserve(cr, look.main);
+    shade(cr, look.main, 1.0);
+    strokeInk(cr);
+    cairo_new_path(cr);
+    polygon(cr, {{hand.x + 36, hand.y - 258}, {hand.x + 48, hand.y - 258}, {hand.x + 42, hand.y - 264}});
+    fillColourPreserve(cr, look.main);
+    strokeInk(cr, 1.6);
+    cairo_new_path(cr);
+    ellipse(cr, hand.x + 30, hand.y - 316, 7, 11);
+    fillColour(cr, withAlpha(colours::kWhite, 0.7));
+}
+
+void wandParasol(cairo_t* cr, const Look& look, const P& hand)
+{
+    line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 6.5, colours::kInk, false);
+    line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, warmDarker(look.main, 0.3),
+         false);
+    const double cx = hand.x + 22, cy = hand.y - 236;
+    Path canopy = {sharp(cx - 92, cy + 48)};
+    for (int i = 0; i <= 6; ++i) {
+        const double a = M_PI + i * M_PI / 6;
+        canopy.push_back({cx + std::cos(a) * 92, cy + 48 + std::sin(a) * 70});
+    }
+    canopy.back().sharp = true;
+    for (int i = 5; i >= 1; --i) {
+        canopy.push_back({cx - 92 + i * 30.7, cy + 48 + ((i % 2) ? 10 : 2)});
+    }
+    fabric(cr, canopy, look);
+    for (int i = 1; i < 6; ++i) {
+        line(cr, {{cx, cy - 20}, {cx - 92 + i * 30.7, cy + 50}}, 1.2, withAlpha(colours::kInk, 0.45));
+    }
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy - 24, 4, 4);
+    fillColourPreserve(cr, kGold);
+    strokeInk(cr, 1.4);
+}
+
+void wandMicrophone(cairo_t* cr, const Look& look, const P& hand)
+{
+    // A hand-held microphone: the handle from the fist up to a round mesh head.
+    const Path handle = {sharp(hand.x - 9, hand.y + 26), sharp(hand.x - 2, hand.y - 60),
+                         sharp(hand.x + 18, hand.y - 58), sharp(hand.x + 9, hand.y + 28)};
+    fabric(cr, handle, look, {.print = false, .smooth = false});
+    const Path ring = {sharp(hand.x - 4, hand.y - 56), sharp(hand.x - 3, hand.y - 68),
+                       sharp(hand.x + 21, hand.y - 66), sharp(hand.x + 19, hand.y - 54)};
+    const Colour trim = look.trim();
+    fabric(cr, ring, look, {.print = false, .smooth = false, .colour = &trim});
+    const double cx = hand.x + 9, cy = hand.y - 86;
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy, 22, 22);
+    fillColourPreserve(cr, kSilver);
+    shade(cr, kSilver, 0.9);
+    strokeInk(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy, 20, 20);
+    cairo_clip(cr);
+    for (int i = -3; i <= 3; ++i) {
+        line(cr, {{cx + i * 7 - 24, cy - 24}, {cx + i * 7 + 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4),
+             false);
+        line(cr, {{cx + i * 7 + 24, cy - 24}, {cx + i * 7 - 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4),
+             false);
+    }
+    cairo_restore(cr);
+}
+
+void wandGlowstick(cairo_t* cr, const Look& look, const P& hand)
+{
+    // A concert light stick: a slim lit shaft on a grip and a big star lit at its tip in a
+    // halo, with sparkles round it. A plain glowing tube with a grip read as a pencil.
+    const P base = {hand.x - 2, hand.y + 8}, tip = {hand.x + 20, hand.y - 132};
+    const Colour lit = warmLighter(look.main, 0.45);
+    line(cr, {base, tip}, 9, colours::kInk, false);
+    line(cr, {base, tip}, 5, lit, false);
+    for (const double r : {52.0, 41.0}) {
+        cairo_new_path(cr);
+        ellipse(cr, tip.x, tip.y, r, r);
+        fillColour(cr, withAlpha(look.main, r > 45 ? 0.28 : 0.4));
+    }
+    cairo_new_path(cr);
+    star(cr, tip.x, tip.y, 33, 14, 5, 0.1);
+    fillColourPreserve(cr, lit);
+    shade(cr, look.main, 0.6);
+    strokeInk(cr);
+    cairo_new_path(cr);
+    star(cr, tip.x, tip.y + 1, 16, 7, 5, 0.1);
+    fillColour(cr, look.trim());
+    cairo_new_path(cr);
+    ellipse(cr, tip.x - 6, tip.y - 8, 3.5, 3.5);
+    fillColour(cr, withAlpha(colours::kWhite, 0.9));
+    // The grip, in the trim colour with a gold collar where the shaft comes out.
+    line(cr, {{hand.x - 6, hand.y + 42}, {hand.x - 1, hand.y + 4}}, 16, colours::kInk, false);
+    line(cr, {{hand.x - 6, hand.y + 42}, {hand.x - 1, hand.y + 4}}, 11, look.trim(), false);
+    line(cr, {{hand.x - 9, hand.y + 2}, {hand.x + 8, hand.y + 4}}, 6.5, colours::kInk, false);
+    line(cr, {{hand.x - 8, hand.y + 2}, {hand.x + 7, hand.y + 4}}, 3.5, kGold, false);
+    const P sparkles[] = {{tip.x + 44, tip.y - 34}, {tip.x - 42, tip.y - 22}, {tip.x + 36, tip.y + 40}};
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        star(cr, sparkles[i].x, sparkles[i].y, i == 0 ? 9 : 6.5, 2.4, 4);
+        fillColourPreserve(cr, i == 1 ? look.trim() : kGold);
+        strokeInk(cr, 1.0);
+    }
+}
+
+void wandLantern(cairo_t* cr, const Look& look, const P& hand)
+{
+    // A round paper lantern hanging from a short stick held in the hand.
+    const P tip = {hand.x + 40, hand.y - 70};
+    line(cr, {{hand.x - 2, hand.y + 10}, tip}, 6.5, colours::kInk, false);
+    line(cr, {{hand.x - 2, hand.y + 10}, tip}, 3.5, colours::kCocoa, false);
+    line(cr, {tip, {tip.x, tip.y + 22}}, 1.6);
+    const double cx = tip.x, cy = tip.y + 58;
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy, 38, 34);
+    fillColourPreserve(cr, look.main);
+    shade(cr, look.main, 0.9);
+    strokeInk(cr);
+    for (double dx : {-20.0, 0.0, 20.0}) {
+        line(cr, {{cx + dx * 0.8, cy - 32}, {cx + dx * 1.15, cy}, {cx + dx * 0.8, cy + 32}}, 1.2,
+             withAlpha(colours::kInk, 0.45));
+    }
+    for (double y : {cy - 36, cy + 30}) {
+        cairo_new_path(cr);
+        roundedRect(cr, cx - 16, y, 32, 7, 2);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.4);
+    }
+    line(cr, {{cx, cy + 37}, {cx, cy + 66}}, 4.5, look.trim(), false);
+}
+
+void wandFan(cairo_t* cr, const Look& look, const P& hand)
+{
+    // A round silk fan on a short handle, its print on the silk.
+    line(cr, {{hand.x - 2, hand.y + 24}, {hand.x + 10, hand.y - 40}}, 7.5, colours::kInk, false);
+    line(cr, {{hand.x - 2, hand.y + 24}, {hand.x + 10, hand.y - 40}}, 4.5, colours::kCocoa, false);
+    const double cx = hand.x + 16, cy = hand.y - 84;
+    Path silk;
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        silk.push_back({cx + std::cos(a) * 44, cy + std::sin(a) * 44});
+    }
+    fabric(cr, silk, look);
+    cairo_new_path(cr);
+    ellipse(cr, cx, cy, 39, 39);
+    strokeColour(cr, withAlpha(look.trim(), 0.9), 3);
+    line(cr, {{hand.x - 2, hand.y + 24}, {hand.x - 6, hand.y + 52}}, 3.5, look.trim(), false);
+}
+
+void wandLollipop(cairo_t* cr, const Look& look, const P& hand)
+{
+    line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 6.5, colours::kInk, false);
+    line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 3.5, colours::kPaper, false);
+    cairo_new_path(cr);
+    ellipse(cr, hand.x + 9, hand.y - 100, 32, 32);
+    fillColourPreserve(cr, look.main);
+    strokeInk(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    ellipse(cr, hand.x + 9, hand.y - 100, 32, 32);
+    cairo_clip(cr);
+    for (int i = 0; i < 4; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, hand.x + 9, hand.y - 100, 6 + i * 7, i * 1.3, i * 1.3 + 4.2);
+        strokeColour(cr, look.trim(), 4.5);
+    }
+    cairo_restore(cr);
+}
+
+const std::vector<Drawing<WandDraw>> kWands = {
+    {wandWand, {"魔杖", "仙女棒", "魔法棒", "星星棒"}},
+    {wandScepter, {"权杖"}},
+    {wandBouquet, {"花束", "捧花"}},
+    {wandBalloon, {"气球"}},
+    {wandParasol, {"伞"}},
+    {wandMicrophone, {"麦克风", "话筒"}},
+    {wandGlowstick, {"荧光棒"}},
+    {wandLantern, {"灯笼"}},
+    {wandFan, {"扇"}},
+    {wandLollipop, {"棒棒糖", "糖"}},
+};
+
+// Wings on the back: one wing, on the `side` (-1 the viewer's left, 1 the right).
+using WingsDraw = void (*)(cairo_t* cr, const Look& look, int side);
+
+void wingsAngel(cairo_t* cr, const Look& look, int side)
+{
+    // Three rows of feathers, longest at the bottom.
+    for (double row = 2; row >= 0; --row) {
+        const double len = 150 + row * 18;
+        Path feathers = {{sx(side, 30), 300 - row * 10},
+                         {sx(side, 60), 230 - row * 8},
+                         {sx(side, 110), 190 - row * 6},
+                         {sx(side, 30 + len), 200 + row * 6}};
+        const int n = 5;
+        for (int i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) / (n - 1);
+            feathers.push_back(
+                sharp(sx(side, 30 + len * (1 - t) - 10), 230 + row * 45 + t * (80 + row * 30)));
+            feathers.push_back({sx(side, 30 + len * (1 - t) - 26), 222 + row * 45 + t * (80 + row * 30)});
+        }
+        feathers.push_back({sx(side, 36), 360});
+        const Colour c =
+            row < 0.5 ? look.main : (row < 1.5 ? warmLighter(look.main, 0.2) : warmLighter(look.main, 0.4));
+        fabric(cr, feathers, look, {.print = false, .colour = &c});
+    }
+}
+
+void wingsButterfly(cairo_t* cr, const Look& look, int side)
+{
+    const Path upper = {{sx(side, 24), 320},  {sx(side, 70), 200},  {sx(side, 150), 150},
+                        {sx(side, 176), 190}, {sx(side, 150), 300}, {sx(side, 60), 340}};
+    const Path lower = {{sx(side, 26), 330},
+                        {sx(side, 110), 350},
+                        {sx(side, 140), 430},
+                        {sx(side, 100), 480},
+                        {sx(side, 50), 430}};
+    fabric(cr, lower, look, {.colour = &look.second});
+    fabric(cr, upper, look);
+    for (const P& spot : std::vector<P>{{sx(side, 130), 200}, {sx(side, 100), 260}, {sx(side, 100), 420}}) {
+        cairo_new_path(cr);
+        ellipse(cr, spot.x, spot.y, 13, 11);
+        fillColourPreserve(cr, warmLighter(look.second, 0.5));
+        strokeInk(cr, 1.6);
+    }
+}
+
+void wingsFairy(cairo_t* cr, const Look& look, int side)
+{
+    for (int k = 0; k < 2; ++k) {
+        const Path w =
+            k == 0
+                ? Path{{sx(side, 24), 310},
+                       {sx(side, 90), 200},
+                       {sx(side, 160), 170},
+                       {sx(side, 150), 240},
+                       {sx(side, 60), 320}}
+                : Path{{sx(side, 24), 330}, {sx(side, 120), 360}, {sx(side, 130), 430}, {sx(side, 60), 400}};
+        cairo_push_group(cr);
+        fabric(cr, w, look, {.print = false});
+        line(cr, {w[0], w[2]}, 1.3, withAlpha(colours::kInk, 0.5));
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.82);
+    }
+}
+
+void wingsBat(cairo_t* cr, const Look& look, int side)
+{
+    const Path w = {{sx(side, 24), 300},       {sx(side, 80), 210},       sharp(sx(side, 160), 180),
+                    {sx(side, 150), 250},      sharp(sx(side, 156), 300), {sx(side, 124), 296},
+                    sharp(sx(side, 118), 340), {sx(side, 92), 326},       sharp(sx(side, 80), 362),
+                    {sx(side, 50), 330}};
+    fabric(cr, w, look);
+}
+
+const std::vector<Drawing<WingsDraw>> kWings = {
+    {wingsAngel, {"天使", "羽"}},
+    {wingsButterfly, {"蝴蝶"}},
+    {wingsFairy, {"精灵", "仙子", "妖精"}},
+    {wingsBat, {"恶魔", "蝙蝠"}},
+};
+
+template <typename Draw>
+std::vector<std::vector<const char*>> wordsOf(const std::vector<Drawing<Draw>>& table)
 {
     std::vector<std::vector<const char*>> words;
-    for (const Named<Kind>& row : table) {
+    for (const Drawing<Draw>& row : table) {
         words.push_back(row.words);
     }
     return words;
@@ -152,10 +818,10 @@ const std::map<std::string, std::vector<std::vector<const char*>>> kDrawingWords
 };
 
 // The drawing of the table's row that the item's name asks for.
-template <typename Kind>
-Kind kindOf(const Look& look, const std::vector<Named<Kind>>& table)
+template <typename Draw>
+Draw drawingOf(const Look& look, const std::vector<Drawing<Draw>>& table)
 {
-    return table.at(static_cast<std::size_t>(namedDrawing(look))).kind;
+    return table.at(static_cast<std::size_t>(namedDrawing(look))).draw;
 }
 
 } // namespace
@@ -179,8 +845,8 @@ int namedDrawing(const Look& look)
             known += (known.empty() ? "" : ", ") + std::string(word);
         }
     }
-    throw std::runtime_error("clothes " + look.item.id + " " + look.item.name + ": the name says none of what " +
-                             look.item.shape + " draws (" + known + ")");
+    throw std::runtime_error("clothes " + look.item.id + " " + look.item.name +
+                             ": the name says none of what " + look.item.shape + " draws (" + known + ")");
 }
 
 void accNecklace(const Look& look, const Layers& layers)
@@ -273,220 +939,17 @@ void accEarrings(const Look& look, const Layers& layers)
 
 void accHat(const Look& look, const Layers& layers)
 {
-    cairo_t* cr = layers.front();
-    const Colour band = look.trim();
-    using enum HatKind;
-    switch (kindOf(look, kHats)) {
-    case Cone: {
-        // A party hat a tilt on top, held by its elastic, a pompom at the tip.
-        line(cr, {{sx(-1, 40), 124}, {sx(-1, 62), 176}}, 1.4, withAlpha(colours::kInk, 0.6));
-        const Path cone = {sharp(sx(-1, 44), 128), sharp(sx(1, 18), 30), sharp(sx(1, 50), 118), {sx(1, 4), 130}};
-        fabric(cr, cone, look);
-        const Path rim = {sharp(sx(-1, 48), 122), {sx(1, 2), 126}, sharp(sx(1, 54), 112),
-                          sharp(sx(1, 56), 124),  {sx(1, 4), 138}, sharp(sx(-1, 46), 134)};
-        fabric(cr, rim, look, {.print = false, .colour = &band});
-        cairo_new_path(cr);
-        ellipse(cr, sx(1, 18), 28, 12, 12);
-        fillColourPreserve(cr, band);
-        shade(cr, band, 0.6);
-        strokeInk(cr);
-        break;
-    }
-    case Mortarboard: {
-        // The cap round the head and the flat square board on it, its tassel hanging at the side.
-        const Path cap = {sharp(sx(-1, 62), 142), {sx(-1, 60), 112},     {kCx, 104},
-                          {sx(1, 60), 112},       sharp(sx(1, 62), 142), {kCx, 148}};
-        fabric(cr, cap, look);
-        const Path board = {sharp(sx(-1, 100), 104), sharp(kCx, 76), sharp(sx(1, 100), 104), sharp(kCx, 128)};
-        fabric(cr, board, look, {.print = false, .shade = 0.6, .smooth = false});
-        line(cr, {{kCx, 102}, {sx(1, 60), 112}, {sx(1, 82), 118}}, 3.0, kGold);
-        line(cr, {{sx(1, 82), 118}, {sx(1, 84), 160}}, 3.0, kGold, false);
-        const Path tassel = {sharp(sx(1, 84), 156), sharp(sx(1, 92), 184), sharp(sx(1, 76), 184)};
-        fabric(cr, tassel, look, {.print = false, .smooth = false, .colour = &kGold});
-        cairo_new_path(cr);
-        ellipse(cr, kCx, 102, 6, 4);
-        fillColourPreserve(cr, kGold);
-        strokeInk(cr, 1.4);
-        break;
-    }
-    case Beret: {
-        const Path b = {{sx(-1, 74), 142}, {sx(-1, 70), 112}, {sx(-1, 24), 92}, {sx(1, 34), 96},
-                        {sx(1, 72), 118},  {sx(1, 72), 140},  {sx(1, 30), 146}, {sx(-1, 30), 150}};
-        fabric(cr, b, look);
-        line(cr, {{sx(-1, 4), 93}, {sx(-1, 2), 84}}, 4, colours::kInk, false);
-        fold(cr, {{sx(-1, 50), 130}, {kCx, 138}, {sx(1, 50), 130}}, 0.4);
-        break;
-    }
-    case Straw: {
-        const Colour straw = look.twoColours ? look.main : hex(0xf0d59a);
-        cairo_new_path(cr);
-        ellipse(cr, kCx, 142, 118, 26);
-        fillColourPreserve(cr, straw);
-        shade(cr, straw, 0.8);
-        strokeInk(cr);
-        const Path dome = {sharp(sx(-1, 62), 146), {sx(-1, 60), 110},     {kCx, 90},
-                           {sx(1, 60), 110},       sharp(sx(1, 62), 146), {kCx, 150}};
-        fabric(cr, dome, look, {.colour = &straw});
-        const Path ribbon = {sharp(sx(-1, 61), 128), {kCx, 132}, sharp(sx(1, 61), 128),
-                             sharp(sx(1, 62), 144),  {kCx, 148}, sharp(sx(-1, 62), 144)};
-        fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
-        if (look.named({"花"}) || look.pick(2, 2) == 0) {
-            flower(cr, sx(1, 50), 134, 11, colours::kRose, colours::kButter);
-        }
-        break;
-    }
-    case Cap: {
-        const Path dome = {sharp(sx(-1, 68), 150), {sx(-1, 64), 112},     {kCx, 94},
-                           {sx(1, 64), 112},       sharp(sx(1, 68), 150), {kCx, 142}};
-        fabric(cr, dome, look);
-        const Path visor = {sharp(sx(-1, 56), 146), {kCx, 140}, sharp(sx(1, 56), 146),
-                            {sx(1, 50), 160},       {kCx, 166}, {sx(-1, 50), 160}};
-        fabric(cr, visor, look, {.print = false, .colour = &band});
-        line(cr, {{kCx, 96}, {kCx, 140}}, 1.3, withAlpha(colours::kInk, 0.5));
-        cairo_new_path(cr);
-        ellipse(cr, kCx, 95, 5, 3.5);
-        fillColourPreserve(cr, band);
-        strokeInk(cr, 1.4);
-        break;
-    }
-    case Beanie: {
-        const Path dome = {
-            sharp(sx(-1, 70), 150), {sx(-1, 66), 110}, {kCx, 90}, {sx(1, 66), 110}, sharp(sx(1, 70), 150)};
-        fabric(cr, dome, look);
-        const Path rib = {sharp(sx(-1, 71), 134), {kCx, 128}, sharp(sx(1, 71), 134),
-                          sharp(sx(1, 72), 156),  {kCx, 152}, sharp(sx(-1, 72), 156)};
-        fabric(cr, rib, look, {.print = false, .colour = &band});
-        for (int i = -6; i <= 6; ++i) {
-            line(cr, {{kCx + i * 10, 131 + std::abs(i) * 0.5}, {kCx + i * 10, 153 + std::abs(i) * 0.3}}, 1.0,
-                 withAlpha(colours::kInk, 0.4), false);
-        }
-        cairo_new_path(cr);
-        ellipse(cr, kCx, 86, 15, 13);
-        fillColourPreserve(cr, look.twoColours ? look.second : colours::kPaper);
-        shade(cr, colours::kPaper, 0.7);
-        strokeInk(cr);
-        break;
-    }
-    case Top: {
-        cairo_new_path(cr);
-        ellipse(cr, sx(1, 8), 124, 62, 13);
-        fillColourPreserve(cr, look.main);
-        shade(cr, look.main, 0.7);
-        strokeInk(cr);
-        const Path body = {sharp(sx(-1, 30), 124), sharp(sx(-1, 24), 56), sharp(sx(1, 40), 56), sharp(sx(1, 46), 124)};
-        fabric(cr, body, look, {.smooth = false});
-        const Path ribbon = {sharp(sx(-1, 29), 106), sharp(sx(1, 45), 106), sharp(sx(1, 45), 120),
-                             sharp(sx(-1, 30), 120)};
-        fabric(cr, ribbon, look, {.print = false, .smooth = false, .colour = &band});
-        break;
-    }
-    case Witch: {
-        cairo_new_path(cr);
-        ellipse(cr, kCx, 140, 104, 20);
-        fillColourPreserve(cr, look.main);
-        shade(cr, look.main, 0.7);
-        strokeInk(cr);
-        const Path cone = {sharp(sx(-1, 58), 140), {sx(-1, 30), 80},      sharp(sx(1, 40), 24),
-                           {sx(1, 26), 70},        sharp(sx(1, 58), 140), {kCx, 146}};
-        fabric(cr, cone, look);
-        const Path ribbon = {sharp(sx(-1, 56), 124), {kCx, 128}, sharp(sx(1, 56), 124),
-                             sharp(sx(1, 58), 140),  {kCx, 144}, sharp(sx(-1, 58), 140)};
-        fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .colour = &band});
-        cairo_new_path(cr);
-        star(cr, sx(1, 14), 96, 9, 4);
-        fillColourPreserve(cr, kGold);
-        strokeInk(cr, 1.5);
-        break;
-    }
-    case Santa: {
-        const Colour red = look.twoColours ? look.main : hex(0xd8404f);
-        const Path cone = {sharp(sx(-1, 66), 142), {sx(-1, 50), 92}, {sx(1, 30), 70},
-                           sharp(sx(1, 86), 116),  {sx(1, 54), 100}, sharp(sx(1, 66), 142)};
-        fabric(cr, cone, look, {.colour = &red});
-        const Path fur = {sharp(sx(-1, 70), 130), {kCx, 124}, sharp(sx(1, 70), 130),
-                          {sx(1, 72), 152},       {kCx, 148}, {sx(-1, 72), 152}};
-        fabric(cr, fur, look, {.print = false, .colour = &colours::kPaper});
-        cairo_new_path(cr);
-        ellipse(cr, sx(1, 88), 120, 12, 12);
-        fillColourPreserve(cr, colours::kPaper);
-        strokeInk(cr);
-        break;
-    }
-    case Bucket: {
-        const Path brim = {sharp(sx(-1, 92), 160), {sx(-1, 74), 128},     {kCx, 122},
-                           {sx(1, 74), 128},       sharp(sx(1, 92), 160), {kCx, 156}};
-        fabric(cr, brim, look);
-        const Path dome = {sharp(sx(-1, 60), 134), {sx(-1, 56), 102},     {kCx, 90},
-                           {sx(1, 56), 102},       sharp(sx(1, 60), 134), {kCx, 138}};
-        fabric(cr, dome, look);
-        stitches(cr, {{sx(-1, 76), 144}, {kCx, 140}, {sx(1, 76), 144}}, warmDarker(look.main, 0.4));
-        break;
-    }
-    }
+    drawingOf(look, kHats)(layers.front(), look, look.trim());
 }
 
 void accCrown(const Look& look, const Layers& layers)
 {
-    cairo_t* cr = layers.front();
     const Colour metal = look.named({"银"}) ? kSilver : kGold;
-    const CrownKind kind = kindOf(look, kCrowns);
-    if (kind == CrownKind::Laurel) {
-        // Two sprays of leaves round the head, meeting at the front under a jewel.
-        for (int side : {-1, 1}) {
-            for (int i = 0; i < 6; ++i) {
-                const double a = side * (0.15 + i * 0.2);
-                const P q = headTop(a, -2);
-                cairo_save(cr);
-                cairo_translate(cr, q.x, q.y);
-                cairo_rotate(cr, a + side * 1.2);
-                const Path leaf = {sharp(0, 10), {-8, -2}, sharp(0, -20), {8, -2}};
-                fabric(cr, leaf, look, {.print = false, .shade = 0.6, .colour = &metal});
-                cairo_restore(cr);
-            }
-        }
-        gem(cr, kCx, headTop(0, 0).y - 4, 6, look.trim());
-    } else if (kind == CrownKind::Tiara) {
-        // A tiara following the top of the head, with a jewel at the front.
-        Path p;
-        for (int i = 0; i <= 12; ++i) {
-            const double a = -0.95 + i * (1.9 / 12);
-            const P q = headTop(a, 0);
-            const double rise = (i % 2 == 0) ? (6 + 10 * std::cos(a * 1.6)) : 3;
-            p.push_back(i % 2 == 0 ? sharp(q.x, q.y - rise) : P{q.x, q.y - rise});
-        }
-        for (int i = 12; i >= 0; --i) {
-            const double a = -0.95 + i * (1.9 / 12);
-            const P q = headTop(a, -4);
-            p.push_back({q.x, q.y + 4});
-        }
-        fabric(cr, p, look, {.print = false, .colour = &metal});
-        gem(cr, kCx, headTop(0, 0).y - 6, 7, look.main);
-        for (double a : {-0.55, 0.55}) {
-            const P q = headTop(a, 0);
-            gem(cr, q.x, q.y - 2, 4, look.trim());
-        }
-    } else {
-        // A little crown worn a tilt on top.
-        cairo_save(cr);
-        cairo_translate(cr, sx(1, 12), 100);
-        cairo_rotate(cr, 0.15);
-        const Path c = {sharp(-32, 16), sharp(-36, -18), sharp(-18, -2), sharp(0, -26),
-                        sharp(18, -2),  sharp(36, -18),  sharp(32, 16)};
-        fabric(cr, c, look, {.print = false, .smooth = false, .colour = &metal});
-        line(cr, {{-33, 8}, {33, 8}}, 1.4, colours::kInk, false);
-        for (int i = -1; i <= 1; ++i) {
-            gem(cr, i * 18, 2, 4.5, i == 0 ? look.main : look.trim());
-        }
-        for (const P& tip : std::vector<P>{{-36, -18}, {0, -26}, {36, -18}}) {
-            pearl(cr, tip.x, tip.y, 3.5, colours::kPaper);
-        }
-        cairo_restore(cr);
-    }
+    drawingOf(look, kCrowns)(layers.front(), look, metal);
 }
 
 void accHeadband(const Look& look, const Layers& layers)
 {
-    cairo_t* cr = layers.front();
     // The band over the head, from ear to ear.
     Path band;
     for (int i = 0; i <= 10; ++i) {
@@ -497,95 +960,7 @@ void accHeadband(const Look& look, const Layers& layers)
         const double a = -1.55 + i * (3.1 / 10);
         band.push_back(headTop(a * 0.78, -7));
     }
-    using enum HeadbandKind;
-    const HeadbandKind kind = kindOf(look, kHeadbands);
-    if (kind == Hairpin) {
-        // No band: a pin pushed through the hair on top, flowers and petals at its end.
-        const P tip = headTop(0.55, 6);
-        line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 6.5, colours::kInk, false);
-        line(cr, {{tip.x - 50, tip.y + 38}, {tip.x + 22, tip.y - 16}}, 3.5, kGold, false);
-        flower(cr, tip.x - 4, tip.y + 4, 14, look.main, look.trim());
-        flower(cr, tip.x + 14, tip.y - 10, 10, warmLighter(look.main, 0.3), look.trim());
-        for (int i = 0; i < 3; ++i) {
-            line(cr, {{tip.x - 2 + i * 8, tip.y + 14}, {tip.x + i * 9, tip.y + 40 + i * 6}}, 1.4, kGold);
-            cairo_new_path(cr);
-            heart(cr, tip.x + i * 9, tip.y + 46 + i * 6, 8);
-            fillColourPreserve(cr, look.main);
-            strokeInk(cr, 1.2);
-        }
-        return;
-    }
-    if (kind == Horns) {
-        // Little devil horns, red whatever the band, curving up and out from it: short and bent,
-        // so that they do not read as ears.
-        const Colour horns = mix(look.trim(), hex(0xd8404f), 0.6);
-        for (int side : {-1, 1}) {
-            const P r = headTop(side * 0.5, 0);
-            const Path horn = {sharp(r.x - side * 11, r.y + 3), {r.x - side * 10, r.y - 14},
-                               {r.x - side * 1, r.y - 30},      sharp(r.x + side * 20, r.y - 40),
-                               {r.x + side * 9, r.y - 22},      {r.x + side * 11, r.y - 8},
-                               sharp(r.x + side * 11, r.y + 3)};
-            fabric(cr, horn, look, {.print = false, .colour = &horns});
-        }
-    }
-    if (kind == Cat || kind == Bunny) {
-        for (int side : {-1, 1}) {
-            cairo_save(cr);
-            const P root = headTop(side * 0.55, 0);
-            cairo_translate(cr, root.x, root.y);
-            cairo_rotate(cr, side * 0.3);
-            const Path ear = kind == Cat ? Path{sharp(-18, 6), sharp(0, -34), sharp(18, 6)}
-                                         : Path{{-10, 6}, {-13, -40}, {0, -68}, {13, -40}, {10, 6}};
-            fabric(cr, ear, look, {.smooth = kind == Bunny});
-            const Path inner = kind == Cat ? Path{sharp(-9, 2), sharp(0, -20), sharp(9, 2)}
-                                           : Path{{-5, 0}, {-6, -36}, {0, -56}, {6, -36}, {5, 0}};
-            cairo_new_path(cr);
-            if (kind == Cat) {
-                polygon(cr, inner);
-            } else {
-                curve(cr, inner);
-            }
-            fillColour(cr, colours::kBlush);
-            cairo_restore(cr);
-        }
-    }
-    fabric(cr, band, look, {.print = false, .shade = 0.7});
-    switch (kind) {
-    case Bow: bow(cr, sx(1, 40), 124, 48, look.trim()); break;
-    case Wreath:
-        for (int i = 0; i <= 8; ++i) {
-            const P q = headTop(-1.2 + i * 0.3, -3);
-            flower(cr, q.x, q.y, 8 + (i % 2) * 2, i % 2 ? colours::kRose : colours::kPaper, colours::kButter);
-        }
-        break;
-    case Flowers: {
-        // Daisies are white with a yellow heart; other flowers take the trim colour.
-        const bool daisies = look.named({"雏菊"});
-        const Colour petals = daisies ? colours::kPaper : look.trim();
-        const Colour middle = daisies ? colours::kButter : look.main;
-        for (int i = 0; i <= 4; ++i) {
-            const P q = headTop(0.35 + i * 0.17, -3);
-            flower(cr, q.x, q.y, 13 - (i % 2) * 3, petals, middle);
-        }
-        break;
-    }
-    case Hearts:
-        for (int i = 0; i <= 6; ++i) {
-            const P q = headTop(-0.9 + i * 0.3, -3);
-            cairo_new_path(cr);
-            heart(cr, q.x, q.y, 12);
-            fillColourPreserve(cr, look.trim());
-            strokeInk(cr, 1.2);
-        }
-        break;
-    case Pearls:
-        for (int i = 0; i <= 6; ++i) {
-            const P q = headTop(-0.9 + i * 0.3, -3);
-            pearl(cr, q.x, q.y, 3.5, colours::kPaper);
-        }
-        break;
-    default: break;
-    }
+    drawingOf(look, kHeadbands)(layers.front(), look, band);
 }
 
 void accGlasses(const Look& look, const Layers& layers)
@@ -617,7 +992,8 @@ void accGlasses(const Look& look, const Layers& layers)
         line(cr, {{sx(side, 45), y - 4}, {sx(side, 57), y - 6}}, 4.0, colours::kInk, false);
         line(cr, {{sx(side, 45), y - 4}, {sx(side, 57), y - 6}}, 2.0, frame, false);
     }
-    line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 4.0, colours::kInk);
+    line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 4.0,
+         colours::kInk);
     line(cr, {{sx(-1, 8), body::kEyeY - 2}, {kCx, body::kEyeY - 5}, {sx(1, 8), body::kEyeY - 2}}, 2.0, frame);
 }
 
@@ -633,8 +1009,11 @@ void accBag(const Look& look, const Layers& layers)
         const Path bag = {sharp(sx(1, 56), 458), sharp(sx(1, 108), 458), {sx(1, 110), 500},
                           {sx(1, 96), 514},      {sx(1, 68), 514},       {sx(1, 54), 500}};
         fabric(cr, bag, look);
-        const Path flap = {
-            sharp(sx(1, 55), 458), sharp(sx(1, 109), 458), {sx(1, 104), 484}, {sx(1, 82), 490}, {sx(1, 60), 484}};
+        const Path flap = {sharp(sx(1, 55), 458),
+                           sharp(sx(1, 109), 458),
+                           {sx(1, 104), 484},
+                           {sx(1, 82), 490},
+                           {sx(1, 60), 484}};
         fabric(cr, flap, look, {.print = false, .shade = 0.5});
         cairo_new_path(cr);
         roundedRect(cr, sx(1, 78), 482, 8, 10, 2);
@@ -649,8 +1028,9 @@ void accBag(const Look& look, const Layers& layers)
         cairo_new_path(cr);
         cairo_arc_negative(cr, hand.x, hand.y + 28, 20, 0.1, M_PI - 0.1);
         strokeColour(cr, strap, 3.5);
-        const Path bag = {sharp(hand.x - 30, hand.y + 26), sharp(hand.x + 30, hand.y + 26), {hand.x + 34, hand.y + 66},
-                          {hand.x + 24, hand.y + 76},      {hand.x - 24, hand.y + 76},      {hand.x - 34, hand.y + 66}};
+        const Path bag = {sharp(hand.x - 30, hand.y + 26), sharp(hand.x + 30, hand.y + 26),
+                          {hand.x + 34, hand.y + 66},      {hand.x + 24, hand.y + 76},
+                          {hand.x - 24, hand.y + 76},      {hand.x - 34, hand.y + 66}};
         fabric(cr, bag, look);
         if (look.named({"蝴蝶结"}) || look.pick(2, 2) == 0) {
             bow(cr, hand.x, hand.y + 40, 24, look.trim());
@@ -688,237 +1068,11 @@ void accBracelet(const Look& look, const Layers& layers)
     }
 }
 
-// A small fist seen from the front, knuckles up, for what the right hand holds.
-void fist(cairo_t* cr, const P& at)
-{
-    cairo_new_path(cr);
-    roundedRect(cr, at.x - 11, at.y - 9, 22, 19, 8);
-    fillColourPreserve(cr, colours::kSkin);
-    shade(cr, colours::kSkin, 0.6);
-    strokeInk(cr, 1.8);
-    for (double dy : {-2.5, 3.0}) {
-        line(cr, {{at.x - 8, at.y + dy}, {at.x + 2, at.y + dy + 0.5}}, 1.1, withAlpha(colours::kInk, 0.55), false);
-    }
-}
-
 void accWand(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const P hand = armAt(1, 0.9);
-    using enum WandKind;
-    switch (kindOf(look, kWands)) {
-    case Scepter: {
-        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 8.5, colours::kInk, false);
-        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 5.5, kGold, false);
-        cairo_new_path(cr);
-        ellipse(cr, hand.x + 14, hand.y - 112, 9, 9);
-        fillColourPreserve(cr, kGold);
-        strokeInk(cr, 1.6);
-        cairo_new_path(cr);
-        heart(cr, hand.x + 15, hand.y - 136, 40);
-        fillColourPreserve(cr, look.main);
-        shade(cr, look.main, 0.8);
-        strokeInk(cr);
-        for (int side : {-1, 1}) {
-            cairo_new_path(cr);
-            star(cr, hand.x + 15 + side * 30, hand.y - 150, 5, 2, 4);
-            fillColour(cr, kGold);
-        }
-        break;
-    }
-    case Microphone: {
-        // A hand-held microphone: the handle from the fist up to a round mesh head.
-        const Path handle = {sharp(hand.x - 9, hand.y + 26), sharp(hand.x - 2, hand.y - 60),
-                             sharp(hand.x + 18, hand.y - 58), sharp(hand.x + 9, hand.y + 28)};
-        fabric(cr, handle, look, {.print = false, .smooth = false});
-        const Path ring = {sharp(hand.x - 4, hand.y - 56), sharp(hand.x - 3, hand.y - 68),
-                           sharp(hand.x + 21, hand.y - 66), sharp(hand.x + 19, hand.y - 54)};
-        const Colour trim = look.trim();
-        fabric(cr, ring, look, {.print = false, .smooth = false, .colour = &trim});
-        const double cx = hand.x + 9, cy = hand.y - 86;
-        cairo_new_path(cr);
-        ellipse(cr, cx, cy, 22, 22);
-        fillColourPreserve(cr, kSilver);
-        shade(cr, kSilver, 0.9);
-        strokeInk(cr);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        ellipse(cr, cx, cy, 20, 20);
-        cairo_clip(cr);
-        for (int i = -3; i <= 3; ++i) {
-            line(cr, {{cx + i * 7 - 24, cy - 24}, {cx + i * 7 + 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4),
-                 false);
-            line(cr, {{cx + i * 7 + 24, cy - 24}, {cx + i * 7 - 24, cy + 24}}, 1.0, withAlpha(colours::kInk, 0.4),
-                 false);
-        }
-        cairo_restore(cr);
-        break;
-    }
-    case Glowstick: {
-        // A concert light stick: a slim lit shaft on a grip and a big star lit at its tip in a
-        // halo, with sparkles round it. A plain glowing tube with a grip read as a pencil.
-        const P base = {hand.x - 2, hand.y + 8}, tip = {hand.x + 20, hand.y - 132};
-        const Colour lit = warmLighter(look.main, 0.45);
-        line(cr, {base, tip}, 9, colours::kInk, false);
-        line(cr, {base, tip}, 5, lit, false);
-        for (const double r : {52.0, 41.0}) {
-            cairo_new_path(cr);
-            ellipse(cr, tip.x, tip.y, r, r);
-            fillColour(cr, withAlpha(look.main, r > 45 ? 0.28 : 0.4));
-        }
-        cairo_new_path(cr);
-        star(cr, tip.x, tip.y, 33, 14, 5, 0.1);
-        fillColourPreserve(cr, lit);
-        shade(cr, look.main, 0.6);
-        strokeInk(cr);
-        cairo_new_path(cr);
-        star(cr, tip.x, tip.y + 1, 16, 7, 5, 0.1);
-        fillColour(cr, look.trim());
-        cairo_new_path(cr);
-        ellipse(cr, tip.x - 6, tip.y - 8, 3.5, 3.5);
-        fillColour(cr, withAlpha(colours::kWhite, 0.9));
-        // The grip, in the trim colour with a gold collar where the shaft comes out.
-        line(cr, {{hand.x - 6, hand.y + 42}, {hand.x - 1, hand.y + 4}}, 16, colours::kInk, false);
-        line(cr, {{hand.x - 6, hand.y + 42}, {hand.x - 1, hand.y + 4}}, 11, look.trim(), false);
-        line(cr, {{hand.x - 9, hand.y + 2}, {hand.x + 8, hand.y + 4}}, 6.5, colours::kInk, false);
-        line(cr, {{hand.x - 8, hand.y + 2}, {hand.x + 7, hand.y + 4}}, 3.5, kGold, false);
-        const P sparkles[] = {{tip.x + 44, tip.y - 34}, {tip.x - 42, tip.y - 22}, {tip.x + 36, tip.y + 40}};
-        for (int i = 0; i < 3; ++i) {
-            cairo_new_path(cr);
-            star(cr, sparkles[i].x, sparkles[i].y, i == 0 ? 9 : 6.5, 2.4, 4);
-            fillColourPreserve(cr, i == 1 ? look.trim() : kGold);
-            strokeInk(cr, 1.0);
-        }
-        break;
-    }
-    case Lantern: {
-        // A round paper lantern hanging from a short stick held in the hand.
-        const P tip = {hand.x + 40, hand.y - 70};
-        line(cr, {{hand.x - 2, hand.y + 10}, tip}, 6.5, colours::kInk, false);
-        line(cr, {{hand.x - 2, hand.y + 10}, tip}, 3.5, colours::kCocoa, false);
-        line(cr, {tip, {tip.x, tip.y + 22}}, 1.6);
-        const double cx = tip.x, cy = tip.y + 58;
-        cairo_new_path(cr);
-        ellipse(cr, cx, cy, 38, 34);
-        fillColourPreserve(cr, look.main);
-        shade(cr, look.main, 0.9);
-        strokeInk(cr);
-        for (double dx : {-20.0, 0.0, 20.0}) {
-            line(cr, {{cx + dx * 0.8, cy - 32}, {cx + dx * 1.15, cy}, {cx + dx * 0.8, cy + 32}}, 1.2,
-                 withAlpha(colours::kInk, 0.45));
-        }
-        for (double y : {cy - 36, cy + 30}) {
-            cairo_new_path(cr);
-            roundedRect(cr, cx - 16, y, 32, 7, 2);
-            fillColourPreserve(cr, kGold);
-            strokeInk(cr, 1.4);
-        }
-        line(cr, {{cx, cy + 37}, {cx, cy + 66}}, 4.5, look.trim(), false);
-        break;
-    }
-    case Fan: {
-        // A round silk fan on a short handle, its print on the silk.
-        line(cr, {{hand.x - 2, hand.y + 24}, {hand.x + 10, hand.y - 40}}, 7.5, colours::kInk, false);
-        line(cr, {{hand.x - 2, hand.y + 24}, {hand.x + 10, hand.y - 40}}, 4.5, colours::kCocoa, false);
-        const double cx = hand.x + 16, cy = hand.y - 84;
-        Path silk;
-        for (int i = 0; i < 16; ++i) {
-            const double a = i * M_PI / 8;
-            silk.push_back({cx + std::cos(a) * 44, cy + std::sin(a) * 44});
-        }
-        fabric(cr, silk, look);
-        cairo_new_path(cr);
-        ellipse(cr, cx, cy, 39, 39);
-        strokeColour(cr, withAlpha(look.trim(), 0.9), 3);
-        line(cr, {{hand.x - 2, hand.y + 24}, {hand.x - 6, hand.y + 52}}, 3.5, look.trim(), false);
-        break;
-    }
-    case Wand: {
-        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 7.5, colours::kInk, false);
-        line(cr, {{hand.x - 4, hand.y + 40}, {hand.x + 14, hand.y - 110}}, 4.5, look.trim(), false);
-        cairo_new_path(cr);
-        star(cr, hand.x + 15, hand.y - 122, 22, 10, 5, 0.1);
-        fillColourPreserve(cr, look.main);
-        shade(cr, look.main, 0.8);
-        strokeInk(cr);
-        for (int i = 0; i < 3; ++i) {
-            cairo_new_path(cr);
-            star(cr, hand.x + 42 - i * 8, hand.y - 150 + i * 26, 4.5, 1.6, 4);
-            fillColour(cr, kGold);
-        }
-        break;
-    }
-    case Bouquet: {
-        const Path wrap = {sharp(hand.x - 30, hand.y - 40), sharp(hand.x + 30, hand.y - 40),
-                           sharp(hand.x + 4, hand.y + 30), sharp(hand.x - 4, hand.y + 30)};
-        fabric(cr, wrap, look, {.smooth = false, .colour = &colours::kPaper});
-        const Colour petals[] = {look.main, look.trim(), colours::kRose, look.main, colours::kButter};
-        for (int i = 0; i < 5; ++i) {
-            const double a = -M_PI / 2 + (i - 2) * 0.55;
-            flower(cr, hand.x + std::cos(a) * 22, hand.y - 44 + std::sin(a) * 16, 12, petals[i], colours::kButter);
-        }
-        bow(cr, hand.x, hand.y - 6, 28, look.trim());
-        break;
-    }
-    case Balloon: {
-        line(cr, {{hand.x, hand.y}, {hand.x + 20, hand.y - 120}, {hand.x + 40, hand.y - 260}}, 1.6);
-        cairo_new_path(cr);
-        ellipse(cr, hand.x + 42, hand.y - 300, 34, 40);
-        fillColourPreserve(cr, look.main);
-        shade(cr, look.main, 1.0);
-        strokeInk(cr);
-        cairo_new_path(cr);
-        polygon(cr, {{hand.x + 36, hand.y - 258}, {hand.x + 48, hand.y - 258}, {hand.x + 42, hand.y - 264}});
-        fillColourPreserve(cr, look.main);
-        strokeInk(cr, 1.6);
-        cairo_new_path(cr);
-        ellipse(cr, hand.x + 30, hand.y - 316, 7, 11);
-        fillColour(cr, withAlpha(colours::kWhite, 0.7));
-        break;
-    }
-    case Parasol: {
-        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 6.5, colours::kInk, false);
-        line(cr, {{hand.x + 2, hand.y + 14}, {hand.x + 22, hand.y - 230}}, 3.5, warmDarker(look.main, 0.3), false);
-        const double cx = hand.x + 22, cy = hand.y - 236;
-        Path canopy = {sharp(cx - 92, cy + 48)};
-        for (int i = 0; i <= 6; ++i) {
-            const double a = M_PI + i * M_PI / 6;
-            canopy.push_back({cx + std::cos(a) * 92, cy + 48 + std::sin(a) * 70});
-        }
-        canopy.back().sharp = true;
-        for (int i = 5; i >= 1; --i) {
-            canopy.push_back({cx - 92 + i * 30.7, cy + 48 + ((i % 2) ? 10 : 2)});
-        }
-        fabric(cr, canopy, look);
-        for (int i = 1; i < 6; ++i) {
-            line(cr, {{cx, cy - 20}, {cx - 92 + i * 30.7, cy + 50}}, 1.2, withAlpha(colours::kInk, 0.45));
-        }
-        cairo_new_path(cr);
-        ellipse(cr, cx, cy - 24, 4, 4);
-        fillColourPreserve(cr, kGold);
-        strokeInk(cr, 1.4);
-        break;
-    }
-    case Lollipop: {
-        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 6.5, colours::kInk, false);
-        line(cr, {{hand.x, hand.y + 20}, {hand.x + 8, hand.y - 70}}, 3.5, colours::kPaper, false);
-        cairo_new_path(cr);
-        ellipse(cr, hand.x + 9, hand.y - 100, 32, 32);
-        fillColourPreserve(cr, look.main);
-        strokeInk(cr);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        ellipse(cr, hand.x + 9, hand.y - 100, 32, 32);
-        cairo_clip(cr);
-        for (int i = 0; i < 4; ++i) {
-            cairo_new_path(cr);
-            cairo_arc(cr, hand.x + 9, hand.y - 100, 6 + i * 7, i * 1.3, i * 1.3 + 4.2);
-            strokeColour(cr, look.trim(), 4.5);
-        }
-        cairo_restore(cr);
-        break;
-    }
-    }
+    drawingOf(look, kWands)(cr, look, hand);
     // The fist round the grip, over it: under a cape or long sleeves her own hand is covered,
     // and the wand would float in front of the coat.
     fist(cr, armAt(1, 0.96));
@@ -952,76 +1106,9 @@ void accBackpack(const Look& look, const Layers& layers)
 
 void accWings(const Look& look, const Layers& layers)
 {
-    cairo_t* cr = layers.front();
-    using enum WingsKind;
-    const WingsKind kind = kindOf(look, kWings);
+    const WingsDraw draw = drawingOf(look, kWings);
     for (int side : {-1, 1}) {
-        switch (kind) {
-        case Angel: {
-            // Three rows of feathers, longest at the bottom.
-            for (double row = 2; row >= 0; --row) {
-                const double len = 150 + row * 18;
-                Path feathers = {{sx(side, 30), 300 - row * 10},
-                                 {sx(side, 60), 230 - row * 8},
-                                 {sx(side, 110), 190 - row * 6},
-                                 {sx(side, 30 + len), 200 + row * 6}};
-                const int n = 5;
-                for (int i = 0; i < n; ++i) {
-                    const double t = static_cast<double>(i) / (n - 1);
-                    feathers.push_back(sharp(sx(side, 30 + len * (1 - t) - 10), 230 + row * 45 + t * (80 + row * 30)));
-                    feathers.push_back({sx(side, 30 + len * (1 - t) - 26), 222 + row * 45 + t * (80 + row * 30)});
-                }
-                feathers.push_back({sx(side, 36), 360});
-                const Colour c =
-                    row < 0.5 ? look.main : (row < 1.5 ? warmLighter(look.main, 0.2) : warmLighter(look.main, 0.4));
-                fabric(cr, feathers, look, {.print = false, .colour = &c});
-            }
-            break;
-        }
-        case Butterfly: {
-            const Path upper = {{sx(side, 24), 320},  {sx(side, 70), 200},  {sx(side, 150), 150},
-                                {sx(side, 176), 190}, {sx(side, 150), 300}, {sx(side, 60), 340}};
-            const Path lower = {{sx(side, 26), 330},
-                                {sx(side, 110), 350},
-                                {sx(side, 140), 430},
-                                {sx(side, 100), 480},
-                                {sx(side, 50), 430}};
-            fabric(cr, lower, look, {.colour = &look.second});
-            fabric(cr, upper, look);
-            for (const P& spot : std::vector<P>{{sx(side, 130), 200}, {sx(side, 100), 260}, {sx(side, 100), 420}}) {
-                cairo_new_path(cr);
-                ellipse(cr, spot.x, spot.y, 13, 11);
-                fillColourPreserve(cr, warmLighter(look.second, 0.5));
-                strokeInk(cr, 1.6);
-            }
-            break;
-        }
-        case Fairy: {
-            for (int k = 0; k < 2; ++k) {
-                const Path w =
-                    k == 0 ? Path{{sx(side, 24), 310},
-                                  {sx(side, 90), 200},
-                                  {sx(side, 160), 170},
-                                  {sx(side, 150), 240},
-                                  {sx(side, 60), 320}}
-                           : Path{{sx(side, 24), 330}, {sx(side, 120), 360}, {sx(side, 130), 430}, {sx(side, 60), 400}};
-                cairo_push_group(cr);
-                fabric(cr, w, look, {.print = false});
-                line(cr, {w[0], w[2]}, 1.3, withAlpha(colours::kInk, 0.5));
-                cairo_pop_group_to_source(cr);
-                cairo_paint_with_alpha(cr, 0.82);
-            }
-            break;
-        }
-        case Bat: {
-            const Path w = {{sx(side, 24), 300},       {sx(side, 80), 210},       sharp(sx(side, 160), 180),
-                            {sx(side, 150), 250},      sharp(sx(side, 156), 300), {sx(side, 124), 296},
-                            sharp(sx(side, 118), 340), {sx(side, 92), 326},       sharp(sx(side, 80), 362),
-                            {sx(side, 50), 330}};
-            fabric(cr, w, look);
-            break;
-        }
-        }
+        draw(layers.front(), look, side);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/RoomLayout.h"
 #include "dressing/MainLayerLayout.h"
 #include "dressing/PickerLayout.h"
+#include "tasks/TaskDialogueLayout.h"
 
 #include <string>
 
@@ -98,8 +99,10 @@ void addButtonPictures(PictureJobs& jobs)
          kBack},
         {"yes-hd.png", "yes_effect-hd.png", "是", Pictogram::Ring, ui::mint, kAnswer},
         {"no-hd.png", "no_effect-hd.png", "否", Pictogram::Cross, ui::blush, kAnswer},
-        {"S_accept-hd.png", "S_accept_effect-hd.png", "接受", Pictogram::Check, ui::mint, kTask},
-        {"S_complete-hd.png", "S_complete_effect-hd.png", "完成", Pictogram::Clipboard, ui::butter, kTask},
+        {TaskDialogueLayout::kAcceptButton.normal, TaskDialogueLayout::kAcceptButton.pressed, "接受", Pictogram::Check,
+         ui::mint, kTask},
+        {TaskDialogueLayout::kCompleteButton.normal, TaskDialogueLayout::kCompleteButton.pressed, "完成",
+         Pictogram::Clipboard, ui::butter, kTask},
     };
     for (const Row& row : rows)
         add(jobs, row);

@@ -6,6 +6,8 @@
 
 #include "app/RoomLayout.h"
 #include "dressing/MainLayerLayout.h"
+#include "tasks/TaskDialogueLayout.h"
+#include "tasks/TaskListLayout.h"
 
 #include <cairo.h>
 
@@ -32,7 +34,7 @@ const std::vector<HelpOverlay>& helpOverlays()
         {"renwujiemianxuanxiangshuoming-hd.png",
          "task list",
          {
-             {"点任务卡片，看看大家说了什么", {150, 212, 340, 60}, "R_renwu_1-hd.png"},
+             {"点任务卡片，看看大家说了什么", {150, 212, 340, 60}, TaskListLayout::kIconSlots[0].picture},
              {"评价中：大喵正在打分，评好了点卡片看结果", {30, 462, 400, 62}, "R_pingjiazhong-hd.png"},
              {"左右滑动，翻到别的任务", {320, 752, 300, 56}, ""},
              {"返回房间", {150, 872, 170, 52}, RoomLayout::kBackButton.normal},
@@ -41,8 +43,8 @@ const std::vector<HelpOverlay>& helpOverlays()
          "dialogue",
          {
              {"点一下屏幕，继续对话", {170, 380, 320, 60}, ""},
-             {"读完对话，点这里接受任务", {40, 740, 300, 64}, "S_accept-hd.png"},
-             {"回房间换好衣服，再点这里交给大喵评价", {300, 620, 320, 90}, "S_complete-hd.png"},
+             {"读完对话，点这里接受任务", {40, 740, 300, 64}, TaskDialogueLayout::kAcceptButton.normal},
+             {"回房间换好衣服，再点这里交给大喵评价", {300, 620, 320, 90}, TaskDialogueLayout::kCompleteButton.normal},
          }},
     };
     return overlays;
