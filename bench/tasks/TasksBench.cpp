@@ -60,7 +60,8 @@ void BM_ListFrame(benchmark::State& state)
     Game game;
     game.show(TaskLayer1::scene());
     for (auto _ : state) {
-        Director::shared().mainLoop();
+        // Drawn whole, as a frame that changed everywhere is: an unchanged one is not drawn.
+        game.wholeFrame();
     }
 }
 

@@ -21,6 +21,7 @@ TEST(Options, DefaultsAreTheTallPhoneWithAWindowAndSound)
     EXPECT_TRUE(o.picturesDir.empty());
     EXPECT_EQ(o.zoom, 0);
     EXPECT_FALSE(o.headless || o.mute || o.verbose || o.seed || o.now);
+    EXPECT_FALSE(o.drawEveryFrame) << "headless frames are drawn when a shot needs one";
     EXPECT_TRUE(o.params.empty());
 }
 
@@ -30,7 +31,7 @@ TEST(Options, EveryOptionIsRead)
         parse({"--size",  "768x1024",    "--zoom=0.5", "--data-dir", "/tmp/v",    "--pictures-dir=/tmp/p",
                "--param", "JFQ=1,1,1,1", "--param",    "Wechat=",    "--now",     "2024-03-01 09:05",
                "--seed",  "42",          "--mute",     "--headless", "--verbose", "--script",
-               "run.txt", "--renderer",  "gles2"});
+               "-",       "--renderer",  "gles2", "--draw-every-frame"});
     ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<OptionError>(result).message;
     const Options& o = std::get<Options>(result);
     EXPECT_EQ(o.width, 768);
@@ -42,8 +43,8 @@ TEST(Options, EveryOptionIsRead)
     EXPECT_EQ(o.params.at("Wechat"), "") << "an empty value is a value";
     EXPECT_EQ(o.now, "2024-03-01 09:05");
     EXPECT_EQ(o.seed, 42u);
-    EXPECT_TRUE(o.mute && o.headless && o.verbose);
-    EXPECT_EQ(o.script, "run.txt");
+    EXPECT_TRUE(o.mute && o.headless && o.verbose && o.drawEveryFrame);
+    EXPECT_EQ(o.script, "-") << "standard input";
     EXPECT_EQ(o.renderer, "gles2");
 }
 
