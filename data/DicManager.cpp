@@ -170,6 +170,7 @@ void DicManager::manageData()
     getHasBuyedDictionary();
     getAllTaskDictionary();
     getAllGradingDictionary();
+    finishPaidVerdict();
     setAppraisingTaskToAppraised();
     countTaskAtTheBeginning();
     defaultMoneySetting();
@@ -759,7 +760,13 @@ engine::ValueDict* DicManager::taskRecordFor(int index, const char* purpose)
 void DicManager::saveTaskRecord(engine::ValueDict* record, int index)
 {
     getAllTaskDictionary()->setObject(record, getAllTaskKeyNameByIndex(index)->getString());
-    writeToFile(getAllTaskDictionary(), DataFiles::kTasks, true);
+    if (FileCopy::writeToFile(getAllTaskDictionary(), DataFiles::kTasks) &&
+        settings().getInt(SettingsKeys::kVerdictPaid) != 0) {
+        // The table in memory has held the paid verdict's task complete (or further on) since
+        // the payment: the one on disk now does too.
+        settings().setInt(SettingsKeys::kVerdictPaid, 0);
+        settings().flush();
+    }
 }
 
 void DicManager::setTaskState(TaskState state, int index)
@@ -772,19 +779,71 @@ void DicManager::setTaskState(TaskState state, int index)
     saveTaskRecord(record, index);
 }
 
+namespace {
+
+// The record keeps the best rank ever reached; true when `rank` is better and now stored.
+bool improveRank(engine::ValueDict* record, TaskRank rank)
+{
+    const engine::ValueString* stored = record->stringForKey(TaskKeys::kRank);
+    const int best = stored ? stored->intValue() : TaskRankNone;
+    if (best != TaskRankNone && rank >= best) {
+        return false;
+    }
+    record->setObject(text(StringWithFormat("%d", static_cast<int>(rank))), TaskKeys::kRank);
+    return true;
+}
+
+} // namespace
+
 void DicManager::setTaskRank(TaskRank rank, int index)
+{
+    engine::ValueDict* record = taskRecordFor(index, "rank");
+    if (record && improveRank(record, rank)) {
+        saveTaskRecord(record, index);
+    }
+}
+
+void DicManager::setTaskRankOpeningNext(TaskRank rank, int index)
 {
     engine::ValueDict* record = taskRecordFor(index, "rank");
     if (!record) {
         return;
     }
-    const engine::ValueString* stored = record->stringForKey(TaskKeys::kRank);
-    const int best = stored ? stored->intValue() : TaskRankNone;
-    if (best != TaskRankNone && rank >= best) {
+    bool changed = improveRank(record, rank);
+    if (rank != TaskRankF && rank != TaskRankNone && index < taskCount()) {
+        engine::ValueDict* next = getTaskDictionaryAtIndex(index + 1);
+        if (next && stateOf(next, getAllTaskKeyNameByIndex(index + 1)->getString()) == TaskStateLocked) {
+            next->setObject(text(StringWithFormat("%d", static_cast<int>(TaskStateOpened))), TaskKeys::kState);
+            changed = true;
+        }
+    }
+    if (changed) {
+        saveTaskRecord(record, index);
+    }
+}
+
+void DicManager::payVerdict(int coins, int index)
+{
+    settings().setInt(SettingsKeys::kVerdictPaid, index); // flushed with the balance
+    addMoney(StringWithFormat("%d", coins));
+    setTaskState(TaskStateComplete, index);
+}
+
+void DicManager::finishPaidVerdict()
+{
+    const int index = settings().getInt(SettingsKeys::kVerdictPaid);
+    if (index == 0) {
         return;
     }
-    record->setObject(text(StringWithFormat("%d", static_cast<int>(rank))), TaskKeys::kRank);
-    saveTaskRecord(record, index);
+    const engine::ValueDict* record = getTaskDictionaryAtIndex(index);
+    if (record && stateOf(record, getAllTaskKeyNameByIndex(index)->getString()) == TaskStateAppraised) {
+        engine::log("TASKS: the verdict of task %d was paid before the task was saved complete; marked complete",
+                    index);
+        setTaskState(TaskStateComplete, index); // clears the note once saved
+        return;
+    }
+    settings().setInt(SettingsKeys::kVerdictPaid, 0);
+    settings().flush();
 }
 
 void DicManager::setTaskLevel(int level, int index)

@@ -111,8 +111,17 @@ public:
     int getPages() const { return kPages; }
     void setTaskState(TaskState state, int index);
     void setTaskRank(TaskRank rank, int index); // keeps the best rank ever reached
+    // The rank and, for a rank better than F, the next task opened when it is locked, in one
+    // save of the table: a crash between two saves would keep a rank that opened nothing.
+    void setTaskRankOpeningNext(TaskRank rank, int index);
+    // A verdict's coins and its task complete. The balance goes to disk with a note of the task
+    // (one flush), then the table; the note is cleared once a table holding the task complete is
+    // saved, and a start that finds it completes the task: a crash between the two writes
+    // neither pays the verdict twice nor loses its coins.
+    void payVerdict(int coins, int index);
     void setTaskLevel(int level, int index);
     void setAppraisingTaskToAppraised(); // pending appraisals become ready
+    void finishPaidVerdict();            // at the start: the task of a verdict paid is complete
     engine::ValueDict* getBestMatchAtIndex(int index);
     // Stores a copy of `match` (an empty dictionary for none) as the task's outfit: the main
     // screen keeps changing its own dictionary as the girl changes clothes.

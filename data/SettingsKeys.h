@@ -40,6 +40,10 @@ inline constexpr bool kGetShareFreeCoinsDefault = true;
 // boolean, false: the coins of diary entry %d (1 ... 8) were paid; flushed with the balance.
 inline constexpr const char* kAchieveMentPaidFormat = "achieveMentPaid%d";
 
+// integer, 0: the task whose verdict has paid its coins while the task table on disk may still
+// hold it appraised; flushed with the balance, back to 0 once the table is saved (DicManager).
+inline constexpr const char* kVerdictPaid = "verdictPaid";
+
 // A key of the families above: the format with its number.
 inline std::string numberedKey(const char* format, int number)
 {

@@ -301,15 +301,14 @@ void AppraisalLayer::payCoins()
     amount->setAnchorPoint({0.5f, 0.5f});
     amount->setPosition(onPanel(AppraisalLayout::kCoinsX, AppraisalLayout::kCoinsY));
     panel_->addChild(amount);
-    // Paid before the task is marked complete: a crash between the two writes shows the verdict
-    // again, where the other order would lose the coins for good.
-    store()->setMoney(StringWithFormat("%d", store()->getMoney()->intValue() + coins_));
     setTaskComplete();
 }
 
 void AppraisalLayer::setTaskComplete()
 {
-    store()->setTaskState(TaskStateComplete, indexOf(task_.get()));
+    // The coins with the completion: paid apart, a crash between the two writes would pay the
+    // verdict again when it is seen again, or lose its coins with the task complete.
+    store()->payVerdict(coins_, indexOf(task_.get()));
     if (task_) {
         task_->setState(TaskStateComplete);
     }

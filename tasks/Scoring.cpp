@@ -101,7 +101,7 @@ TaskRank Scoring::getRank()
         store()->addFGrading(taskIndex());
     }
     task_->setRank(rank);
-    store()->setTaskRank(rank, taskIndex());
+    store()->setTaskRankOpeningNext(rank, taskIndex());
     return rank;
 }
 

@@ -11,12 +11,18 @@
 
 #include "data/AchieveMentType.h"
 #include "data/DataFileKeys.h"
+#include "data/NTask.h"
+#include "data/PlistFiles.h"
 #include "diary/DiaryLayer.h"
 #include "diary/DiaryTables.h"
+#include "platform/base/FileWorker.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/PlistReader.h"
 #include "platform/io/PlistWriter.h"
 #include "support/TempFolder.h"
+#include "tasks/AppraisalLayer.h"
+#include "tasks/TaskLayer1.h"
+#include "tasks/TaskLayer2.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +78,10 @@ class CrashSweep : public DressingFixture {
 protected:
     struct Scenario {
         const char* name;
-        std::function<void()> prepare; // the files before the work, made without faults
+        // The files before the work, made without faults. Screens over the main screen are opened
+        // by the work: left open here, the restart would close them in this process, and a
+        // screen that saves as it closes would write this process's settings over the child's.
+        std::function<void()> prepare;
         std::function<void()> work;    // what a fault interrupts, in the child
         std::function<void()> check;   // after the next start
     };
@@ -107,7 +116,7 @@ protected:
         DicManager::resetForTesting();
         settings().reload();
         store()->manageData();
-        showMainScreen();
+        main_ = showMainScreen();
     }
 
     Owned ownedOnDisk() const
@@ -232,9 +241,83 @@ protected:
         diary_ = showDiaryAt(entry);
     }
 
+    // Tasks
+
+    // The record saved with this state and best rank.
+    static void setTaskRecord(int index, TaskState state, TaskRank rank)
+    {
+        store()->getTaskDictionaryAtIndex(index)->setObject(
+            engine::ValueString::create(std::to_string(int(rank))), TaskKeys::kRank);
+        store()->setTaskState(state, index);
+    }
+    static TaskState taskState(int index) { return store()->getNTaskByIndex(index)->getState(); }
+    static TaskRank taskRank(int index) { return store()->getNTaskByIndex(index)->getRank(); }
+    // What the start's recount must have found: the records in progress.
+    static int tasksInProgress()
+    {
+        int count = 0;
+        for (int index = 1; index <= store()->taskCount(); ++index) {
+            const engine::RefPtr<NTask> task = store()->getNTaskByIndex(index);
+            count += task && task->getState() == TaskStateTasking ? 1 : 0;
+        }
+        return count;
+    }
+    static void screensSeen()
+    {
+        helpAlreadySeen();
+        settings().setBool(SettingsKeys::kIsTaskSelectionLoaded, true);
+        settings().setBool(SettingsKeys::kIsTaskDialogLoaded, true);
+        settings().flush();
+    }
+
+    template <class T>
+    static T* runningScreen()
+    {
+        engine::Scene* scene = engine::Director::shared().getRunningScene();
+        if (!scene) {
+            return nullptr;
+        }
+        for (const auto& child : scene->getChildren()) {
+            if (auto* screen = dynamic_cast<T*>(child.get())) {
+                return screen;
+            }
+        }
+        return nullptr;
+    }
+    void push(engine::Scene* scene)
+    {
+        engine::Director::shared().pushScene(scene);
+        runFrames(1);
+    }
+    // The task's dialogue over the task list over the main screen, as the player opens it.
+    TaskLayer2* showDialogue(int index)
+    {
+        push(TaskLayer1::scene());
+        push(TaskLayer2::sceneWithTask(store()->getNTaskByIndex(index).get(), runningScreen<TaskLayer1>()));
+        TaskLayer2* dialogue = runningScreen<TaskLayer2>();
+        EXPECT_TRUE(dialogue) << "the dialogue of task " << index;
+        return dialogue;
+    }
+    // The verdict on the task entered over the task list, its picture saved, and every step
+    // tapped through to the list.
+    void collectVerdict(int index)
+    {
+        if (!runningScreen<TaskLayer1>()) {
+            push(TaskLayer1::scene());
+        }
+        push(AppraisalLayer::sceneWithTask(store()->getNTaskByIndex(index).get()));
+        // The picture is written by the file worker: waited for here, the file calls come in
+        // the same order in every run.
+        engine::FileWorker::shared().waitFor(writablePath() + "screenshot.jpg");
+        for (int tap = 0; tap < 5 && runningScreen<AppraisalLayer>(); ++tap) {
+            tapAt({320, 500});
+        }
+    }
+
     Owned ownedBefore_;
     std::string moneyBefore_;
     DiaryLayer* diary_ = nullptr; // held by the running scene
+    MainLayer* main_ = nullptr;   // held by the running scene
 };
 
 TEST_F(CrashSweep, TheFirstRunAndItsDailyTshirt)
@@ -424,4 +507,152 @@ TEST_F(CrashSweep, NothingCanBeSavedAtTheFirstRun)
     EXPECT_EQ(log.count("progress cannot be saved"), 1u) << "told once";
     EXPECT_TRUE(log.contains("Read-only file system")) << "and why";
     EXPECT_TRUE(fs::is_empty(writablePath())) << "nothing half-written left behind";
+}
+
+// The steps of a task's life before its verdict, each a save of the task table and a flush of
+// the count of tasks in progress: after any crash the task is where it was or where the step
+// took it (an appraisal pending at the crash is ready after the start), the count agrees with
+// the records, and an outfit submitted is the one stored with the task.
+TEST_F(CrashSweep, TheStepsOfATaskBeforeItsVerdict)
+{
+    constexpr int kTask = 3;
+    struct Case {
+        const char* name;
+        TaskState from;
+        TaskState untouched; // after the next start, had the step not begun
+        TaskState done;      // after the next start, the step done
+        std::function<void(TaskLayer2*)> step;
+    };
+    const auto accept = [](TaskLayer2* dialogue) { dialogue->taskActionYES(); };
+    const std::vector<Case> cases = {
+        {"accepted when open", TaskStateOpened, TaskStateOpened, TaskStateTasking, accept},
+        {"accepted again when complete", TaskStateComplete, TaskStateComplete, TaskStateTasking, accept},
+        {"outfit submitted", TaskStateTasking, TaskStateTasking, TaskStateAppraised,
+         [](TaskLayer2* dialogue) {
+             dialogue->go(nullptr);
+             dialogue->goActionYES();
+         }},
+        {"appraisal made ready", TaskStateAppraising, TaskStateAppraised, TaskStateAppraised,
+         [](TaskLayer2*) { store()->setAppraisingTaskToAppraised(); }},
+    };
+    for (const Case& c : cases) {
+        Outfit worn;
+        sweep({c.name,
+               [&] {
+                   startGame();
+                   screensSeen();
+                   setTaskRecord(kTask, c.from, TaskRankNone);
+                   wear(main_, "2001");
+                   worn = outfitOf(main_->getMatchDic());
+               },
+               [&] { c.step(c.from == TaskStateAppraising ? nullptr : showDialogue(kTask)); },
+               [&] {
+                   const TaskState state = taskState(kTask);
+                   EXPECT_TRUE(state == c.untouched || state == c.done) << "state " << int(state);
+                   EXPECT_EQ(store()->getTaskings(), tasksInProgress()) << "the count of tasks in progress";
+                   if (c.from == TaskStateTasking && state == c.done) {
+                       EXPECT_EQ(outfitOf(store()->getBestMatchAtIndex(kTask)), worn) << "submitted without its outfit";
+                   }
+               }});
+    }
+}
+
+// The verdict: entered, it ranks the task and opens the next one; its taps pay the coins and
+// mark the task complete, then give the award-only items and strike them from their list. After
+// any crash the coins are paid once or not at all, as the task's state says; the next task is
+// open exactly when a rank better than F is on record; each item is owned, in both records, or
+// still to be won: the verdict still to be seen gives it, or, the task being complete, the task
+// played again in an outfit not submitted before (a repeated outfit earns no items).
+TEST_F(CrashSweep, TheVerdictsCoinsRankAndItems)
+{
+    constexpr int kTask = 11; // past the tasks whose first verdict pays double
+    // Hair, dress and coat graded A: 0.5, 2 and 1 times 55 ... 60, rank S; the coins are the
+    // whole part of (192.5 ... 210 + 500) times 0.98 ... 1.02.
+    constexpr int kLeast = 678;
+    constexpr int kMost = 724;
+    const std::vector<std::string> prizes = {"8001", "7001"};
+    sweep({"verdict",
+           [&] {
+               startGame();
+               screensSeen();
+               engine::ValueDict* announced = engine::ValueDict::create(); // no pop-up takes a tap
+               for (int entry = 1; entry <= 21; ++entry) {
+                   announced->setObject(engine::ValueString::create("1"), std::to_string(entry));
+               }
+               writeToFile(announced, DataFiles::kAchievement);
+               engine::ValueDict* grades = engine::ValueDict::create();
+               for (const char* id : {"1055", "1001", "2001", "3001"}) {
+                   grades->setObject(engine::ValueString::create("A"), id);
+               }
+               store()->getAllGradingDictionary()->setObject(grades,
+                                                             store()->getAllTaskKeyNameByIndex(kTask)->getString());
+               writeToFile(store()->getAllGradingDictionary(), DataFiles::kGrading);
+               engine::ValueDict* list = engine::ValueDict::create();
+               for (const std::string& id : prizes) {
+                   ASSERT_FALSE(store()->hasClotheBuyed(id)) << id;
+                   engine::ValueDict* entry = engine::ValueDict::create();
+                   entry->setObject(engine::ValueString::create(std::to_string(kTask)), "index");
+                   entry->setObject(engine::ValueString::create("A"), "rank");
+                   list->setObject(entry, id);
+               }
+               writeToFile(list, DataFiles::kNotSale);
+               engine::ValueDict* outfit = engine::ValueDict::create();
+               outfit->setObject(engine::ValueString::create("1055"), "toufa");
+               outfit->setObject(engine::ValueString::create("2001"), "lianyiqun");
+               outfit->setObject(engine::ValueString::create("3001"), "waitao");
+               store()->setBestMatch(outfit, kTask);
+               store()->setTaskLevel(0, kTask);
+               setTaskRecord(kTask + 1, TaskStateLocked, TaskRankNone);
+               setTaskRecord(kTask, TaskStateAppraised, TaskRankNone);
+           },
+           [&] { collectVerdict(kTask); },
+           [&] {
+               const int before = std::stoi(moneyBefore_);
+               const TaskState state = taskState(kTask);
+               ASSERT_TRUE(state == TaskStateAppraised || state == TaskStateComplete) << "state " << int(state);
+               const int paid = store()->getMoney()->intValue() - before;
+               if (state == TaskStateComplete) {
+                   EXPECT_TRUE(paid >= kLeast && paid <= kMost) << "complete, and paid " << paid;
+               } else {
+                   EXPECT_EQ(paid, 0) << "paid, and the verdict still to be seen";
+               }
+               const TaskRank rank = taskRank(kTask);
+               EXPECT_EQ(taskState(kTask + 1) == TaskStateOpened, rank != TaskRankNone && rank != TaskRankF)
+                   << "rank " << int(rank) << ", next task in state " << int(taskState(kTask + 1));
+               EXPECT_EQ(store()->getTaskings(), tasksInProgress()) << "the count of tasks in progress";
+               const engine::PlistResult left = engine::PlistReader::readFile(writablePath() + DataFiles::kNotSale);
+               ASSERT_TRUE(left.ok()) << left.message;
+               const Owned owned = ownedOnDisk();
+               for (const std::string& id : prizes) {
+                   EXPECT_TRUE(owns(owned, id) || left.dict->objectForKey(id)) << id << " neither given nor to win";
+               }
+
+               // What the player does next: the verdict, when it is still to be seen; then the
+               // task again for the items it held back.
+               if (state == TaskStateAppraised) {
+                   collectVerdict(kTask);
+                   const int collected = store()->getMoney()->intValue() - before;
+                   EXPECT_TRUE(collected >= kLeast && collected <= kMost) << "paid " << collected;
+               }
+               if (!owns(ownedOnDisk(), prizes[0]) || !owns(ownedOnDisk(), prizes[1])) {
+                   showDialogue(kTask)->taskActionYES();
+                   runFrames(1);
+                   wear(main_, "1001");
+                   wear(main_, "2001");
+                   wear(main_, "3001");
+                   TaskLayer2* dialogue = showDialogue(kTask);
+                   dialogue->go(nullptr);
+                   dialogue->goActionYES();
+                   runFrames(1);
+                   store()->setAppraisingTaskToAppraised();
+                   collectVerdict(kTask);
+               }
+               const Owned after = ownedOnDisk();
+               for (const std::string& id : prizes) {
+                   EXPECT_TRUE(owns(after, id)) << id << " can no longer be won";
+                   EXPECT_EQ(after.inList.count(id), 1u) << id << " in the list";
+               }
+               EXPECT_EQ(after.listed, after.inList.size()) << "an item listed twice";
+               EXPECT_EQ(taskState(kTask), TaskStateComplete);
+           }});
 }
