@@ -1,12 +1,13 @@
 // Crashes and failed saves at every file call of what the game writes: the first run, a start
 // that grants the daily T-shirt, an ownership change paid for with coins, a flush of the
-// settings, the content update of an earlier player's files, and a diary award of coins and one
-// of clothes. Each call N of the piece of work is, in turn, failed (a full disk) or the end of
-// the process (a crash, a power cut); the game is then started again as the player would, and
-// nothing the player had or was given may be lost, nothing may be given twice, every file must
-// read back, and the two records of ownership must agree, each listing an item once. The work
-// runs in a child process, so that each N starts from the same files and the real start-up, main
-// screen and data store are what is interrupted.
+// settings, the content update of an earlier player's files, a diary award of coins and one of
+// clothes, the steps of a task before its verdict, and the verdict itself. Each call N of the
+// piece of work is, in turn, failed (a full disk) or the end of the process (a crash, a power
+// cut); the game is then started again as the player would, and nothing the player had or was
+// given may be lost, nothing may be given twice, every file must read back, and the two records
+// of ownership must agree, each listing an item once. The work runs in a child process, so that
+// each N starts from the same files and the real start-up, main screen and data store are what
+// is interrupted.
 #include "DressingFixture.h"
 
 #include "data/AchieveMentType.h"
