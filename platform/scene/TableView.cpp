@@ -416,17 +416,4 @@ void TableView::onExit()
     Layer::onExit();
 }
 
-// Drawing
-
-void TableView::visit(Renderer& renderer, const Affine& parentToWindow)
-{
-    if (!isVisible()) {
-        return;
-    }
-    const Affine toWindow = parentToWindow * nodeToParentTransform();
-    renderer.pushClip(toWindow.applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height)));
-    Layer::visit(renderer, parentToWindow);
-    renderer.popClip();
-}
-
 } // namespace engine

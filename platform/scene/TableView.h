@@ -83,7 +83,7 @@ public:
     void onTouchCancelled(Touch* touch) override;
     void onExit() override;
 
-    void visit(Renderer& renderer, const Affine& parentToWindow) override;
+    std::optional<Rect> drawingClip() const override { return Rect(0, 0, viewSize_.width, viewSize_.height); }
 
     TableView();
 
