@@ -7,7 +7,7 @@
 #include "platform/scene/Sprite.h"
 
 #include <algorithm>
-#include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -31,57 +31,76 @@ std::string rectJson(const engine::Rect& box, float windowHeight)
            json::number(box.size.width) + ", " + json::number(box.size.height) + "]";
 }
 
-// Where [from, to] and the clip's [low, high) meet on one axis; none when they do not. A box
-// with no extent on the axis (a holder of other nodes, an empty label) meets the clip where its
-// edge lies inside it.
-std::optional<std::pair<float, float>> overlap(float from, float to, float low, float high)
+// What can be seen of a node and of everything below it, in window points y up, children in
+// the tree's order. Drawing is clipped to the window and to every drawing clip
+// (Node::drawingClip) of the node and of its ancestors: what can be seen of a node is the part
+// of its box inside them; a node drawn nowhere, hidden or cut away whole, is not shown. A node
+// whose box has no area (a holder of other nodes) shows what it holds: it is shown when its
+// corner lies inside the clips or when something it holds is shown, and then what can be seen of
+// it is its corner, or the span of what it holds that is shown.
+struct Sight {
+    const engine::Node* node = nullptr;
+    bool visible = false;             // it and every ancestor visible
+    engine::Rect box;                 // its box on screen
+    std::optional<engine::Rect> clip; // its own drawing clip on screen, if it has one
+    std::optional<engine::Rect> seen; // what can be seen of it; none when not shown
+    std::vector<Sight> children;
+};
+
+engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
 {
-    if (to <= from) {
-        return from >= low && from < high ? std::optional(std::pair(from, from)) : std::nullopt;
-    }
-    const float a = std::max(from, low), b = std::min(to, high);
-    return b > a ? std::optional(std::pair(a, b)) : std::nullopt;
+    const float x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
+    return {x, y, std::max(0.0f, std::min(a.maxX(), b.maxX()) - x), std::max(0.0f, std::min(a.maxY(), b.maxY()) - y)};
 }
 
-// What can be seen of a node, in window points y up. Drawing is clipped to the window and to
-// every drawing clip (Node::drawingClip) of the node and of its ancestors; a node drawn
-// nowhere, hidden or cut away whole, is not shown.
-struct Sight {
-    bool visible = false;              // it and every ancestor visible
-    engine::Rect box;                  // its box on screen
-    std::optional<engine::Rect> clip;  // its own drawing clip on screen, if it has one
-    engine::Rect inner;                // what its clip and its ancestors' leave of the window
-    std::optional<engine::Rect> seen;  // the part of the box inside `inner`; none when not shown
-};
+engine::Rect united(const engine::Rect& a, const engine::Rect& b)
+{
+    const float x = std::min(a.minX(), b.minX()), y = std::min(a.minY(), b.minY());
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
 
 Sight sightOf(const engine::Node& node, bool ancestorsVisible, const engine::Rect& outer)
 {
     Sight sight;
+    sight.node = &node;
     sight.visible = ancestorsVisible && node.isVisible();
     sight.box = node.worldBoundingBox();
-    sight.inner = outer;
+    engine::Rect inner = outer; // what its clip and its ancestors' leave of the window
     if (const std::optional<engine::Rect> own = node.drawingClip()) {
         sight.clip = node.nodeToWorldTransform().applyToRect(*own);
-        const float x = std::max(outer.minX(), sight.clip->minX()), y = std::max(outer.minY(), sight.clip->minY());
-        sight.inner = engine::Rect(x, y, std::max(0.0f, std::min(outer.maxX(), sight.clip->maxX()) - x),
-                                   std::max(0.0f, std::min(outer.maxY(), sight.clip->maxY()) - y));
+        inner = intersection(outer, *sight.clip);
+    }
+    for (const auto& child : node.getChildren()) {
+        sight.children.push_back(sightOf(*child, sight.visible, inner));
     }
     if (!sight.visible) {
         return sight;
     }
-    const auto across = overlap(sight.box.minX(), sight.box.maxX(), sight.inner.minX(), sight.inner.maxX());
-    const auto up = overlap(sight.box.minY(), sight.box.maxY(), sight.inner.minY(), sight.inner.maxY());
-    if (across && up) {
-        sight.seen = engine::Rect(across->first, up->first, across->second - across->first, up->second - up->first);
+    const engine::Rect& box = sight.box;
+    if (box.size.width > 0 && box.size.height > 0) {
+        const engine::Rect part = intersection(box, inner);
+        if (part.size.width > 0 && part.size.height > 0) {
+            sight.seen = part;
+        }
+        return sight;
+    }
+    if (box.minX() >= inner.minX() && box.minX() <= inner.maxX() && box.minY() >= inner.minY() &&
+        box.minY() <= inner.maxY() && inner.size.width > 0 && inner.size.height > 0) {
+        sight.seen = engine::Rect(box.minX(), box.minY(), 0, 0);
+        return sight;
+    }
+    for (const Sight& child : sight.children) {
+        if (child.seen) {
+            sight.seen = sight.seen ? united(*sight.seen, *child.seen) : *child.seen;
+        }
     }
     return sight;
 }
 
-void appendNode(std::string& out, const engine::Node& node, float windowHeight, bool ancestorsVisible,
-                const engine::Rect& outer)
+void appendNode(std::string& out, const Sight& sight, float windowHeight)
 {
+    const engine::Node& node = *sight.node;
     const engine::NodeInfo info = describedNode(node);
-    const Sight sight = sightOf(node, ancestorsVisible, outer);
     out += "{\"type\": " + json::quote(info.type);
     out += ", \"tag\": " + std::to_string(info.tag);
     out += ", \"z\": " + std::to_string(info.z);
@@ -112,10 +131,10 @@ void appendNode(std::string& out, const engine::Node& node, float windowHeight, 
     }
     out += ", \"children\": [";
     bool first = true;
-    for (const auto& child : node.getChildren()) {
+    for (const Sight& child : sight.children) {
         out += first ? "" : ", ";
         first = false;
-        appendNode(out, *child, windowHeight, sight.visible, sight.inner);
+        appendNode(out, child, windowHeight);
     }
     out += "]}";
 }
@@ -127,21 +146,16 @@ bool matches(const engine::NodeInfo& info, const NodeQuery& query)
            (!query.text || (info.text && *info.text == *query.text));
 }
 
-// Depth first, as the tree lists them: the centre, in window points y up, of the part of the
-// first shown match that can be seen.
-std::optional<engine::Vec2> firstShownMatch(const engine::Node& node, const NodeQuery& query,
-                                            const engine::Rect& outer)
+// Depth first, as the tree lists them: the centre, in window points y up, of what can be seen
+// of the first shown match.
+std::optional<engine::Vec2> firstShownMatch(const Sight& sight, const NodeQuery& query)
 {
-    const Sight sight = sightOf(node, true, outer);
-    if (!sight.visible) {
-        return std::nullopt; // nothing below a hidden node is shown
-    }
-    if (sight.seen && matches(describedNode(node), query)) {
+    if (sight.seen && matches(describedNode(*sight.node), query)) {
         return engine::Vec2(sight.seen->minX() + sight.seen->size.width / 2,
                             sight.seen->minY() + sight.seen->size.height / 2);
     }
-    for (const auto& child : node.getChildren()) {
-        if (const auto found = firstShownMatch(*child, query, sight.inner)) {
+    for (const Sight& child : sight.children) {
+        if (const auto found = firstShownMatch(child, query)) {
             return found;
         }
     }
@@ -155,7 +169,7 @@ std::optional<engine::Vec2> shownNodeCentre(const engine::Node* root, const engi
 {
     const engine::Rect wholeWindow(0, 0, window.width, window.height);
     for (const engine::Node* top : {root, host}) {
-        if (const auto found = top ? firstShownMatch(*top, query, wholeWindow) : std::nullopt) {
+        if (const auto found = top ? firstShownMatch(sightOf(*top, true, wholeWindow), query) : std::nullopt) {
             return engine::Vec2(found->x, window.height - found->y);
         }
     }
@@ -165,7 +179,7 @@ std::optional<engine::Vec2> shownNodeCentre(const engine::Node* root, const engi
 std::string nodeJson(const engine::Node& node, const engine::Size& window)
 {
     std::string out;
-    appendNode(out, node, window.height, true, engine::Rect(0, 0, window.width, window.height));
+    appendNode(out, sightOf(node, true, engine::Rect(0, 0, window.width, window.height)), window.height);
     return out;
 }
 

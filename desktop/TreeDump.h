@@ -7,7 +7,9 @@
 // items) and "selected" (toggles). Rectangles are in window points with the origin at the
 // top-left, y down. "rect" is the node's box; "visibleRect" the part of it that can be drawn,
 // inside the window and the clip of every ancestor (and its own); "shown" says there is such a
-// part: the node and every ancestor are visible and the clips do not cut it away whole.
+// part: the node and every ancestor are visible and the clips do not cut it away whole. A node
+// whose box has no area (a holder) is shown when its corner is inside the clips or something it
+// holds is shown; its "visibleRect" is then its corner or the span of its shown children's.
 // Children come in drawing order. Main thread only.
 #include "platform/base/Geometry.h"
 

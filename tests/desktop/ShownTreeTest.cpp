@@ -88,7 +88,7 @@ struct TreeCheck {
     int hiddenByClips = 0;  // visible all the way up, but cut away whole
     int drawingChecked = 0; // shown nodes with a picture or a text
 
-    void node(const Value& n, bool ancestorsVisible, const std::vector<Box>& clips, bool inList)
+    void node(const Value& n, bool ancestorsVisible, const std::vector<Box>& clips, bool inList, bool parentShown = true)
     {
         const std::string where = screen + ": " + nameOf(n);
         const bool visible = ancestorsVisible && n["visible"].boolean;
@@ -101,6 +101,8 @@ struct TreeCheck {
         const bool shown = n["shown"].boolean;
         EXPECT_EQ(shown, n["visibleRect"].kind == Value::Kind::Array) << where << ": shown with no visible part, or the other way";
         EXPECT_TRUE(!shown || visible) << where << " is shown under a hidden node";
+        // Readers stop at a node that is not shown: nothing below it may be.
+        EXPECT_TRUE(!shown || parentShown) << where << " is shown inside a node that is not";
 
         Box canBeSeen = intersection(rect, window);
         for (const Box& clip : inner) {
@@ -130,7 +132,7 @@ struct TreeCheck {
                 << where << " is left out of the tree, though " << text(canBeSeen) << " of it can be seen";
         }
         for (const Value& child : n["children"].items) {
-            this->node(child, visible, inner, list);
+            this->node(child, visible, inner, list, shown);
         }
     }
 };

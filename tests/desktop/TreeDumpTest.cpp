@@ -202,6 +202,9 @@ TEST(TreeDump, WhatTheClipsCutAwayIsNotShownAndWhatTheyCutShowsItsVisiblePart)
     Node* holder = box(Node::create(), 700, 100, 0, 0); // a page slid aside: holds, draws nothing
     scene->addChild(holder, 0, 27);
     holder->addChild(box(Sprite::create(), -200, 0, 50, 50), 0, 28); // back in the window
+    Node* away = box(Node::create(), 700, 300, 0, 0); // a page slid aside with all it holds
+    scene->addChild(away, 0, 29);
+    away->addChild(box(Sprite::create(), 0, 0, 50, 50));
 
     const auto tree = minijson::parse(desktop::treeJson(0, 1, false, scene.get(), {640, 960}));
     ASSERT_TRUE(tree);
@@ -218,8 +221,9 @@ TEST(TreeDump, WhatTheClipsCutAwayIsNotShownAndWhatTheyCutShowsItsVisiblePart)
         {24, std::nullopt},
         {25, Rect(600, 960 - 120, 40, 20)},
         {26, std::nullopt},
-        {27, std::nullopt},
+        {27, Rect(500, 960 - 150, 50, 50)}, // a holder shows what it holds
         {28, Rect(500, 960 - 150, 50, 50)},
+        {29, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
