@@ -15,8 +15,8 @@
 //   Snapshot    a render target holding the screen, read back and saved as JPEG;
 //   RawEncode   the JPEG encode of the same pixels alone.
 // Times are the processor time of the whole process, the rasteriser's own threads included (the
-// table's wall-clock column shows the latency). The ratios are printed after the table; nothing
-// is asserted.
+// table's wall-clock column shows the latency, and a line after the table compares the devices
+// on it). The ratios are printed after the table; nothing is asserted.
 #include "bench/support/DressingRoom.h"
 #include "bench/support/RatioReporter.h"
 #include "dressing/ClothesCell.h"
@@ -35,6 +35,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -96,6 +97,20 @@ std::map<std::string, Renderer::FrameStats>& frameStats()
 {
     static std::map<std::string, Renderer::FrameStats> stats;
     return stats;
+}
+
+// The dressing room's frames while nobody touches it: how many were drawn, and how many pixels
+// they drew again.
+struct IdleFrames {
+    int frames = 0;
+    int drawn = 0;
+    double pixels = 0;
+};
+
+std::map<std::string, IdleFrames>& idleFrames()
+{
+    static std::map<std::string, IdleFrames> frames;
+    return frames;
 }
 
 std::string statsKey(const std::string& bench, std::int64_t size, std::int64_t device)
@@ -208,12 +223,37 @@ void label(benchmark::State& state)
     state.SetLabel(std::to_string(kSizes[size][0]) + "x" + std::to_string(kSizes[size][1]) + " " + kDevices[device]);
 }
 
+// Wall-clock milliseconds per frame, by benchmark, size and device: the latency a player sees,
+// where the rasteriser's threads share the work (the table's ratios are of processor time).
+std::map<std::string, double>& wallClock()
+{
+    static std::map<std::string, double> milliseconds;
+    return milliseconds;
+}
+
+// Times the loop's iterations on the wall clock under `key`.
+class WallClock {
+public:
+    explicit WallClock(std::string key) : key_(std::move(key)), start_(std::chrono::steady_clock::now()) {}
+    void stop(std::int64_t iterations)
+    {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start_;
+        wallClock()[key_] = iterations > 0 ? spent.count() / double(iterations) : 0.0;
+    }
+
+private:
+    std::string key_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 void BM_Screen(benchmark::State& state)
 {
     Screen screen(int(state.range(0)), int(state.range(1)));
+    WallClock clock(statsKey("BM_Screen", state.range(0), state.range(1)));
     for (auto _ : state) {
         screen.frame(true);
     }
+    clock.stop(state.iterations());
     label(state);
 }
 
@@ -249,13 +289,21 @@ void dressing(benchmark::State& state, bool whole)
     director.runWithScene(MainLayer::scene());
     game.wholeFrame();
     game.wholeFrame();
+    IdleFrames& idle = idleFrames()[statsKey("BM_DressingIdle", state.range(0), state.range(1))];
+    idle = IdleFrames{};
+    WallClock clock(statsKey(whole ? "BM_Dressing" : "BM_DressingIdle", state.range(0), state.range(1)));
     for (auto _ : state) {
         if (whole) {
             game.wholeFrame();
         } else {
             director.mainLoop();
+            const Renderer::FrameStats& s = game.renderer->lastFrame();
+            ++idle.frames;
+            idle.drawn += s.drawn ? 1 : 0;
+            idle.pixels += s.drawn ? double(s.damage.w) * double(s.damage.h) : 0;
         }
     }
+    clock.stop(state.iterations());
     frameStats()[statsKey(whole ? "BM_Dressing" : "BM_DressingIdle", state.range(0), state.range(1))] =
         game.renderer->lastFrame();
     label(state);
@@ -427,6 +475,15 @@ int main(int argc, char** argv)
         std::printf("%dx%d: OpenGL ES 2 / SDL: screen %.2fx, dressing room %.2fx (goal at 1536x2048: at most 1x)\n", w,
                     h, ratio(time("BM_Screen", size, 1), time("BM_Screen", size, 0)),
                     ratio(time("BM_Dressing", size, 1), time("BM_Dressing", size, 0)));
+        auto wall = [&](const char* bench, int device) {
+            const auto found = wallClock().find(statsKey(bench, size, device));
+            return found == wallClock().end() ? 0.0 : found->second;
+        };
+        std::printf("%dx%d: on the wall clock, screen %.2f ms on SDL, %.2f ms on OpenGL ES 2 (%.2fx); dressing room "
+                    "%.2f and %.2f ms (%.2fx)\n",
+                    w, h, wall("BM_Screen", 0), wall("BM_Screen", 1), ratio(wall("BM_Screen", 1), wall("BM_Screen", 0)),
+                    wall("BM_Dressing", 0), wall("BM_Dressing", 1),
+                    ratio(wall("BM_Dressing", 1), wall("BM_Dressing", 0)));
         const auto found = frameStats().find(statsKey("BM_Dressing", size, 1));
         if (found != frameStats().end()) {
             const Renderer::FrameStats& s = found->second;
@@ -434,6 +491,16 @@ int main(int argc, char** argv)
                 "%dx%d: the dressing room in %d draw calls for %d quads, a clear among them (goal: at most a "
                 "third, %d)\n",
                 w, h, s.drawCalls, s.commands, s.commands / 3);
+        }
+        for (int device = 0; device < 2; ++device) {
+            const auto idle = idleFrames().find(statsKey("BM_DressingIdle", size, device));
+            if (idle != idleFrames().end() && idle->second.frames > 0) {
+                const IdleFrames& f = idle->second;
+                std::printf("%dx%d %-5s: the idle dressing room drew %d of %d frames, %.1f%% of the frame's pixels "
+                            "each on average\n",
+                            w, h, kDevices[device], f.drawn, f.frames,
+                            100.0 * f.pixels / (double(f.frames) * double(w) * double(h)));
+            }
         }
         const auto turning = frameStats().find(statsKey("BM_Turning", size, 1));
         if (turning != frameStats().end()) {

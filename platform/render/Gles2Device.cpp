@@ -710,6 +710,8 @@ void Gles2Device::draw(const DrawCommand& command)
     GLuint texture = resources_->white;
     bool rowsUp = false;
     float u0 = 0.5f, u1 = 0.5f, vTop = 0.5f, vBottom = 0.5f;
+    Rect clearMiddle; // in the texture's coordinates, 0 to 1
+    const bool hasMiddle = command.kind == DrawCommand::Kind::Picture && command.texture->clearMiddle().size.width > 0;
     if (command.kind == DrawCommand::Kind::Picture) {
         const GlTexture* handle = glTexture(command.texture);
         if (!handle || !handle->texture()) {
@@ -725,6 +727,14 @@ void Gles2Device::draw(const DrawCommand& command)
             s.origin.x += float(handle->originX());
             s.origin.y += float(handle->originY());
         }
+        if (hasMiddle) {
+            // A pixel leaves out nothing that shows when every texel its smoothing reads lies
+            // in the clear middle: a texel less on each side.
+            const Rect& m = command.texture->clearMiddle();
+            const float dx = s.origin.x - command.source.origin.x, dy = s.origin.y - command.source.origin.y;
+            clearMiddle = Rect((m.minX() + 1 + dx) / tw, (m.minY() + 1 + dy) / th, (m.size.width - 2) / tw,
+                               (m.size.height - 2) / th);
+        }
         u0 = s.minX() / tw;
         u1 = s.maxX() / tw;
         vTop = rowsUp ? 1.0f - s.minY() / th : s.minY() / th;
@@ -736,8 +746,9 @@ void Gles2Device::draw(const DrawCommand& command)
             std::swap(vTop, vBottom);
         }
     }
+    // A picture may go out as up to four quads (about its clear middle).
     if (texture != batchTexture_ || command.blend != batchBlend_ || command.clip != batchClip_ ||
-        vertices_.size() >= std::size_t(kMaxQuads) * 4) {
+        vertices_.size() + 16 > std::size_t(kMaxQuads) * 4) {
         flush();
         batchTexture_ = texture;
         batchBlend_ = command.blend;
@@ -768,10 +779,56 @@ void Gles2Device::draw(const DrawCommand& command)
             p.x = p.x == left ? snappedLeft : snappedRight;
             p.y = p.y == top ? snappedTop : snappedBottom;
         }
+        if (hasMiddle && clearMiddle.size.width > 0 && clearMiddle.size.height > 0 &&
+            pushAroundMiddle(at, us, vs, clearMiddle, c)) {
+            return;
+        }
     }
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back({at[i].x, at[i].y, us[i], vs[i], c.r, c.g, c.b, c.a});
     }
+}
+
+bool Gles2Device::pushAroundMiddle(const Vec2 (&at)[4], const float (&us)[4], const float (&vs)[4],
+                                   const Rect& middle, Color4B c)
+{
+    // An unturned quad: u follows x and v follows y, each in a straight line from corner 0.
+    const float x0 = at[0].x, x1 = at[1].x, y0 = at[0].y, y1 = at[3].y;
+    const float du = us[1] - us[0], dv = vs[3] - vs[0];
+    if (x1 == x0 || y1 == y0 || du == 0 || dv == 0) {
+        return false;
+    }
+    auto xAt = [&](float u) { return x0 + (u - us[0]) * (x1 - x0) / du; };
+    auto yAt = [&](float v) { return y0 + (v - vs[0]) * (y1 - y0) / dv; };
+    auto uAt = [&](float x) { return us[0] + (x - x0) * du / (x1 - x0); };
+    auto vAt = [&](float y) { return vs[0] + (y - y0) * dv / (y1 - y0); };
+    const float left = std::min(x0, x1), right = std::max(x0, x1);
+    const float bottom = std::min(y0, y1), top = std::max(y0, y1);
+    // The whole pixels whose centres sample only the clear middle.
+    const float ha = xAt(middle.minX()), hb = xAt(middle.maxX());
+    const float va = yAt(middle.minY()), vb = yAt(middle.maxY());
+    const float holeLeft = std::max(left, std::ceil(std::min(ha, hb) - 0.5f));
+    const float holeRight = std::min(right, std::floor(std::max(ha, hb) + 0.5f));
+    const float holeBottom = std::max(bottom, std::ceil(std::min(va, vb) - 0.5f));
+    const float holeTop = std::min(top, std::floor(std::max(va, vb) + 0.5f));
+    if (holeRight - holeLeft < 1 || holeTop - holeBottom < 1) {
+        return false;
+    }
+    auto quad = [&](float l, float r, float b, float t) {
+        if (r <= l || t <= b) {
+            return;
+        }
+        const float ul = uAt(l), ur = uAt(r), vb2 = vAt(b), vt = vAt(t);
+        vertices_.push_back({l, b, ul, vb2, c.r, c.g, c.b, c.a});
+        vertices_.push_back({r, b, ur, vb2, c.r, c.g, c.b, c.a});
+        vertices_.push_back({r, t, ur, vt, c.r, c.g, c.b, c.a});
+        vertices_.push_back({l, t, ul, vt, c.r, c.g, c.b, c.a});
+    };
+    quad(left, right, bottom, holeBottom);
+    quad(left, right, holeTop, top);
+    quad(left, holeLeft, holeBottom, holeTop);
+    quad(holeRight, right, holeBottom, holeTop);
+    return true;
 }
 
 void Gles2Device::clear(Color4B color, const std::optional<PixelRect>& area)

@@ -68,6 +68,7 @@ struct Renderer::Impl {
     bool previousValid = false; // the frame's pixels are what `previous` drew
     FrameStats stats;
     bool reportedUnusable = false;
+    std::vector<bool> keptBefore, keptNow; // what the last and this frame share (drawRecorded)
 
     void resetLevels() { levels.assign(1, Level{nullptr, options.height, {}}); }
     bool recording() const { return inFrame && levels.size() == 1; }
@@ -96,9 +97,48 @@ struct Renderer::Impl {
     void drawRecorded();
 };
 
+namespace {
+
+// The longest run of commands the two lists share in the same order (not necessarily next to
+// each other): `keptBefore[i]` / `keptNow[j]` say whether before[i] / now[j] belong to it. Lists
+// longer than `kMost` are not matched (every command counts as changed): the table would cost
+// more than drawing their pixels again saves.
+void matchCommands(const DrawCommand* before, std::size_t n, const DrawCommand* now, std::size_t m,
+                   std::vector<bool>& keptBefore, std::vector<bool>& keptNow)
+{
+    constexpr std::size_t kMost = 96;
+    keptBefore.assign(n, false);
+    keptNow.assign(m, false);
+    if (n == 0 || m == 0 || n > kMost || m > kMost) {
+        return;
+    }
+    // length[i][j]: the longest shared run of before[i..] and now[j..].
+    std::vector<std::uint16_t> length((n + 1) * (m + 1), 0);
+    auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return length[i * (m + 1) + j]; };
+    for (std::size_t i = n; i-- > 0;) {
+        for (std::size_t j = m; j-- > 0;) {
+            at(i, j) = before[i] == now[j] ? std::uint16_t(at(i + 1, j + 1) + 1)
+                                           : std::max(at(i + 1, j), at(i, j + 1));
+        }
+    }
+    for (std::size_t i = 0, j = 0; i < n && j < m;) {
+        if (before[i] == now[j]) {
+            keptBefore[i++] = true;
+            keptNow[j++] = true;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+}
+
+} // namespace
+
 // The pixels that differ from the last frame lie under the commands that are not in both
-// frames in the same order: after the longest common start and end, what is left of each list.
-// Outside those, every pixel is drawn by the same commands in the same order as before.
+// frames in the same order: the longest common start and end, and between them the longest run
+// both share, are left out. Outside what is left, every pixel is drawn by the same commands in
+// the same order as before.
 void Renderer::Impl::drawRecorded()
 {
     const int w = options.width, h = options.height;
@@ -123,12 +163,18 @@ void Renderer::Impl::drawRecorded()
             return;
         }
         if (options.partialRedraw && device->redrawsPartsExactly()) {
+            const std::size_t before = previous.size() - tail - head, now = recorded.size() - tail - head;
+            matchCommands(previous.data() + head, before, recorded.data() + head, now, keptBefore, keptNow);
             PixelRect changed;
-            for (std::size_t i = head; i < previous.size() - tail; ++i) {
-                changed = changed.united(previous[i].bounds(h));
+            for (std::size_t i = 0; i < before; ++i) {
+                if (!keptBefore[i]) {
+                    changed = changed.united(previous[head + i].bounds(h));
+                }
             }
-            for (std::size_t i = head; i < recorded.size() - tail; ++i) {
-                changed = changed.united(recorded[i].bounds(h));
+            for (std::size_t i = 0; i < now; ++i) {
+                if (!keptNow[i]) {
+                    changed = changed.united(recorded[head + i].bounds(h));
+                }
             }
             changed = changed.intersection(whole);
             if (changed.w * changed.h < w * h) {
@@ -501,10 +547,14 @@ RefPtr<Texture> Renderer::createTexture(SDL_Surface* surface, std::string fileNa
         return nullptr;
     }
     const bool alpha = upload::hasTransparency(argb);
+    const Rect clear = alpha ? upload::clearMiddle(argb) : Rect();
     const int w = argb->w;
     const int h = argb->h;
     SDL_FreeSurface(argb);
-    return make<Texture>(std::move(handle), w, h, alpha, false, std::move(fileName), std::move(source));
+    RefPtr<Texture> texture =
+        make<Texture>(std::move(handle), w, h, alpha, false, std::move(fileName), std::move(source));
+    texture->setClearMiddle(clear);
+    return texture;
 }
 
 } // namespace engine

@@ -33,4 +33,58 @@ bool hasTransparency(const SDL_Surface* argb)
     return false;
 }
 
+Rect clearMiddle(const SDL_Surface* argb)
+{
+    // Smaller pictures cost too little to be worth drawing in pieces.
+    constexpr int kSmallest = 64;
+    const int w = argb->w, h = argb->h;
+    if (w < kSmallest || h < kSmallest) {
+        return {};
+    }
+    const auto* rows = static_cast<const std::uint8_t*>(argb->pixels);
+    auto clear = [&](int x, int y) {
+        return (reinterpret_cast<const std::uint32_t*>(rows + std::size_t(y) * argb->pitch)[x] >> 24) == 0;
+    };
+    const int cx = w / 2, cy = h / 2;
+    if (!clear(cx, cy)) {
+        return {};
+    }
+    // The clear run through the middle pixel along its row and its column: [x0, x1) x [y0, y1).
+    int x0 = cx, x1 = cx + 1, y0 = cy, y1 = cy + 1;
+    while (x0 > 0 && clear(x0 - 1, cy)) {
+        --x0;
+    }
+    while (x1 < w && clear(x1, cy)) {
+        ++x1;
+    }
+    while (y0 > 0 && clear(cx, y0 - 1)) {
+        --y0;
+    }
+    while (y1 < h && clear(cx, y1)) {
+        ++y1;
+    }
+    auto allClear = [&] {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (!clear(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // Something shows in that rectangle: halve its distance to the middle, a few times at most.
+    for (int tries = 0; !allClear(); ++tries) {
+        if (tries == 6) {
+            return {};
+        }
+        x0 = cx - (cx - x0) / 2, x1 = cx + 1 + (x1 - cx - 1) / 2;
+        y0 = cy - (cy - y0) / 2, y1 = cy + 1 + (y1 - cy - 1) / 2;
+    }
+    if ((x1 - x0) * (y1 - y0) < kSmallest * kSmallest) {
+        return {};
+    }
+    return Rect(float(x0), float(y0), float(x1 - x0), float(y1 - y0));
+}
+
 } // namespace engine::upload

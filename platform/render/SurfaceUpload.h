@@ -3,6 +3,8 @@
 // device shares. Every texture is made from ARGB8888 pixels, the format of the headless frame,
 // so that the software renderer copies rows instead of converting pixels. Internal to
 // platform/render. Main thread only.
+#include "platform/base/Geometry.h"
+
 struct SDL_Surface;
 
 namespace engine::upload {
@@ -11,5 +13,10 @@ namespace engine::upload {
 SDL_Surface* toArgb(SDL_Surface* surface);
 // True when some pixel is not fully opaque.
 bool hasTransparency(const SDL_Surface* argb);
+// A rectangle of wholly transparent pixels about the middle of a large picture (a frame drawn
+// round the screen, a mask clear in the middle), in pixels from the top-left; empty when the
+// middle is not transparent or the picture is small. Not always the largest there is: it grows
+// from the middle pixel's row and column and shrinks until nothing in it shows.
+Rect clearMiddle(const SDL_Surface* argb);
 
 } // namespace engine::upload

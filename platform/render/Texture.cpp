@@ -98,6 +98,7 @@ bool Texture::reload()
             width_ = surface->w;
             height_ = surface->h;
             hasAlpha_ = upload::hasTransparency(surface);
+            clearMiddle_ = hasAlpha_ ? upload::clearMiddle(surface) : Rect();
         }
         SDL_FreeSurface(surface);
     }

@@ -34,6 +34,10 @@ public:
     // False when every pixel is opaque: such textures are drawn without blending, which is
     // several times cheaper in the software renderer.
     bool hasAlpha() const { return hasAlpha_; }
+    // Pixels about the middle that are wholly transparent (pixels from the top-left; empty when
+    // none are known): a device may leave them out of a drawing, as they change nothing.
+    const Rect& clearMiddle() const { return clearMiddle_; }
+    void setClearMiddle(const Rect& area) { clearMiddle_ = area; } // the renderer's, at upload
     bool isRenderTarget() const { return target_; }
     std::size_t byteSize() const { return std::size_t(width_) * std::size_t(height_) * 4; }
 
@@ -62,6 +66,7 @@ private:
     int height_ = 0;
     bool hasAlpha_ = true;
     bool target_ = false;
+    Rect clearMiddle_;
     std::string fileName_;
     Source source_;
 };

@@ -89,6 +89,16 @@ protected:
         picture("badge.png", 24, 16, [](int x, int y) {
             return Color4B{std::uint8_t(40 + x * 8), 90, std::uint8_t(200 - y * 8), 255};
         });
+        // A window-sized dimming frame, as the game's masks are: clear in the middle. Its twin
+        // shows a trace in the middle pixel, so that it is drawn whole.
+        auto veil = [](int x, int y) {
+            const int edge = std::min({x, y, kW - 1 - x, kH - 1 - y});
+            return Color4B{30, 20, 40, std::uint8_t(edge < 12 ? 180 - edge * 15 : 0)};
+        };
+        picture("veil.png", kW, kH, veil);
+        picture("veil-traced.png", kW, kH, [&](int x, int y) {
+            return x == kW / 2 && y == kH / 2 ? Color4B{30, 20, 40, 1} : veil(x, y);
+        });
     }
 
     void makeRenderer(const Kind& kind)
@@ -289,6 +299,50 @@ TEST_F(DeviceComparison, WithoutTheExtensionsTheFrameIsTheSame)
     EXPECT_EQ(frameOf(kGles2, scene), frameOf(plain, scene));
 }
 
+// OpenGL ES 2 leaves out the clear middle of a large picture: what it draws round it is the
+// picture drawn whole (the twin with a trace in the middle is drawn whole, and differs by that
+// trace alone), however the picture is placed.
+TEST_F(DeviceComparison, APictureClearInTheMiddleDrawsAsAWholeOne)
+{
+    struct Case {
+        const char* name;
+        Affine at;
+        bool flipX = false;
+        Rect source; // empty: the whole picture
+    };
+    const Case cases[] = {
+        {"one to one", Affine::identity(), false, {}},
+        {"squeezed as on the base phone", Affine::scaling(1, 0.92f), false, {}},
+        {"doubled, from a corner", Affine::translation(-90, -130) * Affine::scaling(2, 2), false, {}},
+        {"at a fraction of a pixel, mirrored", Affine::translation(3.4f, 5.7f) * Affine::scaling(0.9f, 1.1f), true,
+         {}},
+        {"a part of it", Affine::translation(10, 12), false, Rect(20, 30, 110, 150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scene = [&](const char* name) {
+            return [&, name](Renderer& r) {
+                picture("background.png", Affine::identity());
+                Texture* veil = TextureCache::shared().addImage(name);
+                ASSERT_NE(veil, nullptr);
+                const Rect source = c.source.size.width > 0 ? c.source : whole(*veil);
+                r.drawTexture(*veil, source, c.at, source.size, {}, c.flipX);
+            };
+        };
+        const auto drawnAround = frameOf(kGles2, scene("veil.png"));
+        const auto drawnWhole = frameOf(kGles2, scene("veil-traced.png"));
+        ASSERT_EQ(drawnAround.size(), drawnWhole.size());
+        int worst = 0, differing = 0;
+        for (std::size_t i = 0; i < drawnAround.size(); ++i) {
+            const int diff = std::abs(int(drawnAround[i]) - int(drawnWhole[i]));
+            worst = std::max(worst, diff);
+            differing += diff > 0 ? 1 : 0;
+        }
+        EXPECT_LE(worst, 1) << differing << " channels differ";
+        EXPECT_LE(differing, 3 * 36) << "more than the trace's few pixels";
+    }
+}
+
 // A scene that changes a little from frame to frame, as the title's turning star does.
 void animatedFrame(Renderer& r, int frame, const std::function<void(const std::string&, const Affine&)>& picture)
 {
@@ -297,6 +351,8 @@ void animatedFrame(Renderer& r, int frame, const std::function<void(const std::s
     picture("disc.png", Affine::translation(10, 10));
     picture("star.png", Affine::translation(100, 180) * Affine::rotationClockwise(float(frame) * 7) *
                             Affine::translation(-20, -20));
+    // Unchanged between two changing pictures: it is drawn again only where they are.
+    picture("veil.png", Affine::identity());
     if (frame >= 3) {
         picture("badge.png", Affine::translation(20 + float(frame), 120)); // moves from the fourth frame on
     }
