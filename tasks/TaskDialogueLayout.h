@@ -7,6 +7,7 @@
 // DialogueSpeakers.h. The generator reads these rows too. Header only, no engine types.
 #include "app/Placement.h"
 #include "tasks/DialogueSpeakers.h"
+#include "wardrobe/ConfirmationDialogLayout.h"
 
 namespace TaskDialogueLayout {
 
@@ -37,6 +38,9 @@ inline constexpr Placement::Button kAcceptButton{"S_accept-hd.png", "S_accept_ef
 inline constexpr Placement::Button kCompleteButton{"S_complete-hd.png", "S_complete_effect-hd.png", 382, 847,
                                                    Anchor::TopLeft};
 
-inline constexpr Placement::Picture kHint{"S_tishi-hd.png", 532, 341, Anchor::TopRight, 0};
+// The hint stands where the dialogs' questions do.
+inline constexpr Placement::Picture kHint{"S_tishi-hd.png", ConfirmationDialogLayout::kPanel.x,
+                                          ConfirmationDialogLayout::kPanel.y,
+                                          ConfirmationDialogLayout::kPanel.anchor, 0};
 
 } // namespace TaskDialogueLayout

@@ -15,7 +15,7 @@ public:
 
 class ClothesAction : public ConfirmationDialog {
 public:
-    static constexpr const char* kPanelPicture = "W_querengoumai-hd.png";
+    static constexpr const char* kPanelPicture = ConfirmationDialogLayout::kPurchasePanel;
     static constexpr const char* kCoinSound = "jinbi.wav";
 
     static ClothesAction* create();

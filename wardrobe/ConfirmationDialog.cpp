@@ -1,13 +1,9 @@
 #include "wardrobe/ConfirmationDialog.h"
 
+#include "app/ScreenKit.h"
+
 #include "platform/base/Log.h"
 #include "platform/touch/TouchDispatcher.h"
-
-namespace {
-
-const engine::Vec2 kTopRight{1, 1};
-
-} // namespace
 
 bool ConfirmationDialog::initWithStyle(const Style& style)
 {
@@ -17,12 +13,15 @@ bool ConfirmationDialog::initWithStyle(const Style& style)
     style_ = style;
     layout_ = Layout::current();
 
-    panel_ = engine::Sprite::create(style.panelPicture);
+    // A missing panel is left out rather than shown as an empty sprite: nothing of it can be hit.
+    const Placement::Picture panelRow = ConfirmationDialogLayout::panelOf(style.panelPicture);
+    panel_ = engine::Sprite::create(panelRow.picture);
     if (panel_) {
-        panel_->setAnchorPoint(kTopRight);
-        panel_->setPosition(layout_.design(kPanelAt.x, kPanelAt.y));
-        panel_->setScale(layout_.sx, layout_.sy);
-        addChild(panel_);
+        panel_->setAnchorPoint(ScreenKit::anchorOf(panelRow.anchor));
+        panel_->setPosition(ScreenKit::positionOf(panelRow, layout_));
+        const engine::Vec2 scale = ScreenKit::scaleOf(panelRow, layout_);
+        panel_->setScale(scale.x, scale.y);
+        addChild(panel_, panelRow.z);
     } else {
         engine::log("DIALOG: the question %s is missing; the dialog shows its buttons alone",
                     style.panelPicture);
@@ -32,10 +31,9 @@ bool ConfirmationDialog::initWithStyle(const Style& style)
         menu_ = engine::Menu::create();
         menu_->setPosition(0, 0);
         menu_->setTouchPriority(style.menuPriority);
-        noItem_ =
-            addButton(kNoPicture, kNoPressedPicture, kNoAt, [this](engine::Ref* sender) { no(sender); });
+        noItem_ = addButton(ConfirmationDialogLayout::kNoButton, [this](engine::Ref* sender) { no(sender); });
         yesItem_ =
-            addButton(kYesPicture, kYesPressedPicture, kYesAt, [this](engine::Ref* sender) { yes(sender); });
+            addButton(ConfirmationDialogLayout::kYesButton, [this](engine::Ref* sender) { yes(sender); });
         addChild(menu_);
     }
 
@@ -43,13 +41,10 @@ bool ConfirmationDialog::initWithStyle(const Style& style)
     return true;
 }
 
-engine::MenuItemImage* ConfirmationDialog::addButton(const char* normal, const char* pressed,
-                                                     const engine::Vec2& at, engine::MenuCallback callback)
+engine::MenuItemImage* ConfirmationDialog::addButton(const Placement::Button& row,
+                                                     engine::MenuCallback callback)
 {
-    engine::MenuItemImage* item = engine::MenuItemImage::create(normal, pressed, std::move(callback));
-    item->setAnchorPoint(kTopRight);
-    item->setPosition(layout_.design(at.x, at.y));
-    item->setScale(layout_.sx, layout_.sy);
+    engine::MenuItemImage* item = ScreenKit::makeButton(row, layout_, std::move(callback));
     menu_->addChild(item);
     return item;
 }

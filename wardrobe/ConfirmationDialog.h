@@ -9,8 +9,8 @@
 // The members differ only in their Style (picture, buttons or none, the layer's and the menu's
 // touch priorities, whether the layer claims touches on the buttons) and in their answers: a
 // member overrides yes() and no(), or onTouchBegan() when it has no buttons. The layout is the
-// family's: the panel's top-right corner at design (532, 341), the no button's at (481, 508),
-// the yes button's at (300, 508), all scaled with the layout scales. Main thread only.
+// family's rows (ConfirmationDialogLayout: the panel and the two buttons, by their top-right
+// corners), all scaled with the layout scales. Main thread only.
 //
 // A member's answer may end the dialog's life (its parent holds the only reference), so an
 // answer takes what it needs from the dialog before removing it and uses nothing of it after.
@@ -20,6 +20,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemImage.h"
 #include "platform/scene/Sprite.h"
+#include "wardrobe/ConfirmationDialogLayout.h"
 
 #include <string>
 
@@ -35,14 +36,13 @@ public:
         bool claimsButtonTouches;
     };
 
-    // The design points of the family's layout (top-right corners).
-    static constexpr engine::Vec2 kPanelAt{532, 341};
-    static constexpr engine::Vec2 kNoAt{481, 508};
-    static constexpr engine::Vec2 kYesAt{300, 508};
-    static constexpr const char* kYesPicture = "yes-hd.png";
-    static constexpr const char* kYesPressedPicture = "yes_effect-hd.png";
-    static constexpr const char* kNoPicture = "no-hd.png";
-    static constexpr const char* kNoPressedPicture = "no_effect-hd.png";
+    // The design points of the family's rows (top-right corners).
+    static constexpr engine::Vec2 kPanelAt{ConfirmationDialogLayout::kPanel.x,
+                                           ConfirmationDialogLayout::kPanel.y};
+    static constexpr engine::Vec2 kNoAt{ConfirmationDialogLayout::kNoButton.x,
+                                        ConfirmationDialogLayout::kNoButton.y};
+    static constexpr engine::Vec2 kYesAt{ConfirmationDialogLayout::kYesButton.x,
+                                         ConfirmationDialogLayout::kYesButton.y};
 
     const Style& getStyle() const { return style_; }
     engine::Sprite* getPanel() const { return panel_; }            // none when the picture is missing
@@ -73,8 +73,7 @@ protected:
     const Layout& layout() const { return layout_; }
 
 private:
-    engine::MenuItemImage* addButton(const char* normal, const char* pressed, const engine::Vec2& at,
-                                     engine::MenuCallback callback);
+    engine::MenuItemImage* addButton(const Placement::Button& row, engine::MenuCallback callback);
 
     Style style_{};
     Layout layout_;

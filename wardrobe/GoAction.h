@@ -14,7 +14,7 @@ public:
 class GoAction : public TaskQuestion<GoAction, GoActionDelegate, &GoActionDelegate::goActionYES,
                                      &GoActionDelegate::goActionNO> {
 public:
-    static constexpr const char* kPanelPicture = "S_querencomplete-hd.png";
+    static constexpr const char* kPanelPicture = ConfirmationDialogLayout::kSubmitPanel;
     static constexpr const char* kTypeName = "GoAction";
     static constexpr bool kCleanUpOnAnswer = true;
 };

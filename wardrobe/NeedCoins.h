@@ -16,7 +16,7 @@ public:
 
 class NeedCoins : public ConfirmationDialog {
 public:
-    static constexpr const char* kPanelPicture = "W_goldbuzu-hd.png";
+    static constexpr const char* kPanelPicture = ConfirmationDialogLayout::kShortfallPanel;
     static constexpr int kOfferWallZ = 6; // the page's dialogs' z-order
 
     static NeedCoins* create();

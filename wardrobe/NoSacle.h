@@ -14,7 +14,7 @@ public:
 
 class NoSacle : public ConfirmationDialog {
 public:
-    static constexpr const char* kPanelPicture = "feimaipin-hd.png";
+    static constexpr const char* kPanelPicture = ConfirmationDialogLayout::kNotForSalePanel;
 
     static NoSacle* create();
     bool init() override;

@@ -16,7 +16,7 @@ public:
 class TaskAction : public TaskQuestion<TaskAction, TaskActionDelegate, &TaskActionDelegate::taskActionYES,
                                        &TaskActionDelegate::taskActionNO> {
 public:
-    static constexpr const char* kPanelPicture = "S_querenaccept-hd.png";
+    static constexpr const char* kPanelPicture = ConfirmationDialogLayout::kAcceptPanel;
     static constexpr const char* kTypeName = "TaskAction";
     static constexpr bool kCleanUpOnAnswer = false;
 };

@@ -271,6 +271,56 @@ TEST(ClothesFit, AnAccessoryIsDrawnAsWhatItsNameSays)
     }
 }
 
+TEST(ClothesFit, NamesThatAskForDifferentThingsGetDifferentPictures)
+{
+    // Same shape, same id, same colours: only the name differs, so two equal pictures mean a
+    // name went unheard ("耳环" is any earring: taking its "环" for a hoop drew pearls, tassels
+    // and drops as one ring; two crowns of one colour came out as one).
+    const struct {
+        const char* shape;
+        std::vector<const char*> names;
+    } groups[] = {
+        {"acc.earrings", {"珍珠耳环", "流苏耳环", "水滴耳环", "玉坠耳环", "樱桃耳坠", "银色耳钉", "星月耳坠", "大圈耳环"}},
+        {"acc.necklace", {"运动会奖牌", "工牌挂绳", "铃铛项圈", "黑色颈链"}},
+        {"acc.crown", {"小皇冠", "宝石皇冠", "冰晶王冠", "生日皇冠"}},
+        {"bottom.jeans", {"直筒牛仔裤", "九分牛仔裤", "破洞牛仔裤", "铆钉牛仔裤"}},
+        {"shoes.tallboots", {"长靴", "麂皮长靴", "铆钉长靴", "机车长靴"}},
+    };
+    const auto samePixels = [](const WornArt& a, const WornArt& b) {
+        if (a.pictures.size() != b.pictures.size()) {
+            return false;
+        }
+        for (std::size_t p = 0; p < a.pictures.size(); ++p) {
+            cairo_surface_t* sa = a.pictures[p].get();
+            cairo_surface_t* sb = b.pictures[p].get();
+            if (cairo_image_surface_get_width(sa) != cairo_image_surface_get_width(sb) ||
+                cairo_image_surface_get_height(sa) != cairo_image_surface_get_height(sb)) {
+                return false;
+            }
+            const std::size_t bytes =
+                std::size_t(cairo_image_surface_get_stride(sa)) * std::size_t(cairo_image_surface_get_height(sa));
+            if (std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb), bytes) != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto vocab = vocabulary();
+    for (const auto& group : groups) {
+        const int parts = vocab.shapes.at(group.shape).parts;
+        const std::string id = group.shape[0] == 'a' ? "8150" : group.shape[0] == 'b' ? "5150" : "7150";
+        std::vector<WornArt> drawn;
+        for (const char* name : group.names) {
+            drawn.push_back(renderWorn(item(id, group.shape, parts, "#bcdff2", "#ef8fa0", "", name)));
+        }
+        for (std::size_t a = 0; a < drawn.size(); ++a) {
+            for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+                EXPECT_FALSE(samePixels(drawn[a], drawn[b])) << group.names[a] << " and " << group.names[b];
+            }
+        }
+    }
+}
+
 TEST(ClothesFit, DrawingTheSameItemTwiceGivesTheSamePixels)
 {
     const auto vocab = vocabulary();

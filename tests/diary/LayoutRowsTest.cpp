@@ -1,6 +1,7 @@
 // The diary as built, against its layout rows, the rows the content generator draws the entry
 // pictures, badges, bars and panels to fit: the first page, the award panel paying coins and
-// the panel showing clothes, on every window size.
+// the panel showing clothes, and the new-achievement pop-up over the dressing room, on every
+// window size.
 #include "DiaryFixture.h"
 
 #include "app/RoomLayout.h"
@@ -102,6 +103,21 @@ TEST_P(DiaryLayoutRows, TheAwardPanelIsBuiltByItsRowsForCoinsAndForClothes)
         rows.push_back(placeOf(row, layout_));
     }
     expectBuiltByRows("clothes' panel", panelOf(diary), rows);
+}
+
+TEST_P(DiaryLayoutRows, TheNewAchievementPopUpIsBuiltByItsRow)
+{
+    helpAlreadySeen();
+    cleanSlate();
+    rank(1, TaskRankB); // entry 2 reached: the dressing room announces it on entry
+    const MainLayer* main = showMainScreen();
+    ASSERT_TRUE(main);
+    layout_ = Layout::current();
+    const std::vector<engine::Node*> popUps = popUpsOn(main);
+    ASSERT_EQ(popUps.size(), 1u);
+    std::vector<PlacedPicture> shown;
+    collectShown(popUps.front(), {}, shown);
+    expectBuiltByRows("new-achievement pop-up", shown, {placeOf(DiaryLayout::kNewAchievement, layout_)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DiaryLayoutRows, ::testing::ValuesIn(testsupport::kWindowCases),

@@ -11,7 +11,8 @@ using ::testing::ElementsAre;
 
 namespace {
 
-// Ten cells of 200 x 100 that reuse what the table gives back.
+// Ten cells of 200 x 100 that reuse what the table gives back, made without a size: the table
+// gives each the size of its slot.
 struct Cells : TableViewDataSource, TableViewDelegate {
     Size cellSizeForTable(TableView*) override { return {200, 100}; }
     unsigned numberOfCellsInTableView(TableView*) override { return count; }
@@ -20,7 +21,6 @@ struct Cells : TableViewDataSource, TableViewDelegate {
         TableViewCell* cell = table->dequeueCell();
         if (!cell) {
             cell = TableViewCell::create();
-            cell->setContentSize({200, 100});
             ++created;
         }
         return cell;

@@ -105,3 +105,21 @@ TEST(DrawText, WrappedTextShrinksToItsBox)
     EXPECT_LT(layout.size, 30);
     EXPECT_LE((layout.lines.size() - 1) * layout.lineHeight + layout.size, box.h);
 }
+
+TEST(DrawText, WrappedTextLeavesNoCharacterAloneOnItsLastLine)
+{
+    // Titles that just overflow one line: the second line takes its share of the characters,
+    // the lines keep their number and their box.
+    Canvas canvas(8, 8);
+    const Box box = {0, 0, 200, 72};
+    for (const char* title : {"和江川南看电影", "带大喵去看医生", "春天的第一场雨"}) {
+        const TextLayout layout = fitWrapped(canvas.cr(), Font{kTextFamily, 32, false}, title, box, 1.15, 15);
+        ASSERT_EQ(layout.lines.size(), 2u) << title;
+        const Font used{kTextFamily, layout.size, false};
+        const double first = textWidth(canvas.cr(), used, layout.lines[0]);
+        const double last = textWidth(canvas.cr(), used, layout.lines[1]);
+        EXPECT_GE(last, first / 2) << title << ": \"" << layout.lines[0] << "\" over \"" << layout.lines[1] << "\"";
+        EXPECT_LE(first, box.w + 0.01) << title;
+        EXPECT_EQ(layout.lines[0] + layout.lines[1], title);
+    }
+}

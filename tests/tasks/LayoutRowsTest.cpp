@@ -1,6 +1,6 @@
 // The task screens as built, against their layout rows, the rows the content generator draws
-// their frames, help overlays and fitted pictures by: the list, the dialogue and the verdict
-// through its reveal, on every window size. A node moved by hand, or placed by a copy of a row's
+// their frames, help overlays and fitted pictures by: the list, the dialogue with its two
+// questions and the verdict through its reveal, on every window size. A node moved by hand, or placed by a copy of a row's
 // numbers, fails here and names its row.
 #include "TasksFixture.h"
 
@@ -10,6 +10,8 @@
 #include "tasks/AppraisalLayout.h"
 #include "tasks/TaskDialogueLayout.h"
 #include "tasks/TaskListLayout.h"
+#include "wardrobe/GoAction.h"
+#include "wardrobe/TaskAction.h"
 
 using testsupport::addRows;
 using testsupport::collectShown;
@@ -143,6 +145,41 @@ TEST_P(TaskLayoutRows, TheDialogueIsBuiltByItsRowsAndItsHintToo)
     collectShown(dialogue, {}, withHint);
     const std::vector<PlacedPicture> hint = shownStartingWith(withHint, TaskDialogueLayout::kHint.picture);
     expectBuiltByRows("dialogue's hint", hint, {placeOf(TaskDialogueLayout::kHint, layout_)});
+}
+
+TEST_P(TaskLayoutRows, TheDialoguesQuestionsAreBuiltByTheirRows)
+{
+    // With a top on in the dressing room, completing asks first as accepting does.
+    MainLayer* main = showMainScreen();
+    ASSERT_TRUE(main);
+    wear(main, anyItemOf("shangyin"));
+    store()->setTaskState(TaskStateTasking, 1);
+    showTaskList();
+    show(TaskLayer2::sceneWithTask(store()->getNTaskByIndex(1).get(), nullptr));
+    TaskLayer2* dialogue = runningScreen<TaskLayer2>();
+    ASSERT_TRUE(dialogue);
+
+    const std::vector<PlacedPicture> buttons{placeOf(ConfirmationDialogLayout::kNoButton, layout_),
+                                             placeOf(ConfirmationDialogLayout::kYesButton, layout_)};
+    const auto expectQuestion = [&](const ConfirmationDialog* question, const char* panel) {
+        std::vector<PlacedPicture> rows{placeOf(ConfirmationDialogLayout::panelOf(panel), layout_)};
+        rows.insert(rows.end(), buttons.begin(), buttons.end());
+        std::vector<PlacedPicture> shown;
+        collectShown(question, {}, shown);
+        expectBuiltByRows(question->typeName(), shown, rows);
+    };
+    dialogue->ok(nullptr);
+    const TaskAction* accept = childOf<TaskAction>(dialogue);
+    ASSERT_TRUE(accept);
+    expectQuestion(accept, ConfirmationDialogLayout::kAcceptPanel);
+    tapNode(accept->getNoItem());
+    runFrames(1);
+    ASSERT_FALSE(childOf<TaskAction>(dialogue));
+
+    dialogue->go(nullptr);
+    const GoAction* submit = childOf<GoAction>(dialogue);
+    ASSERT_TRUE(submit);
+    expectQuestion(submit, ConfirmationDialogLayout::kSubmitPanel);
 }
 
 TEST_P(TaskLayoutRows, TheVerdictIsBuiltByItsRowsThroughItsReveal)

@@ -1,6 +1,6 @@
 // The wardrobe as built, against its layout rows, the rows the content generator draws the
-// rack, the hangers and the plates by: the category menu, a page and the description card, on
-// every window size. Rows "in the mask" land as design points do, since the mask hangs from the
+// rack, the hangers and the plates by: the category menu, a page, the description card and the
+// dialogs a tapped hanger opens, on every window size. Rows "in the mask" land as design points do, since the mask hangs from the
 // screen's top-left corner with the layout scales.
 #include "wardrobe/WardrobeFixture.h"
 
@@ -8,6 +8,7 @@
 #include "dressing/ClothesPictures.h"
 #include "support/LayoutRows.h"
 #include "support/WindowSizes.h"
+#include "wardrobe/ConfirmationDialog.h"
 #include "wardrobe/DescriptionLayer.h"
 
 using testsupport::addRows;
@@ -119,6 +120,42 @@ TEST_P(WardrobeLayoutRows, APageIsBuiltByItsRowsAndTheCardByItsOwn)
     collectShown(card, {}, onCard);
     std::erase_if(onCard, [&](const PlacedPicture& s) { return s.picture == card->getPictureName(); });
     expectBuiltByRows("description card", onCard, {placeOf(Card::kCard, layout_)});
+}
+
+TEST_P(WardrobeLayoutRows, TheDialogsOfAHangerAreBuiltByTheirRows)
+{
+    // One item not owned, priced for the dialog it opens against a balance of 200.
+    struct Case {
+        const char* price;
+        const char* dialog;
+        const char* panel;
+        bool buttons;
+    };
+    const Case cases[] = {
+        {ClothesKeys::kNotForSalePrice, "NoSacle", ConfirmationDialogLayout::kNotForSalePanel, false},
+        {"200", "ClothesAction", ConfirmationDialogLayout::kPurchasePanel, true},
+        {"300", "NeedCoins", ConfirmationDialogLayout::kShortfallPanel, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        startAfresh();
+        ASSERT_EQ(cutCategory(kDress, 1, c.price).size(), 1u);
+        setMoney("200");
+        ClothespressLayer* page = showPages(kDress);
+        ASSERT_TRUE(page);
+        tapWindow(centreOf(page->getSlotRect(0)));
+        const ConfirmationDialog* dialog = childOf<ConfirmationDialog>(page);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->typeName(), c.dialog);
+        std::vector<PlacedPicture> rows{placeOf(ConfirmationDialogLayout::panelOf(c.panel), layout_)};
+        if (c.buttons) {
+            rows.push_back(placeOf(ConfirmationDialogLayout::kNoButton, layout_));
+            rows.push_back(placeOf(ConfirmationDialogLayout::kYesButton, layout_));
+        }
+        std::vector<PlacedPicture> shown;
+        collectShown(dialog, {}, shown);
+        expectBuiltByRows(c.dialog, shown, rows);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WardrobeLayoutRows, ::testing::ValuesIn(testsupport::kWindowCases),

@@ -104,9 +104,17 @@ void writePage(Output& out, const std::string& name, const std::vector<Entry>& e
             cairo_paint(cr);
             cairo_restore(cr);
         }
+        // A long name is drawn narrower rather than running into the next cell's caption.
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, entry.caption.c_str(), &e);
+        const double squeeze = std::min(1.0, (kCell - 8) / std::max(1.0, e.x_advance));
+        cairo_save(cr);
         cairo_set_source_rgb(cr, 0.2, 0.15, 0.18);
-        cairo_move_to(cr, x + 4, y + kCell + 14);
+        cairo_translate(cr, x + 4, y + kCell + 14);
+        cairo_scale(cr, squeeze, 1.0);
+        cairo_move_to(cr, 0, 0);
         cairo_show_text(cr, entry.caption.c_str());
+        cairo_restore(cr);
     }
     cairo_destroy(cr);
     out.writePng(name, page);

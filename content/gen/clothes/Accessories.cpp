@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 namespace content::garment {
 
@@ -301,19 +302,60 @@ void crownTiara(cairo_t* cr, const Look& look, const Colour& metal)
 
 void crownTilted(cairo_t* cr, const Look& look, const Colour& metal)
 {
-    // A little crown worn a tilt on top.
+    // A crown worn a tilt on top. The name says which: a jewelled one is larger, with five
+    // points over a velvet cap; an ice crown is silver with crystal points; a birthday crown
+    // is coloured card with dots; else a little gold one with three points.
+    const bool jewelled = look.named({"宝石"});
+    const bool ice = look.named({"冰", "晶"});
+    const bool card = look.named({"生日", "纸"});
+    const int points = jewelled ? 5 : 3;
+    const double tipRise = ice ? 34 : 22;
+    const Colour body = ice ? kSilver : card ? look.main : metal;
     cairo_save(cr);
     cairo_translate(cr, sx(1, 12), 100);
     cairo_rotate(cr, 0.15);
-    const Path c = {sharp(-32, 16), sharp(-36, -18), sharp(-18, -2), sharp(0, -26),
-                    sharp(18, -2),  sharp(36, -18),  sharp(32, 16)};
-    fabric(cr, c, look, {.print = false, .smooth = false, .colour = &metal});
-    line(cr, {{-33, 8}, {33, 8}}, 1.4, colours::kInk, false);
-    for (int i = -1; i <= 1; ++i) {
-        gem(cr, i * 18, 2, 4.5, i == 0 ? look.main : look.trim());
+    if (jewelled) {
+        cairo_scale(cr, 1.15, 1.15);
+        cairo_new_path(cr);
+        ellipse(cr, 0, -4, 30, 20);
+        fillColourPreserve(cr, look.trim());
+        shade(cr, look.trim(), 0.8, false);
+        strokeInk(cr, 1.6);
     }
-    for (const P& tip : std::vector<P>{{-36, -18}, {0, -26}, {36, -18}}) {
-        pearl(cr, tip.x, tip.y, 3.5, colours::kPaper);
+    Path c = {sharp(-32, 16)};
+    std::vector<P> tips;
+    for (int i = 0; i < points; ++i) {
+        const double u = -1 + 2.0 * i / (points - 1);
+        const P tip = {u * 36, -tipRise + (1 - std::cos(u * 1.2)) * 6 - (i == points / 2 ? 6 : 0)};
+        if (i > 0) {
+            c.push_back(sharp((tips.back().x + tip.x) / 2, ice ? -6 : -2));
+        }
+        c.push_back(sharp(tip.x, tip.y));
+        tips.push_back(tip);
+    }
+    c.push_back(sharp(32, 16));
+    fabric(cr, c, look, {.print = card, .smooth = false, .colour = &body});
+    line(cr, {{-33, 8}, {33, 8}}, 1.4, colours::kInk, false);
+    if (card) {
+        for (int i = -2; i <= 2; ++i) {
+            cairo_new_path(cr);
+            ellipse(cr, i * 12, 2, 2.6, 2.6);
+            fillColour(cr, look.trim());
+        }
+    } else {
+        for (int i = -1; i <= 1; ++i) {
+            gem(cr, i * 18, 2, jewelled && i == 0 ? 6 : 4.5, i == 0 ? look.main : look.trim());
+        }
+    }
+    for (const P& tip : tips) {
+        if (ice) {
+            cairo_new_path(cr);
+            star(cr, tip.x, tip.y, 5, 1.8, 4);
+            fillColourPreserve(cr, colours::kWhite);
+            strokeInk(cr, 1.0);
+        } else {
+            pearl(cr, tip.x, tip.y, 3.5, card ? look.trim() : colours::kPaper);
+        }
     }
     cairo_restore(cr);
 }
@@ -686,7 +728,18 @@ void wandFan(cairo_t* cr, const Look& look, const P& hand)
     cairo_new_path(cr);
     ellipse(cr, cx, cy, 39, 39);
     strokeColour(cr, withAlpha(look.trim(), 0.9), 3);
-    line(cr, {{hand.x - 2, hand.y + 24}, {hand.x - 6, hand.y + 52}}, 3.5, look.trim(), false);
+    // The handle runs on through the silk as the fan's rib, and a tassel hangs from its end:
+    // a round face on a stick alone read as a magnifying glass.
+    line(cr, {{hand.x + 10, hand.y - 40}, {cx + 2, cy - 42}}, 2.4, withAlpha(colours::kCocoa, 0.8), false);
+    const P knot = {hand.x - 4, hand.y + 30};
+    for (const double dx : {-3.0, 0.0, 3.0}) {
+        line(cr, {knot, {knot.x + dx * 1.6, knot.y + 26}}, 3.4, colours::kInk, false);
+        line(cr, {knot, {knot.x + dx * 1.6, knot.y + 26}}, 1.8, look.trim(), false);
+    }
+    cairo_new_path(cr);
+    ellipse(cr, knot.x, knot.y, 4, 4);
+    fillColourPreserve(cr, look.trim());
+    strokeInk(cr, 1.2);
 }
 
 void wandLollipop(cairo_t* cr, const Look& look, const P& hand)
@@ -853,16 +906,78 @@ void accNecklace(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const Colour metal = metalOf(look);
-    if (look.named({"项圈", "颈链"}) || look.pick(4, 1) == 0) {
+    if (look.named({"奖牌"})) {
+        // A medal on a ribbon: the two halves of the ribbon meet on the chest at the clasp.
+        for (int side : {-1, 1}) {
+            const Path ribbon = {sharp(sx(side, 17), 246), sharp(sx(side, 8), 246), sharp(kCx - side * 2, 318),
+                                 sharp(kCx + side * 7, 318)};
+            const Colour c = side < 0 ? look.trim() : warmDarker(look.trim(), 0.1);
+            fabric(cr, ribbon, look, {.print = false, .shade = 0.5, .smooth = false, .colour = &c});
+        }
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 8, 314, 16, 7, 2);
+        fillColourPreserve(cr, kGold);
+        strokeInk(cr, 1.4);
+        cairo_new_path(cr);
+        ellipse(cr, kCx, 336, 15, 15);
+        fillColourPreserve(cr, kGold);
+        shade(cr, kGold, 0.8);
+        strokeInk(cr);
+        cairo_new_path(cr);
+        star(cr, kCx, 337, 8.5, 3.8);
+        fillColourPreserve(cr, warmLighter(kGold, 0.5));
+        strokeColour(cr, withAlpha(warmDarker(kGold, 0.4), 0.8), 1.2);
+        return;
+    }
+    if (look.named({"挂绳", "工牌"})) {
+        // A lanyard: a cord round the neck down to a clip and the badge card hanging from it.
+        for (int side : {-1, 1}) {
+            const Path cord = {{sx(side, 16), 247}, {sx(side, 12), 290}, {sx(side, 3), 324}};
+            line(cr, cord, 4.2, colours::kInk);
+            line(cr, cord, 2.4, look.trim());
+        }
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 4, 322, 8, 10, 2);
+        fillColourPreserve(cr, kSilver);
+        strokeInk(cr, 1.3);
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 17, 332, 34, 44, 4);
+        fillColourPreserve(cr, colours::kWhite);
+        strokeInk(cr, 1.8);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, kCx - 16, 333, 32, 9);
+        fillColour(cr, look.trim());
+        cairo_new_path(cr);
+        roundedRect(cr, kCx - 12, 346, 11, 13, 2);
+        fillColourPreserve(cr, colours::kSkin);
+        strokeInk(cr, 1.0);
+        for (const double y : {349.0, 355.0}) {
+            line(cr, {{kCx + 2, y}, {kCx + 12, y}}, 1.6, withAlpha(colours::kInk, 0.5), false);
+        }
+        line(cr, {{kCx - 12, 366}, {kCx + 12, 366}}, 1.6, withAlpha(colours::kInk, 0.5), false);
+        return;
+    }
+    if (look.named({"项圈", "颈链", "铃"}) || look.pick(4, 1) == 0) {
         // A choker at the base of the neck.
         const Path band = {sharp(sx(-1, 13), 246), {kCx, 250}, sharp(sx(1, 13), 246),
                            sharp(sx(1, 13), 254),  {kCx, 258}, sharp(sx(-1, 13), 254)};
         fabric(cr, band, look, {.print = false, .shade = 0.6});
         if (look.named({"铃"})) {
+            // A cat's bell: a round bell on a little ring, its groove round the middle and the
+            // slot underneath (a plain gold disc read as a medal).
             cairo_new_path(cr);
-            ellipse(cr, kCx, 264, 6, 6);
+            ellipse(cr, kCx, 259, 3, 3);
+            strokeColour(cr, colours::kInk, 1.4);
+            cairo_new_path(cr);
+            ellipse(cr, kCx, 269, 8, 8);
             fillColourPreserve(cr, kGold);
+            shade(cr, kGold, 0.8);
             strokeInk(cr, 1.6);
+            line(cr, {{kCx - 7.5, 267}, {kCx, 268.5}, {kCx + 7.5, 267}}, 1.2, withAlpha(colours::kInk, 0.8));
+            line(cr, {{kCx, 271}, {kCx, 276}}, 1.4, colours::kInk, false);
+            cairo_new_path(cr);
+            ellipse(cr, kCx, 272, 1.6, 1.6);
+            fillColour(cr, colours::kInk);
         } else {
             gem(cr, kCx, 262, 6, look.trim());
         }
@@ -917,18 +1032,101 @@ void accEarrings(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const Colour metal = metalOf(look);
+    // "耳环" is simply "earrings": only a hoop the name asks for ("圈", a "环" of its own) or
+    // an earring the name says nothing particular about may be drawn as a hoop. Taking every
+    // "耳环" for a hoop gave pearls, tassels, drops and jade the same ring.
+    std::string name = look.item.name;
+    for (std::size_t at; (at = name.find("耳环")) != std::string::npos;) {
+        name.erase(at, std::string("耳环").size());
+    }
+    const bool particular = look.named({"珍珠", "流苏", "水滴", "玉", "樱桃", "钉", "月", "星", "坠"});
+    const bool hoop =
+        name.find("圈") != std::string::npos || name.find("环") != std::string::npos || (!particular && look.pick(3, 1) == 0);
     for (int side : {-1, 1}) {
         const double x = sx(side, 57), y = 214;
-        if (look.named({"环", "圈"}) || look.pick(3, 1) == 0) {
+        if (hoop) {
             cairo_new_path(cr);
             ellipse(cr, x, y + 10, 7, 9);
             strokeColour(cr, colours::kInk, 4.2);
             cairo_new_path(cr);
             ellipse(cr, x, y + 10, 7, 9);
             strokeColour(cr, metal, 2.2);
+        } else if (look.named({"钉"})) {
+            // A stud sits on the lobe itself.
+            cairo_new_path(cr);
+            ellipse(cr, x, y + 4, 4.5, 4.5);
+            fillColourPreserve(cr, look.named({"银"}) ? kSilver : look.main);
+            shade(cr, look.main, 0.6, false);
+            strokeInk(cr, 1.4);
+            cairo_new_path(cr);
+            ellipse(cr, x - 1.4, y + 2.6, 1.3, 1.3);
+            fillColour(cr, withAlpha(colours::kWhite, 0.9));
         } else {
             line(cr, {{x, y}, {x, y + 9}}, 1.8, colours::kInk, false);
-            if (look.named({"珍珠"}) || look.pick(2, 2) == 0) {
+            if (look.named({"月"})) {
+                // A crescent moon, a little star hanging under it.
+                constexpr double r = 7, d = 4.5;
+                const double t = std::atan2(std::sqrt(r * r - d * d / 4), d / 2);
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y + 16, r, t, 2 * M_PI - t);
+                cairo_arc_negative(cr, x + d, y + 16, r, M_PI + t, M_PI - t);
+                cairo_close_path(cr);
+                fillColourPreserve(cr, look.main);
+                strokeInk(cr, 1.4);
+                cairo_new_path(cr);
+                star(cr, x + 3, y + 27, 4, 1.8);
+                fillColourPreserve(cr, kGold);
+                strokeInk(cr, 1.0);
+            } else if (look.named({"星"})) {
+                cairo_new_path(cr);
+                star(cr, x, y + 17, 8, 3.6);
+                fillColourPreserve(cr, look.main);
+                shade(cr, look.main, 0.6, false);
+                strokeInk(cr, 1.4);
+            } else if (look.named({"樱桃"})) {
+                // Two cherries on forked stems.
+                line(cr, {{x, y + 9}, {x - 4, y + 17}}, 1.4, colours::kInk, false);
+                line(cr, {{x, y + 9}, {x + 4, y + 18}}, 1.4, colours::kInk, false);
+                for (const double dx : {-4.5, 4.5}) {
+                    cairo_new_path(cr);
+                    ellipse(cr, x + dx, y + 21 + (dx > 0 ? 1 : 0), 4.6, 4.6);
+                    fillColourPreserve(cr, look.main);
+                    shade(cr, look.main, 0.7, false);
+                    strokeInk(cr, 1.3);
+                }
+            } else if (look.named({"流苏"})) {
+                // A bead and a fringe of threads.
+                for (int i = -2; i <= 2; ++i) {
+                    line(cr, {{x + i * 1.6, y + 12}, {x + i * 2.6, y + 30}}, 2.6, colours::kInk, false);
+                    line(cr, {{x + i * 1.6, y + 12}, {x + i * 2.6, y + 30}}, 1.3, look.trim(), false);
+                }
+                cairo_new_path(cr);
+                ellipse(cr, x, y + 11, 3.6, 3.6);
+                fillColourPreserve(cr, metal);
+                strokeInk(cr, 1.2);
+            } else if (look.named({"水滴", "玉"})) {
+                // A drop: a teardrop of glass, or of jade under a little gold cap.
+                const bool jade = look.named({"玉"});
+                const double top = y + 9, r = jade ? 5 : 5.5, cy = y + 19;
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, top);
+                cairo_curve_to(cr, x + 1.5, top + 3, x + r, cy - 4, x + r, cy);
+                cairo_arc(cr, x, cy, r, 0, M_PI);
+                cairo_curve_to(cr, x - r, cy - 4, x - 1.5, top + 3, x, top);
+                cairo_close_path(cr);
+                fillColourPreserve(cr, look.main);
+                shade(cr, look.main, 0.8, false);
+                strokeInk(cr, 1.4);
+                cairo_new_path(cr);
+                ellipse(cr, x - 1.8, cy - 1.5, 1.5, 2.2);
+                fillColour(cr, withAlpha(colours::kWhite, 0.85));
+                if (jade) {
+                    cairo_new_path(cr);
+                    roundedRect(cr, x - 3, top - 1, 6, 4, 1.5);
+                    fillColourPreserve(cr, kGold);
+                    strokeInk(cr, 1.0);
+                }
+            } else if (look.named({"珍珠"}) || look.pick(2, 2) == 0) {
                 pearl(cr, x, y + 14, 5, look.twoColours ? look.second : colours::kPaper);
             } else {
                 gem(cr, x, y + 15, 6, look.main);
@@ -1121,6 +1319,14 @@ void accAnklet(const Look& look, const Layers& layers)
         const std::vector<P> chain = {{c - w, y - 2}, {c, y + 4}, {c + w, y - 2}};
         line(cr, chain, 3.8, colours::kInk);
         line(cr, chain, 2.0, metalOf(look));
+        // The links of the chain, so that it reads as a chain and not a stroke of the pen.
+        for (int i = -3; i <= 3; ++i) {
+            const double u = i / 3.5, lx = c + u * w, ly = y + 4 - 6 * u * u;
+            cairo_new_path(cr);
+            ellipse(cr, lx, ly, 2.2, 1.7);
+            fillColourPreserve(cr, metalOf(look));
+            strokeInk(cr, 0.9);
+        }
         if (side > 0 || look.pick(2, 1) == 0) {
             cairo_new_path(cr);
             heart(cr, c + side * 3, y + 12, 10);

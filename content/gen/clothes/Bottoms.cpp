@@ -189,10 +189,36 @@ void bottomJeans(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const bool tucked = tuckedIn(look);
-    const double hemY = tucked ? 884 : 890;
+    // Cropped ones ("九分", "七分") stop above the ankle.
+    const double hemY = tucked ? 884 : look.named({"九分", "七分"}) ? 846 : 890;
     fabric(cr, trouserOutline(hemY, 5, tucked ? 2 : 7), look, {.vertical = true});
     waistband(cr, look.main);
     const Colour thread = hex(0xe8b25a);
+    if (look.named({"破洞"})) {
+        // Rips across the knees: the skin behind, white threads across.
+        for (int side : {-1, 1}) {
+            const double c = body::legCentreAt(side, 706);
+            cairo_new_path(cr);
+            ellipse(cr, c, 706, 12, 6);
+            fillColourPreserve(cr, colours::kSkin);
+            strokeInk(cr, 1.2);
+            for (const double dy : {-2.5, 0.5, 3.5}) {
+                line(cr, {{c - 11, 706 + dy}, {c + 11, 706 + dy * 0.6}}, 1.2, colours::kWhite, false);
+            }
+        }
+    }
+    if (look.named({"铆钉"})) {
+        // Studs down the outer side of each leg.
+        for (int side : {-1, 1}) {
+            for (double y = 560; y < hemY - 20; y += 26) {
+                const double x = body::legCentreAt(side, y) + side * (body::legHalfAt(y) - 3);
+                cairo_new_path(cr);
+                ellipse(cr, x, y, 3.6, 3.6);
+                fillColourPreserve(cr, look.twoColours ? warmLighter(look.second, 0.4) : hex(0xd8dde6));
+                strokeInk(cr, 1.1);
+            }
+        }
+    }
     stitches(cr, {{sx(-1, 40), kWaistTop + kBand + 3}, {sx(1, 40), kWaistTop + kBand + 3}}, thread);
     for (int side : {-1, 1}) {
         stitches(cr, {{sx(side, 20), kWaistTop + kBand}, {sx(side, 34), 466}, {sx(side, 54), 474}}, thread);
@@ -216,10 +242,12 @@ void bottomTrousers(const Look& look, const Layers& layers)
 {
     cairo_t* cr = layers.front();
     const bool tucked = tuckedIn(look);
-    const bool wide = !tucked && (look.named({"阔腿"}) || look.pick(2, 1) == 0);
+    // Plain suit trousers ("西裤") are straight; wide legs when the name says so.
+    const bool wide = !tucked && (look.named({"阔腿"}) || (look.pick(2, 1) == 0 && !look.named({"西裤"})));
     const double hemY = tucked ? 884 : 894;
     fabric(cr, trouserOutline(hemY, 8, tucked ? 3 : (wide ? 22 : 11)), look, {.vertical = true});
-    waistband(cr, look.main);
+    // The second colour, when there is one, on the waistband (two suits' trousers apart).
+    waistband(cr, look.twoColours ? look.second : look.main);
     for (int side : {-1, 1}) {
         // The pressed crease down the front of each leg.
         line(cr, {{body::legCentreAt(side, 470), 470}, {body::legCentreAt(side, hemY - 2), hemY - 2}}, 1.2,

@@ -126,9 +126,9 @@ Surface drawIcon(const ClothesItem& item, const render::WornArt& worn)
     }
     // Clothes are shown at most a little larger than worn; small accessories (a choker, a
     // ring of an earring) are enlarged to read. Pairs worn far apart (ear to ear, wrist to
-    // wrist) would each be a speck: the icon shows the one on the right.
+    // wrist, ankle to ankle) would each be a speck: the icon shows the one on the right.
     const double largest = item.category == 8 ? 3.0 : 1.25;
-    if (item.shape == "acc.earrings" || item.shape == "acc.bracelet") {
+    if (item.shape == "acc.earrings" || item.shape == "acc.bracelet" || item.shape == "acc.anklet") {
         const Box& whole = worn.boxes[0];
         const int middle = std::clamp(int(kCx) - whole.x0, 0, whole.width());
         const Surface right = crop(worn.pictures[0].get(), {middle, 0, whole.width(), whole.height()});

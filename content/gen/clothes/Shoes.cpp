@@ -3,6 +3,8 @@
 #include "content/gen/clothes/Garment.h"
 #include "content/gen/clothes/Legwear.h"
 
+#include <cmath>
+
 namespace content::garment {
 
 using namespace ink;
@@ -92,7 +94,22 @@ void shoesFlats(const Look& look, const Layers& layers)
             fabric(cr, strap, look, {.print = false, .smooth = false});
             button(cr, sx(side, 31), 890, 2.6, colours::kPaper);
         }
-        if (look.named({"蝴蝶结"}) || (!maryJane && look.pick(2, 2) == 0)) {
+        if (look.named({"兔"})) {
+            // Bunny slippers: two ears over the toes and a little nose.
+            for (const double dx : {-5.0, 5.0}) {
+                cairo_new_path(cr);
+                ellipse(cr, sx(side, 28 + dx), 897, 4.2, 10);
+                fillColourPreserve(cr, look.main);
+                strokeInk(cr, 1.4);
+                cairo_new_path(cr);
+                ellipse(cr, sx(side, 28 + dx), 898, 2, 6.5);
+                fillColour(cr, look.trim());
+            }
+            cairo_new_path(cr);
+            ellipse(cr, sx(side, 30), 922, 3, 2.4);
+            fillColourPreserve(cr, look.trim());
+            strokeInk(cr, 1.0);
+        } else if (look.named({"蝴蝶结"}) || (!maryJane && look.pick(2, 2) == 0)) {
             bow(cr, sx(side, 26), 902, 18, look.trim());
         }
     }
@@ -137,7 +154,8 @@ void shoesBoots(const Look& look, const Layers& layers)
             for (int i = 0; i < 5; ++i) {
                 ellipse(cr, c - w + 1 + i * (2 * w - 2) / 4, top + 2, 5.5, 5.5);
             }
-            fillColourPreserve(cr, colours::kCream);
+            // The fur in the second colour when there is one (snow boots and fluffy ones apart).
+            fillColourPreserve(cr, look.twoColours ? look.second : colours::kCream);
             strokeInk(cr, 1.6);
         } else {
             line(cr, {{c - w + 1, top + 8}, {c + w - 1, top + 8}}, 1.5);
@@ -164,6 +182,17 @@ void shoesHeels(const Look& look, const Layers& layers)
         } else if (look.named({"蝴蝶结"}) || look.pick(3, 2) == 0) {
             bow(cr, sx(side, 24), 898, 16, look.trim());
         }
+        // What the name puts on the toe.
+        if (look.named({"珍珠"})) {
+            for (const double dx : {-6.0, 0.0, 6.0}) {
+                cairo_new_path(cr);
+                ellipse(cr, sx(side, 26 + dx), 902 + std::abs(dx) * 0.3, 3.2, 3.2);
+                fillColourPreserve(cr, colours::kPaper);
+                strokeInk(cr, 1.0);
+            }
+        } else if (look.named({"玫瑰", "花"})) {
+            flower(cr, sx(side, 26), 903, 7, look.trim(), warmDarker(look.trim(), 0.2));
+        }
         // The heel, behind the foot: only what shows below the sole matters.
         cairo_t* back = layers.back();
         const Path heel = onSide(side, {sharp(11, 924), sharp(22, 926), sharp(18, 948), sharp(14, 948)});
@@ -188,6 +217,34 @@ void shoesTallboots(const Look& look, const Layers& layers)
         const double w = body::legHalfAt(top) + 5;
         line(cr, {{c - w + 1, top + 12}, {c + w - 1, top + 12}}, 1.4);
         seam(cr, {{c + side * (w - 6), top + 16}, {body::legCentreAt(side, 870) + side * 12, 870}}, 1.1);
+        // What the name asks for: a cuff of the second colour (suede), studs down the outer
+        // side, or a biker's buckled straps.
+        if (look.named({"麂皮"}) && look.twoColours) {
+            const Path cuff = legTube(side, top, top + 22, 5.5, 5.5, false);
+            fabric(cr, cuff, look, {.print = false, .shade = 0.5, .colour = &look.second});
+        }
+        if (look.named({"铆钉"})) {
+            for (double y = top + 30; y < 860; y += 22) {
+                const double x = body::legCentreAt(side, y) + side * (body::legHalfAt(y) + 1);
+                cairo_new_path(cr);
+                ellipse(cr, x, y, 3, 3);
+                fillColourPreserve(cr, hex(0xd8dde6)); // silver, to show on black leather
+                strokeInk(cr, 1.0);
+            }
+        }
+        if (look.named({"机车"})) {
+            for (const double y : {760.0, 850.0}) {
+                const double sc = body::legCentreAt(side, y), sw = body::legHalfAt(y) + 6;
+                line(cr, {{sc - sw, y}, {sc + sw, y + 3}}, 8.0, colours::kInk, false);
+                line(cr, {{sc - sw + 1, y}, {sc + sw - 1, y + 3}}, 5.0, look.trim(), false);
+                cairo_new_path(cr);
+                roundedRect(cr, sc + side * (sw - 9) - 5, y - 4, 10, 10, 2);
+                strokeColour(cr, colours::kInk, 3.2);
+                cairo_new_path(cr);
+                roundedRect(cr, sc + side * (sw - 9) - 5, y - 4, 10, 10, 2);
+                strokeColour(cr, hex(0xe0c070), 1.6);
+            }
+        }
         // The back of the shaft: it rises a little higher than the front, its lining shows.
         const Colour lining = warmDarker(look.main, 0.3);
         const Path shaftBack = legTube(side, top - 10, 880, 6.5, 6, false);

@@ -301,7 +301,7 @@ void topSweater(const Look& look, const Layers& layers)
     hemBand(cr, cut.hemY, 14, cut.loose, look.trim());
     ribLines(cr, sx(-1, 58), sx(1, 58), cut.hemY - 13, cut.hemY + 2, 6);
     // Knit: cables down the front, or a band of pattern across the chest.
-    const int knit = look.pick(3, 2);
+    const int knit = look.named({"麻花"}) ? 0 : look.pick(3, 2);
     if (knit == 0 && look.print.empty()) {
         for (double dx : {-22.0, 0.0, 22.0}) {
             for (double y = 290; y < cut.hemY - 20; y += 16) {
@@ -323,7 +323,9 @@ void topSweater(const Look& look, const Layers& layers)
         for (int i = -6; i <= 6; ++i) {
             star(cr, kCx + i * 18, 343, 5, 2.2);
         }
-        fillColour(cr, colours::kPaper);
+        // Pale stars on a dark band, the jumper's own colour on a pale one (paper on a white
+        // band left a blank strip like a label).
+        fillColour(cr, luminance(look.trim()) > 0.75 ? warmDarker(look.main, 0.1) : colours::kPaper);
         cairo_restore(cr);
         line(cr, {{sx(-1, 60), 330}, {sx(1, 60), 330}}, 1.2, withAlpha(colours::kInk, 0.5), false);
         line(cr, {{sx(-1, 60), 356}, {sx(1, 60), 356}}, 1.2, withAlpha(colours::kInk, 0.5), false);

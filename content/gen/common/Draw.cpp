@@ -690,6 +690,18 @@ TextLayout fitWrapped(cairo_t* cr, const Font& font, std::string_view text, cons
         if (block <= box.h)
             break;
     }
+    // A last line of a character or two ("和江川南看电" over "影") reads as a slip: narrow the
+    // lines, keeping their number, until the last one holds its share.
+    const auto widthOf = [&](const std::string& line) { return textWidth(cr, f, line); };
+    if (layout.lines.size() > 1 && text.find('\n') == std::string_view::npos &&
+        widthOf(layout.lines.back()) < box.w / 3) {
+        for (double w = box.w - 1; w >= box.w / 2; w -= 1) {
+            std::vector<std::string> narrower = wrapText(cr, f, text, w);
+            if (narrower.size() != layout.lines.size())
+                break;
+            layout.lines = std::move(narrower);
+        }
+    }
     return layout;
 }
 

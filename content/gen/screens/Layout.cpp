@@ -12,6 +12,7 @@
 #include "tasks/AppraisalLayout.h"
 #include "tasks/TaskDialogueLayout.h"
 #include "tasks/TaskListLayout.h"
+#include "wardrobe/ConfirmationDialogLayout.h"
 #include "wardrobe/WardrobeLayout.h"
 
 #include <cassert>
@@ -200,12 +201,13 @@ void wardrobePage(Builder& b)
     coinBar(b);
 }
 
-void questionOver(Builder& b, const std::string& panel, bool buttons)
+// A dialog's panel over its screen, and the dialogs' buttons when it asks a question.
+void questionOver(Builder& b, const ::Placement::Picture& panel, bool buttons)
 {
-    b.topRight(panel, 532, 341, Role::Panel);
+    b.row(panel, Role::Panel);
     if (buttons) {
-        b.topRight("no-hd.png", 481, 508, Role::Button);
-        b.topRight("yes-hd.png", 300, 508, Role::Button);
+        b.row(ConfirmationDialogLayout::kNoButton);
+        b.row(ConfirmationDialogLayout::kYesButton);
     }
 }
 
@@ -407,15 +409,19 @@ std::vector<ScreenLayout> build()
         b.textIn(card, "status 已拥有", kStatus.x, kStatus.y, kStatus.anchor, 100, 30);
         all.push_back(b.done());
     }
+    using ConfirmationDialogLayout::panelOf;
     const struct {
         const char* name;
-        const char* panel;
+        ::Placement::Picture panel;
         bool buttons;
         bool overDialogue;
     } questions[] = {
-        {"purchase", "W_querengoumai-hd.png", true, false}, {"shortfall", "W_goldbuzu-hd.png", true, false},
-        {"not for sale", "feimaipin-hd.png", false, false}, {"accept", "S_querenaccept-hd.png", true, true},
-        {"submit", "S_querencomplete-hd.png", true, true},  {"hint", "S_tishi-hd.png", false, true},
+        {"purchase", panelOf(ConfirmationDialogLayout::kPurchasePanel), true, false},
+        {"shortfall", panelOf(ConfirmationDialogLayout::kShortfallPanel), true, false},
+        {"not for sale", panelOf(ConfirmationDialogLayout::kNotForSalePanel), false, false},
+        {"accept", panelOf(ConfirmationDialogLayout::kAcceptPanel), true, true},
+        {"submit", panelOf(ConfirmationDialogLayout::kSubmitPanel), true, true},
+        {"hint", TaskDialogueLayout::kHint, false, true},
     };
     for (const auto& q : questions) {
         Builder b(q.name);
@@ -459,7 +465,7 @@ std::vector<ScreenLayout> build()
     {
         Builder b("new achievement");
         mainScreen(b, true);
-        b.topRight("N_xinchengjiu-hd.png", 518, 310, Role::Panel);
+        b.row(DiaryLayout::kNewAchievement, Role::Panel);
         all.push_back(b.done());
     }
     {

@@ -3,6 +3,8 @@
 #include "content/gen/screens/Pictures.h"
 #include "content/gen/screens/Style.h"
 
+#include "tasks/TaskDialogueLayout.h"
+#include "wardrobe/ConfirmationDialogLayout.h"
 #include "wardrobe/WardrobeLayout.h"
 
 #include <cairo.h>
@@ -15,8 +17,11 @@ using namespace draw;
 
 namespace {
 
-// A question panel. The game puts its yes and no buttons at 167..243 from the panel's top
-// (design y 508..584 under a panel at 341), so the words stay above 160.
+// A question panel. The game hangs its yes and no buttons from a line this far below the
+// panel's top (the dialogs' rows), so the words end a little above it.
+constexpr double kButtonsTop = ConfirmationDialogLayout::kButtonsBelowPanelTop;
+constexpr double kWordsAboveButtons = 11;
+
 struct Question {
     const char* title;
     const char* text;
@@ -33,7 +38,7 @@ void questionPanel(Canvas& canvas, const Question& q)
     paperPanel(cr, body, 30, ui::paper, q.trim);
     drawPictogram(cr, q.icon, {24, 22, 74, 74});
     drawCaption(cr, displayFont(34), q.title, {108, 20, 290, 44}, ui::ink);
-    const double textBottom = q.buttons ? 156 : body.bottom() - 40;
+    const double textBottom = q.buttons ? kButtonsTop - kWordsAboveButtons : body.bottom() - 40;
     drawWrapped(cr, textFont(26), q.text, {108, 68, 292, textBottom - 68}, ui::ink, Align::Left, true);
     if (!q.buttons)
         drawCaption(cr, textFont(19), q.title == std::string("小提示") ? "点一下任意地方继续" : "点面板外面关闭",
@@ -142,15 +147,17 @@ void addPanelPictures(PictureJobs& jobs)
     const auto add = [&](const char* name, Question q) {
         jobs.push_back({name, [q](Canvas& c) { questionPanel(c, q); }});
     };
-    add("W_querengoumai-hd.png", {"购买", "确定要花金币买下这件衣服吗？", Pictogram::Coins, ui::rose, true});
-    add("W_goldbuzu-hd.png", {"金币不足", "金币不够啦！要去领取免费金币吗？", Pictogram::Coins, ui::honey, true});
-    add("feimaipin-hd.png",
+    add(ConfirmationDialogLayout::kPurchasePanel,
+        {"购买", "确定要花金币买下这件衣服吗？", Pictogram::Coins, ui::rose, true});
+    add(ConfirmationDialogLayout::kShortfallPanel,
+        {"金币不足", "金币不够啦！要去领取免费金币吗？", Pictogram::Coins, ui::honey, true});
+    add(ConfirmationDialogLayout::kNotForSalePanel,
         {"非卖品", "这件衣服不卖哦，完成任务、写满日记就能得到。", Pictogram::Gift, ui::lilac, false});
-    add("S_querenaccept-hd.png",
+    add(ConfirmationDialogLayout::kAcceptPanel,
         {"接受任务", "确定要接受这个任务吗？接受后回房间换好衣服吧。", Pictogram::Scroll, ui::mint, true});
-    add("S_querencomplete-hd.png",
+    add(ConfirmationDialogLayout::kSubmitPanel,
         {"提交搭配", "确定穿着现在这身衣服，交给大喵评价吗？", Pictogram::Clipboard, ui::honey, true});
-    add("S_tishi-hd.png",
+    add(TaskDialogueLayout::kHint.picture,
         {"小提示", "还没换上衣服呢！先穿上连衣裙、外套、上衣或下装，再来提交吧。", Pictogram::Dress, ui::rose, false});
     jobs.push_back({"W_yifushuoming-hd.png", card});
     jobs.push_back({"P_dmspeak-hd.png", catBubble});

@@ -143,13 +143,14 @@ inline constexpr PictureSize kPictureSizes[] = {
      "description card, top-right at (622, 254): x 22..622, y 254..724, round the "
      "picture (x 40..330), the text box (341..584, 334..557) and the status (479, 648)"},
     {"W_querengoumai-hd.png", 424, 270,
-     "purchase question, top-right at (532, 341): x 108..532, y 341..611 round the "
-     "yes (170..300) and no (351..481) buttons at y 508..584"},
+     "purchase question, by the dialogs' panel row (ConfirmationDialogLayout): round the yes and no "
+     "buttons of their rows, both within its width, with room for the words above them"},
     {"W_goldbuzu-hd.png", 424, 270, "coin shortfall question, placed like the purchase question"},
-    {"feimaipin-hd.png", 424, 200, "not-for-sale notice, top-right at (532, 341): no buttons, a tap outside closes it"},
-    {"yes-hd.png", 130, 76, "yes button, top-right at (300, 508): x 170..300"},
+    {"feimaipin-hd.png", 424, 200,
+     "not-for-sale notice, by the dialogs' panel row: no buttons, a tap outside closes it"},
+    {"yes-hd.png", 130, 76, "yes button, by its row in the dialogs' layout, left of the no button"},
     {"yes_effect-hd.png", 130, 76, "pressed yes button"},
-    {"no-hd.png", 130, 76, "no button, top-right at (481, 508): x 351..481"},
+    {"no-hd.png", 130, 76, "no button, by its row in the dialogs' layout"},
     {"no_effect-hd.png", 130, 76, "pressed no button"},
     {"fanhui-hd.png", 118, 88, "back button at (14, 835): x 14..132, clear of the accept button at 137"},
     {"fanhui_effect-hd.png", 118, 88, "pressed back button"},
@@ -174,7 +175,8 @@ inline constexpr PictureSize kPictureSizes[] = {
     {"S_complete_effect-hd.png", 200, 90, "complete button pressed or disabled"},
     {"S_querenaccept-hd.png", 424, 270, "accept question, placed like the purchase question"},
     {"S_querencomplete-hd.png", 424, 270, "submit question, placed like the purchase question"},
-    {"S_tishi-hd.png", 424, 200, "hint without a main garment, top-right at (532, 341); the next tap removes it"},
+    {"S_tishi-hd.png", 424, 200,
+     "hint without a main garment, where the dialogs' panel row puts a question; the next tap removes it"},
 
     // Appraisal
     {"P_dmspeak-hd.png", 384, 206,
@@ -198,7 +200,8 @@ inline constexpr PictureSize kPictureSizes[] = {
      "picture (546, 175)"},
     {"N_jindutiao_kong-hd.png", 290, 24, "empty progress bar, top-right at (406, 214 + row): x 116..406"},
     {"N_jindutiao_man-hd.png", 290, 24, "bar fill over the empty bar, same place and size"},
-    {"N_xinchengjiu-hd.png", 400, 240, "new-achievement pop-up, top-right at (518, 310): x 118..518, y 310..550"},
+    {"N_xinchengjiu-hd.png", 400, 240,
+     "new-achievement pop-up, by its row (DiaryLayout), in the screen it announces on"},
     {"dajinbi-hd.png", 110, 104, "big coin award, centred at (546, 175) inside the award badge's opening"},
     {"jinbi-hd.png", 96, 92, "coin award"},
     {"xiaojinbi-hd.png", 80, 78, "small coin award"},

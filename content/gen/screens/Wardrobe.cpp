@@ -140,15 +140,17 @@ void pricePlates(Canvas& canvas)
 
 void coinBar(Canvas& canvas)
 {
-    // The balance label hangs by its top-left corner in the plate's window.
+    // The balance label hangs by its top-left corner in the plate's window. It is 40 high and
+    // its digits run from about 7 to 32 under that corner, so the window reaches 39 under it,
+    // with a margin (it stopped at 32, and the digits sat on its edge).
     const double labelX = kCoinLabel.x - kCoinBar.x, labelY = kCoinLabel.y - kCoinBar.y;
     cairo_t* cr = canvas.cr();
-    const Box plate = {4, 6, 252, 62};
+    const Box plate = {4, 4, 252, 66};
     softShadow(
-        cr, [&](cairo_t* c) { roundedRect(c, plate, 31); }, 0, 4, 6, ui::shadow);
-    roundedRect(cr, plate, 31);
+        cr, [&](cairo_t* c) { roundedRect(c, plate, 33); }, 0, 3, 4, ui::shadow);
+    roundedRect(cr, plate, 33);
     fillGradientOutline(cr, lighter(ui::butter, 0.4), ui::butter, plate.y, plate.bottom(), ui::ink);
-    roundedRect(cr, {labelX - 6, labelY - 10, 162, 42}, 16);
+    roundedRect(cr, {labelX - 8, labelY - 9, 164, 48}, 18);
     fillOutline(cr, withAlpha(ui::paper, 0.9), withAlpha(ui::ink, 0.6), 2);
     coin(cr, 44, 37, 26);
 }
