@@ -118,14 +118,3 @@ engine::Rect CustomStatueBar::getClipRect() const
     }
     return {0, height_ - scaleY_ * 35, width_, scaleY_ * 35};
 }
-
-void CustomStatueBar::visit(engine::Renderer& renderer, const engine::Affine& parentToWindow)
-{
-    if (!isVisible()) {
-        return;
-    }
-    const engine::Affine toWindow = parentToWindow * nodeToParentTransform();
-    renderer.pushClip(toWindow.applyToRect(getClipRect()));
-    engine::Layer::visit(renderer, parentToWindow);
-    renderer.popClip();
-}

@@ -41,8 +41,7 @@ public:
     const engine::Vec2& getMessagePosition() const { return messagePosition_; }
     // The strip the bar draws into, in window points (origin bottom-left).
     engine::Rect getClipRect() const;
-
-    void visit(engine::Renderer& renderer, const engine::Affine& parentToWindow) override;
+    std::optional<engine::Rect> drawingClip() const override { return getClipRect(); }
 
 private:
     // The tablets put the label back at its start before it moves; other sizes leave it where

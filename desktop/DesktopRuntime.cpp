@@ -165,7 +165,7 @@ std::string DesktopRuntime::treeJson() const
 {
     engine::Director& director = engine::Director::shared();
     return desktop::treeJson(director.getTotalTime(), int(director.sceneStackDepth()),
-                             director.isInTransition(), director.getRunningScene(), renderer_.size().height,
+                             director.isInTransition(), director.getRunningScene(), renderer_.size(),
                              director.getHostOverlay());
 }
 

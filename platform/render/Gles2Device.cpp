@@ -710,8 +710,11 @@ void Gles2Device::draw(const DrawCommand& command)
     GLuint texture = resources_->white;
     bool rowsUp = false;
     float u0 = 0.5f, u1 = 0.5f, vTop = 0.5f, vBottom = 0.5f;
-    Rect clearMiddle; // in the texture's coordinates, 0 to 1
-    const bool hasMiddle = command.kind == DrawCommand::Kind::Picture && command.texture->clearMiddle().size.width > 0;
+    // What of the picture may show, and its clear middle, in the texture's coordinates (0 to 1).
+    Rect shown, clearMiddle;
+    const bool picture = command.kind == DrawCommand::Kind::Picture;
+    const bool hasMiddle = picture && command.texture->clearMiddle().size.width > 0;
+    const bool hasBounds = picture && command.texture->shownBounds().size.width > 0;
     if (command.kind == DrawCommand::Kind::Picture) {
         const GlTexture* handle = glTexture(command.texture);
         if (!handle || !handle->texture()) {
@@ -727,13 +730,19 @@ void Gles2Device::draw(const DrawCommand& command)
             s.origin.x += float(handle->originX());
             s.origin.y += float(handle->originY());
         }
+        const float dx = s.origin.x - command.source.origin.x, dy = s.origin.y - command.source.origin.y;
         if (hasMiddle) {
             // A pixel leaves out nothing that shows when every texel its smoothing reads lies
             // in the clear middle: a texel less on each side.
             const Rect& m = command.texture->clearMiddle();
-            const float dx = s.origin.x - command.source.origin.x, dy = s.origin.y - command.source.origin.y;
             clearMiddle = Rect((m.minX() + 1 + dx) / tw, (m.minY() + 1 + dy) / th, (m.size.width - 2) / tw,
                                (m.size.height - 2) / th);
+        }
+        if (hasBounds) {
+            // A pixel may show something when a texel its smoothing reads does: a texel more.
+            const Rect& b = command.texture->shownBounds();
+            shown = Rect((b.minX() - 1 + dx) / tw, (b.minY() - 1 + dy) / th, (b.size.width + 2) / tw,
+                         (b.size.height + 2) / th);
         }
         u0 = s.minX() / tw;
         u1 = s.maxX() / tw;
@@ -779,8 +788,8 @@ void Gles2Device::draw(const DrawCommand& command)
             p.x = p.x == left ? snappedLeft : snappedRight;
             p.y = p.y == top ? snappedTop : snappedBottom;
         }
-        if (hasMiddle && clearMiddle.size.width > 0 && clearMiddle.size.height > 0 &&
-            pushAroundMiddle(at, us, vs, clearMiddle, c)) {
+        if ((hasMiddle || hasBounds) && pushShownPieces(at, us, vs, hasBounds ? &shown : nullptr,
+                                                        hasMiddle ? &clearMiddle : nullptr, c)) {
             return;
         }
     }
@@ -789,8 +798,8 @@ void Gles2Device::draw(const DrawCommand& command)
     }
 }
 
-bool Gles2Device::pushAroundMiddle(const Vec2 (&at)[4], const float (&us)[4], const float (&vs)[4],
-                                   const Rect& middle, Color4B c)
+bool Gles2Device::pushShownPieces(const Vec2 (&at)[4], const float (&us)[4], const float (&vs)[4],
+                                  const Rect* shown, const Rect* middle, Color4B c)
 {
     // An unturned quad: u follows x and v follows y, each in a straight line from corner 0.
     const float x0 = at[0].x, x1 = at[1].x, y0 = at[0].y, y1 = at[3].y;
@@ -802,17 +811,36 @@ bool Gles2Device::pushAroundMiddle(const Vec2 (&at)[4], const float (&us)[4], co
     auto yAt = [&](float v) { return y0 + (v - vs[0]) * (y1 - y0) / dv; };
     auto uAt = [&](float x) { return us[0] + (x - x0) * du / (x1 - x0); };
     auto vAt = [&](float y) { return vs[0] + (y - y0) * dv / (y1 - y0); };
-    const float left = std::min(x0, x1), right = std::max(x0, x1);
-    const float bottom = std::min(y0, y1), top = std::max(y0, y1);
+    float left = std::min(x0, x1), right = std::max(x0, x1);
+    float bottom = std::min(y0, y1), top = std::max(y0, y1);
+    bool trimmed = false;
+    if (shown) {
+        // The whole pixels that cover every pixel whose centre may sample what shows.
+        const float sa = xAt(shown->minX()), sb = xAt(shown->maxX());
+        const float ta = yAt(shown->minY()), tb = yAt(shown->maxY());
+        const float keptLeft = std::max(left, std::floor(std::min(sa, sb)));
+        const float keptRight = std::min(right, std::ceil(std::max(sa, sb)));
+        const float keptBottom = std::max(bottom, std::floor(std::min(ta, tb)));
+        const float keptTop = std::min(top, std::ceil(std::max(ta, tb)));
+        if (keptRight <= keptLeft || keptTop <= keptBottom) {
+            return true; // nothing that shows is drawn here
+        }
+        trimmed = keptLeft > left || keptRight < right || keptBottom > bottom || keptTop < top;
+        left = keptLeft, right = keptRight, bottom = keptBottom, top = keptTop;
+    }
     // The whole pixels whose centres sample only the clear middle.
-    const float ha = xAt(middle.minX()), hb = xAt(middle.maxX());
-    const float va = yAt(middle.minY()), vb = yAt(middle.maxY());
-    const float holeLeft = std::max(left, std::ceil(std::min(ha, hb) - 0.5f));
-    const float holeRight = std::min(right, std::floor(std::max(ha, hb) + 0.5f));
-    const float holeBottom = std::max(bottom, std::ceil(std::min(va, vb) - 0.5f));
-    const float holeTop = std::min(top, std::floor(std::max(va, vb) + 0.5f));
-    if (holeRight - holeLeft < 1 || holeTop - holeBottom < 1) {
-        return false;
+    float holeLeft = 0, holeRight = 0, holeBottom = 0, holeTop = 0;
+    if (middle && middle->size.width > 0 && middle->size.height > 0) {
+        const float ha = xAt(middle->minX()), hb = xAt(middle->maxX());
+        const float va = yAt(middle->minY()), vb = yAt(middle->maxY());
+        holeLeft = std::max(left, std::ceil(std::min(ha, hb) - 0.5f));
+        holeRight = std::min(right, std::floor(std::max(ha, hb) + 0.5f));
+        holeBottom = std::max(bottom, std::ceil(std::min(va, vb) - 0.5f));
+        holeTop = std::min(top, std::floor(std::max(va, vb) + 0.5f));
+    }
+    const bool hole = holeRight - holeLeft >= 1 && holeTop - holeBottom >= 1;
+    if (!hole && !trimmed) {
+        return false; // drawn as it is
     }
     auto quad = [&](float l, float r, float b, float t) {
         if (r <= l || t <= b) {
@@ -824,6 +852,10 @@ bool Gles2Device::pushAroundMiddle(const Vec2 (&at)[4], const float (&us)[4], co
         vertices_.push_back({r, t, ur, vt, c.r, c.g, c.b, c.a});
         vertices_.push_back({l, t, ul, vt, c.r, c.g, c.b, c.a});
     };
+    if (!hole) {
+        quad(left, right, bottom, top);
+        return true;
+    }
     quad(left, right, bottom, holeBottom);
     quad(left, right, holeTop, top);
     quad(left, holeLeft, holeBottom, holeTop);

@@ -2,8 +2,9 @@
 // Gles2Device: drawing with OpenGL ES 2.0. Quads are batched: consecutive quads of one texture,
 // blend state and clip go out in one draw call. Pictures without transparency are drawn without
 // blending, as SDL's renderer does; fills use a white texture so that they batch like pictures.
-// An unturned large picture with a clear middle (a frame round the screen, a mask) is drawn as
-// the pieces round it: blending nothing over the middle's pixels costs a software rasteriser as
+// An unturned picture is drawn only over what of it may show: its wholly transparent margins are
+// left out, and a large one with a clear middle (a frame round the screen, a mask) is drawn as
+// the pieces round it; blending nothing over those pixels would cost a software rasteriser as
 // much as blending a picture there.
 // The frame is a framebuffer object of W x H pixels that keeps its pixels from one frame to the
 // next, so that a frame where only a small picture changed is drawn again only where it changed
@@ -95,11 +96,11 @@ private:
     void applyClip(const std::optional<PixelRect>& clip);
     void useState(); // the state every draw of ours assumes, set again after the host's or a read
     void drawFrameQuad();
-    // An unturned quad (corners `at` with their texture coordinates) pushed as the pieces round
-    // the pixels that sample only `middle` (texture coordinates), which are left out; false when
-    // none are.
-    bool pushAroundMiddle(const Vec2 (&at)[4], const float (&us)[4], const float (&vs)[4], const Rect& middle,
-                          Color4B color);
+    // An unturned quad (corners `at` with their texture coordinates) pushed as the pieces that
+    // may show: the pixels that sample only outside `shown` or only inside `middle` (texture
+    // coordinates; either may be null) are left out. False when none are: push it as it is.
+    bool pushShownPieces(const Vec2 (&at)[4], const float (&us)[4], const float (&vs)[4], const Rect* shown,
+                         const Rect* middle, Color4B color);
 
     Settings settings_;
     std::string name_;

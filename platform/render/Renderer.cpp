@@ -548,12 +548,14 @@ RefPtr<Texture> Renderer::createTexture(SDL_Surface* surface, std::string fileNa
     }
     const bool alpha = upload::hasTransparency(argb);
     const Rect clear = alpha ? upload::clearMiddle(argb) : Rect();
+    const Rect shown = alpha ? upload::shownBounds(argb) : Rect();
     const int w = argb->w;
     const int h = argb->h;
     SDL_FreeSurface(argb);
     RefPtr<Texture> texture =
         make<Texture>(std::move(handle), w, h, alpha, false, std::move(fileName), std::move(source));
     texture->setClearMiddle(clear);
+    texture->setShownBounds(shown);
     return texture;
 }
 

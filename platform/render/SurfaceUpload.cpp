@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine::upload {
@@ -31,6 +32,26 @@ bool hasTransparency(const SDL_Surface* argb)
         }
     }
     return false;
+}
+
+Rect shownBounds(const SDL_Surface* argb)
+{
+    const int w = argb->w, h = argb->h;
+    int x0 = w, x1 = 0, y0 = h, y1 = 0;
+    const auto* rows = static_cast<const std::uint8_t*>(argb->pixels);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + std::size_t(y) * argb->pitch);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+            }
+        }
+    }
+    if (x1 <= x0 || y1 <= y0 || (x0 == 0 && y0 == 0 && x1 == w && y1 == h)) {
+        return {};
+    }
+    return Rect(float(x0), float(y0), float(x1 - x0), float(y1 - y0));
 }
 
 Rect clearMiddle(const SDL_Surface* argb)

@@ -18,5 +18,8 @@ bool hasTransparency(const SDL_Surface* argb);
 // middle is not transparent or the picture is small. Not always the largest there is: it grows
 // from the middle pixel's row and column and shrinks until nothing in it shows.
 Rect clearMiddle(const SDL_Surface* argb);
+// The smallest rectangle holding every pixel that is not wholly transparent, in pixels from the
+// top-left; empty when that is the whole picture (or nothing shows at all).
+Rect shownBounds(const SDL_Surface* argb);
 
 } // namespace engine::upload

@@ -99,6 +99,7 @@ bool Texture::reload()
             height_ = surface->h;
             hasAlpha_ = upload::hasTransparency(surface);
             clearMiddle_ = hasAlpha_ ? upload::clearMiddle(surface) : Rect();
+            shownBounds_ = hasAlpha_ ? upload::shownBounds(surface) : Rect();
         }
         SDL_FreeSurface(surface);
     }

@@ -38,6 +38,10 @@ public:
     // none are known): a device may leave them out of a drawing, as they change nothing.
     const Rect& clearMiddle() const { return clearMiddle_; }
     void setClearMiddle(const Rect& area) { clearMiddle_ = area; } // the renderer's, at upload
+    // The smallest rectangle holding every pixel that is not wholly transparent (pixels from the
+    // top-left); empty when that is the whole picture or not known.
+    const Rect& shownBounds() const { return shownBounds_; }
+    void setShownBounds(const Rect& area) { shownBounds_ = area; }
     bool isRenderTarget() const { return target_; }
     std::size_t byteSize() const { return std::size_t(width_) * std::size_t(height_) * 4; }
 
@@ -67,6 +71,7 @@ private:
     bool hasAlpha_ = true;
     bool target_ = false;
     Rect clearMiddle_;
+    Rect shownBounds_;
     std::string fileName_;
     Source source_;
 };

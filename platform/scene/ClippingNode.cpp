@@ -1,7 +1,5 @@
 #include "platform/scene/ClippingNode.h"
 
-#include "platform/render/Renderer.h"
-
 namespace engine {
 
 ClippingNode::ClippingNode() = default;
@@ -16,17 +14,6 @@ bool ClippingNode::initWithRect(const Rect& clipRect)
 {
     clipRect_ = clipRect;
     return true;
-}
-
-void ClippingNode::visit(Renderer& renderer, const Affine& parentToWindow)
-{
-    if (!isVisible()) {
-        return;
-    }
-    const Affine toWindow = parentToWindow * nodeToParentTransform();
-    renderer.pushClip(toWindow.applyToRect(clipRect_));
-    Node::visit(renderer, parentToWindow);
-    renderer.popClip();
 }
 
 } // namespace engine

@@ -14,7 +14,7 @@ public:
     void setClipRect(const Rect& rect) { clipRect_ = rect; }
     const Rect& getClipRect() const { return clipRect_; }
 
-    void visit(Renderer& renderer, const Affine& parentToWindow) override;
+    std::optional<Rect> drawingClip() const override { return clipRect_; }
 
     ClippingNode();
 

@@ -352,6 +352,10 @@ void Node::visit(Renderer& renderer, const Affine& parentToWindow)
         return;
     }
     const Affine toWindow = parentToWindow * nodeToParentTransform();
+    const std::optional<Rect> clip = drawingClip();
+    if (clip) {
+        renderer.pushClip(toWindow.applyToRect(*clip));
+    }
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) {
         children_[i]->visit(renderer, toWindow);
@@ -359,6 +363,9 @@ void Node::visit(Renderer& renderer, const Affine& parentToWindow)
     draw(renderer, toWindow);
     for (; i < children_.size(); ++i) {
         children_[i]->visit(renderer, toWindow);
+    }
+    if (clip) {
+        renderer.popClip();
     }
 }
 

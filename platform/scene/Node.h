@@ -153,6 +153,10 @@ public:
     // an invisible node draws nothing. `parentToWindow` maps the parent's space to window points.
     virtual void visit(Renderer& renderer, const Affine& parentToWindow);
     virtual void draw(Renderer& renderer, const Affine& nodeToWindow) {}
+    // The rectangle, in the node's own space, outside which neither it nor its children are
+    // drawn (a list's view, a clipping node's rectangle); none for most nodes. visit() clips
+    // to it, and the driver's tree works out what can be seen by it, so the two cannot differ.
+    virtual std::optional<Rect> drawingClip() const { return std::nullopt; }
     // Visits with the director's renderer, as the node appears in the window (what a render
     // texture between begin() and end() wants). Nothing happens without a renderer.
     void visit();

@@ -178,6 +178,9 @@ void TableView::updateCellsShown()
         cell->setIdx(idx);
         cell->setAnchorPoint({0, 0});
         cell->setPosition(cellPosition(idx));
+        // Its box is its slot, so that what the box says of it (hits, the driver's tree) is
+        // where it is drawn, whatever size the data source made it.
+        cell->setContentSize(dataSource_->tableCellSizeForIndex(this, idx));
         if (cell->getParent() != container_.get()) {
             cell->removeFromParentAndCleanup(false);
             container_->addChild(cell);
@@ -414,19 +417,6 @@ void TableView::onExit()
     tracked_ = nullptr;
     dragging_ = false;
     Layer::onExit();
-}
-
-// Drawing
-
-void TableView::visit(Renderer& renderer, const Affine& parentToWindow)
-{
-    if (!isVisible()) {
-        return;
-    }
-    const Affine toWindow = parentToWindow * nodeToParentTransform();
-    renderer.pushClip(toWindow.applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height)));
-    Layer::visit(renderer, parentToWindow);
-    renderer.popClip();
 }
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // TableView: a vertical list of cells inside a view rectangle, scrolled by dragging. Its data
 // source says how many cells there are, how big, and makes each one (reusing cells from the
-// table's queue through dequeueCell()); only the cells that show are alive in the list. Its
-// delegate hears taps on cells, cells about to be recycled, and scrolling.
+// table's queue through dequeueCell()); only the cells that show are alive in the list, each
+// given the size of its slot. Its delegate hears taps on cells, cells about to be recycled,
+// and scrolling.
 //
 // The content (all cells stacked) moves inside the view: the content offset is where the
 // content's bottom-left corner sits in the view. Filled top-down, cell 0 is at the top, and
@@ -83,7 +84,7 @@ public:
     void onTouchCancelled(Touch* touch) override;
     void onExit() override;
 
-    void visit(Renderer& renderer, const Affine& parentToWindow) override;
+    std::optional<Rect> drawingClip() const override { return Rect(0, 0, viewSize_.width, viewSize_.height); }
 
     TableView();
 

@@ -42,7 +42,7 @@ TEST(TreeDump, NodesSayWhatTheyAreWhereTheyAreShownAndWhetherTheyShow)
     toggle->setSelectedIndex(1);
     scene->addChild(Menu::createWithItems({toggle}), 2);
 
-    const auto tree = minijson::parse(desktop::treeJson(2.5, 2, true, scene.get(), 960));
+    const auto tree = minijson::parse(desktop::treeJson(2.5, 2, true, scene.get(), {640, 960}));
     ASSERT_TRUE(tree);
     EXPECT_EQ((*tree)["time"].number, 2.5);
     EXPECT_EQ((*tree)["scenes"].number, 2);
@@ -159,50 +159,116 @@ public:
     }
 };
 
-// What a list or a clipping node does not let be seen cannot be tapped, though the tree shows it.
-TEST(TreeDump, ANodeWhoseCentreIsClippedAwayIsPassedOver)
+// Every node of a tree dump with `tag`, depth first.
+void collectTagged(const minijson::Value& node, int tag, std::vector<const minijson::Value*>& out)
 {
+    if (node["tag"].number == tag) {
+        out.push_back(&node);
+    }
+    for (const auto& child : node["children"].items) {
+        collectTagged(child, tag, out);
+    }
+}
+
+// What a list, a clipping node or the window cuts away whole is not shown and cannot be tapped;
+// what they cut in part shows, and is tapped, where it can be seen.
+TEST(TreeDump, WhatTheClipsCutAwayIsNotShownAndWhatTheyCutShowsItsVisiblePart)
+{
+    auto box = [](Node* node, float x, float y, float w, float h) {
+        node->setAnchorPoint({0, 0});
+        node->setPosition(x, y);
+        node->setContentSize(Size(w, h));
+        return node;
+    };
     RefPtr<Scene> scene = Scene::create();
     ShortList rows;
-    TableView* list = TableView::create(&rows, Size(100, 130));
+    TableView* list = TableView::create(&rows, Size(100, 130)); // from y 400 to 530, y up
     list->setVerticalFillOrder(TableViewFillOrder::TopDown);
     list->setPosition(0, 400);
     scene->addChild(list);
     list->reloadData();
-    ClippingNode* clip = ClippingNode::create(Rect(0, 0, 100, 100));
+    ClippingNode* clip = ClippingNode::create(Rect(0, 0, 100, 100)); // (300, 600) to (400, 700)
     clip->setPosition(300, 600);
     scene->addChild(clip);
-    for (const float x : {150.0f, 10.0f}) {
-        Sprite* sprite = Sprite::create();
-        sprite->setAnchorPoint({0, 0});
-        sprite->setPosition(x, 10);
-        sprite->setContentSize(Size(20, 20));
-        clip->addChild(sprite, 0, 21);
-    }
-    const std::string tree = desktop::treeJson(0, 1, false, scene.get(), 960);
+    clip->addChild(box(Sprite::create(), 150, 10, 20, 20), 0, 21); // right of the clip's box
+    clip->addChild(box(Sprite::create(), 10, 10, 20, 20), 0, 21);
+    clip->addChild(box(Sprite::create(), 90, 90, 40, 40), 0, 22); // its bottom-left corner inside
+    ClippingNode* inner = ClippingNode::create(Rect(50, 0, 100, 100)); // meets the outer one on 50
+    clip->addChild(inner);
+    inner->addChild(box(Sprite::create(), 20, 20, 60, 10), 0, 23); // 30 points in both
+    inner->addChild(box(Sprite::create(), 20, 40, 20, 10), 0, 24); // in the outer clip only
+    scene->addChild(box(Sprite::create(), 600, 100, 80, 20), 0, 25); // half out of the window
+    scene->addChild(box(Sprite::create(), 700, 100, 80, 20), 0, 26); // out of it
+    Node* holder = box(Node::create(), 700, 100, 0, 0); // a page slid aside: holds, draws nothing
+    scene->addChild(holder, 0, 27);
+    holder->addChild(box(Sprite::create(), -200, 0, 50, 50), 0, 28); // back in the window
+    Node* away = box(Node::create(), 700, 300, 0, 0); // a page slid aside with all it holds
+    scene->addChild(away, 0, 29);
+    away->addChild(box(Sprite::create(), 0, 0, 50, 50));
+
+    const auto tree = minijson::parse(desktop::treeJson(0, 1, false, scene.get(), {640, 960}));
+    ASSERT_TRUE(tree);
     const struct {
         int tag;
-        std::optional<Vec2> centre;
+        std::optional<Rect> visible; // y down, as the tree writes it; none: not shown
     } cases[] = {
-        {30, Vec2(50, 960 - (400 + 130 - 50))}, // the first row, whole in the list's box
-        {31, std::nullopt},                     // the second shows its top 30 points only
-        {21, Vec2(320, 960 - 620)},             // the clip's first sprite lies right of its box
+        {30, Rect(0, 960 - 530, 100, 100)}, // the first row, whole in the list's box
+        {31, Rect(0, 960 - 430, 100, 30)},  // the second shows its top 30 points
+        {32, std::nullopt},                 // below the list, if it is alive at all
+        {21, Rect(310, 960 - 630, 20, 20)}, // the first of tag 21 lies right of the box
+        {22, Rect(390, 960 - 700, 10, 10)},
+        {23, Rect(350, 960 - 630, 30, 10)},
+        {24, std::nullopt},
+        {25, Rect(600, 960 - 120, 40, 20)},
+        {26, std::nullopt},
+        {27, Rect(500, 960 - 150, 50, 50)}, // a holder shows what it holds
+        {28, Rect(500, 960 - 150, 50, 50)},
+        {29, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
-        const std::optional<Vec2> centre = desktop::shownNodeCentre(scene.get(), nullptr, {.tag = c.tag}, {640, 960});
-        ASSERT_EQ(centre.has_value(), c.centre.has_value()) << tree;
-        if (centre) {
-            EXPECT_NEAR(centre->x, c.centre->x, 1e-3) << tree;
-            EXPECT_NEAR(centre->y, c.centre->y, 1e-3) << tree;
+        std::vector<const minijson::Value*> nodes;
+        collectTagged((*tree)["root"], c.tag, nodes);
+        const minijson::Value* shown = nullptr;
+        for (const minijson::Value* node : nodes) {
+            EXPECT_EQ((*node)["shown"].boolean, (*node)["visibleRect"].kind == minijson::Value::Kind::Array);
+            shown = shown ? shown : (*node)["shown"].boolean ? node : nullptr;
         }
+        const std::optional<Vec2> centre = desktop::shownNodeCentre(scene.get(), nullptr, {.tag = c.tag}, {640, 960});
+        ASSERT_EQ(shown != nullptr, c.visible.has_value());
+        ASSERT_EQ(centre.has_value(), c.visible.has_value()) << "tap-node finds what the tree shows";
+        if (!c.visible) {
+            continue;
+        }
+        const auto& seen = (*shown)["visibleRect"].items;
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_NEAR(seen[0].number, c.visible->origin.x, 1e-3);
+        EXPECT_NEAR(seen[1].number, c.visible->origin.y, 1e-3);
+        EXPECT_NEAR(seen[2].number, c.visible->size.width, 1e-3);
+        EXPECT_NEAR(seen[3].number, c.visible->size.height, 1e-3);
+        EXPECT_NEAR(centre->x, c.visible->origin.x + c.visible->size.width / 2, 1e-3);
+        EXPECT_NEAR(centre->y, c.visible->origin.y + c.visible->size.height / 2, 1e-3);
     }
+    // The box stays the whole box; the clipping nodes say what they clip to.
+    std::vector<const minijson::Value*> half;
+    collectTagged((*tree)["root"], 31, half);
+    ASSERT_FALSE(half.empty());
+    EXPECT_EQ((*half[0])["rect"].items[3].number, 100);
+    const minijson::Value& clipNode = (*tree)["root"]["children"].items[1];
+    ASSERT_EQ(clipNode["type"].text, "Clip");
+    const auto& clipBox = clipNode["clip"].items;
+    ASSERT_EQ(clipBox.size(), 4u);
+    EXPECT_EQ(clipBox[0].number, 300);
+    EXPECT_EQ(clipBox[1].number, 960 - 700);
+    EXPECT_EQ(clipBox[2].number, 100);
+    EXPECT_EQ(clipBox[3].number, 100);
+    EXPECT_EQ((*tree)["root"]["clip"].kind, minijson::Value::Kind::Null) << "a scene clips nothing";
     drainAutoreleasePool();
 }
 
 TEST(TreeDump, NoRunningSceneIsNull)
 {
-    const auto tree = minijson::parse(desktop::treeJson(0, 0, false, nullptr, 960));
+    const auto tree = minijson::parse(desktop::treeJson(0, 0, false, nullptr, {640, 960}));
     ASSERT_TRUE(tree);
     EXPECT_EQ((*tree)["root"].kind, minijson::Value::Kind::Null);
 }

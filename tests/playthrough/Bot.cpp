@@ -315,17 +315,19 @@ void Bot::readAndAccept(int task)
     waitFor([](const Screen& s) { return s.layer() == "TaskLayer2" && !s.inTransition(); }, "the task's dialogue", 3);
     clearOverlays();
     const bool firstTime = !everAccepted_.count(task);
-    for (int line = 0; line < 40; ++line) {
+    int shown = 1;
+    for (; shown <= 40; ++shown) {
         if (screen_.has({.type = "MenuItem", .image = "S_accept-hd.png", .enabled = 1})) {
             break;
         }
         // Each tap shows the next line; the accept button opens at the last one.
         tap({300, 560, 40, 40}, "the dialogue", 0.05);
-        if (line == 39) {
-            fail("the accept button never opens");
-        }
     }
-    (void)firstTime;
+    const int lines = files_.tasks().at(std::size_t(task - 1)).dialogLines;
+    if (firstTime && shown != lines) {
+        fail("the accept button opened at line " + std::to_string(shown) + " of a dialogue of " + std::to_string(lines));
+    }
+    figures_.dialogueLinesRead += firstTime ? shown : 0;
     everAccepted_.insert(task);
     tapNode({.type = "MenuItem", .image = "S_accept-hd.png", .enabled = 1}, "accept", 0.2);
     waitFor([](const Screen& s) { return s.has({.type = "TaskAction"}); }, "the accept confirmation", 2);

@@ -49,6 +49,7 @@ struct Figures {
     long earnedByDiary = 0;
     long earnedBySharing = 0;
     int logins = 0;
+    int dialogueLinesRead = 0;
     std::vector<Reached> reached;
     std::vector<Sample> economy;
     std::map<int, int> submissionsPerTask;

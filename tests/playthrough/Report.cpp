@@ -12,8 +12,8 @@ std::string reportText(const Figures& f)
     std::string out;
     char line[256];
     std::snprintf(line, sizeof line,
-                  "submissions %d, taps %ld, game minutes %.1f, real seconds %.1f, logins %d\n", f.submissions,
-                  f.taps, f.gameMinutes, f.realSeconds, f.logins);
+                  "submissions %d, taps %ld, game minutes %.1f, real seconds %.1f, logins %d, dialogue lines read %d\n",
+                  f.submissions, f.taps, f.gameMinutes, f.realSeconds, f.logins, f.dialogueLinesRead);
     out += line;
     std::snprintf(line, sizeof line,
                   "coins: verdicts %ld, diary %ld, sharing %ld; spent %ld on %d purchases\n", f.earnedByVerdicts,

@@ -12,8 +12,8 @@ if(TARGET test_playthrough)
       VESTIRO_PLAYTHROUGH_SKIP="this tree builds no game program")
   endif()
   if(VESTIRO_SANITIZE)
-    # Under the sanitizers the game runs many times slower: the whole game would take far longer
-    # than a test run may; the plain tree plays it.
+    # Under the sanitizers the whole game takes about six minutes (the plain tree's takes one),
+    # longer than a test may take in a test run; the plain tree plays it.
     target_compile_definitions(test_playthrough PRIVATE
       VESTIRO_PLAYTHROUGH_SKIP="the sanitizer tree's game is too slow to play through")
   endif()

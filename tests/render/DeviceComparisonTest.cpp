@@ -99,6 +99,16 @@ protected:
         picture("veil-traced.png", kW, kH, [&](int x, int y) {
             return x == kW / 2 && y == kH / 2 ? Color4B{30, 20, 40, 1} : veil(x, y);
         });
+        // A sprite with wide transparent margins, as the clothes' pictures have; its twin shows
+        // a trace in two corners, so that it is drawn whole.
+        auto patch = [](int x, int y) {
+            const bool inside = x >= 20 && x < 70 && y >= 10 && y < 50;
+            return Color4B{200, std::uint8_t(60 + x), 90, std::uint8_t(inside ? 120 + (x - 20) * 2 : 0)};
+        };
+        picture("patch.png", 100, 80, patch);
+        picture("patch-traced.png", 100, 80, [&](int x, int y) {
+            return (x == 0 && y == 0) || (x == 99 && y == 79) ? Color4B{200, 60, 90, 1} : patch(x, y);
+        });
     }
 
     void makeRenderer(const Kind& kind)
@@ -299,10 +309,10 @@ TEST_F(DeviceComparison, WithoutTheExtensionsTheFrameIsTheSame)
     EXPECT_EQ(frameOf(kGles2, scene), frameOf(plain, scene));
 }
 
-// OpenGL ES 2 leaves out the clear middle of a large picture: what it draws round it is the
-// picture drawn whole (the twin with a trace in the middle is drawn whole, and differs by that
-// trace alone), however the picture is placed.
-TEST_F(DeviceComparison, APictureClearInTheMiddleDrawsAsAWholeOne)
+// OpenGL ES 2 leaves out a picture's transparent margins and the clear middle of a large one:
+// what it draws is the picture drawn whole (the twin with a trace where it is clear is drawn
+// whole, and differs by that trace alone), however the picture is placed.
+TEST_F(DeviceComparison, APictureDrawnWithoutItsClearPartsIsTheWholeOne)
 {
     struct Case {
         const char* name;
@@ -318,28 +328,32 @@ TEST_F(DeviceComparison, APictureClearInTheMiddleDrawsAsAWholeOne)
          {}},
         {"a part of it", Affine::translation(10, 12), false, Rect(20, 30, 110, 150)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto scene = [&](const char* name) {
-            return [&, name](Renderer& r) {
-                picture("background.png", Affine::identity());
-                Texture* veil = TextureCache::shared().addImage(name);
-                ASSERT_NE(veil, nullptr);
-                const Rect source = c.source.size.width > 0 ? c.source : whole(*veil);
-                r.drawTexture(*veil, source, c.at, source.size, {}, c.flipX);
+    const std::pair<const char*, const char*> pictures[] = {{"veil.png", "veil-traced.png"},
+                                                            {"patch.png", "patch-traced.png"}};
+    for (const auto& [cleared, traced] : pictures) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(cleared) + ", " + c.name);
+            auto scene = [&](const char* name) {
+                return [&, name](Renderer& r) {
+                    picture("background.png", Affine::identity());
+                    Texture* texture = TextureCache::shared().addImage(name);
+                    ASSERT_NE(texture, nullptr);
+                    const Rect source = c.source.size.width > 0 ? c.source : whole(*texture);
+                    r.drawTexture(*texture, source, c.at, source.size, {}, c.flipX);
+                };
             };
-        };
-        const auto drawnAround = frameOf(kGles2, scene("veil.png"));
-        const auto drawnWhole = frameOf(kGles2, scene("veil-traced.png"));
-        ASSERT_EQ(drawnAround.size(), drawnWhole.size());
-        int worst = 0, differing = 0;
-        for (std::size_t i = 0; i < drawnAround.size(); ++i) {
-            const int diff = std::abs(int(drawnAround[i]) - int(drawnWhole[i]));
-            worst = std::max(worst, diff);
-            differing += diff > 0 ? 1 : 0;
+            const auto drawnAround = frameOf(kGles2, scene(cleared));
+            const auto drawnWhole = frameOf(kGles2, scene(traced));
+            ASSERT_EQ(drawnAround.size(), drawnWhole.size());
+            int worst = 0, differing = 0;
+            for (std::size_t i = 0; i < drawnAround.size(); ++i) {
+                const int diff = std::abs(int(drawnAround[i]) - int(drawnWhole[i]));
+                worst = std::max(worst, diff);
+                differing += diff > 0 ? 1 : 0;
+            }
+            EXPECT_LE(worst, 1) << differing << " channels differ";
+            EXPECT_LE(differing, 3 * 36) << "more than the trace's few pixels";
         }
-        EXPECT_LE(worst, 1) << differing << " channels differ";
-        EXPECT_LE(differing, 3 * 36) << "more than the trace's few pixels";
     }
 }
 

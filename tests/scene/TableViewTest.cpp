@@ -5,13 +5,16 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using namespace engine;
 using scenetest::EventLog;
 using ::testing::ElementsAre;
 
 namespace {
 
-// Ten cells of 200 x 100 that reuse what the table gives back.
+// Ten cells of 200 x 100 that reuse what the table gives back, made without a size: the table
+// gives each the size of its slot.
 struct Cells : TableViewDataSource, TableViewDelegate {
     Size cellSizeForTable(TableView*) override { return {200, 100}; }
     unsigned numberOfCellsInTableView(TableView*) override { return count; }
@@ -20,7 +23,6 @@ struct Cells : TableViewDataSource, TableViewDelegate {
         TableViewCell* cell = table->dequeueCell();
         if (!cell) {
             cell = TableViewCell::create();
-            cell->setContentSize({200, 100});
             ++created;
         }
         return cell;
@@ -98,6 +100,28 @@ TEST_F(TableViewTest, ATapReportsTheCellUnderIt)
     EXPECT_THAT(cells.touched, ElementsAre(0u, 2u, 1u));
     // The table does not swallow: the layer behind it hears the taps too.
     EXPECT_TRUE(log.contains("behind ended"));
+}
+
+// Rows cut by the view's edges answer over the part that shows and nowhere else: the rest of
+// them is not drawn, and what is drawn there belongs to something else.
+TEST_F(TableViewTest, ARowCutByTheViewAnswersOnlyWhereItShows)
+{
+    table->setContentOffset(Vec2(0, -650)); // row 0 spans y 450..550, row 3 150..250
+    ASSERT_TRUE(table->cellAtIndex(0));
+    ASSERT_TRUE(table->cellAtIndex(3));
+    const struct {
+        float y;
+        std::optional<unsigned> row;
+    } cases[] = {
+        {475, 0u}, {525, std::nullopt}, // row 0's shown half, then its half above the view
+        {225, 3u}, {175, std::nullopt}, // row 3's shown half, then its half below
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        cells.touched.clear();
+        tapScene({150, c.y});
+        EXPECT_EQ(cells.touched.empty() ? std::nullopt : std::optional(cells.touched.front()), c.row);
+    }
 }
 
 TEST_F(TableViewTest, AWobbleIsStillATapButADragNeverIs)

@@ -357,12 +357,25 @@ void dressGown(const Look& look, const Layers& layers)
         fold(cr, {{kCx + dx * 0.3, 640}, {kCx + dx * 0.6, 780}, {kCx + dx * 1.4, 900}});
     }
     seam(cr, {{sx(-1, 42), 300}, {kCx, 310}, {sx(1, 42), 300}}, 1.2);
-    if (look.named({"闪", "亮片", "星"}) || look.pick(2, 2) == 0) {
+    const bool jewelled = look.named({"钻石", "宝石"});
+    if (jewelled || look.named({"闪", "亮片", "星"}) || look.pick(2, 2) == 0) {
+        // White sparkles vanish on a pale gown: there they take the second colour.
+        const Colour glint = luminance(look.main) > 0.8 ? warmDarker(look.trim(), 0.15) : colours::kWhite;
         for (int i = 0; i < 12; ++i) {
             const double x = kCx - 45 + ((i * 41) % 90), y = 310 + ((i * 67) % 560);
             cairo_new_path(cr);
             star(cr, x, y, 4, 1.4, 4);
-            fillColour(cr, withAlpha(colours::kWhite, 0.9));
+            fillColour(cr, withAlpha(glint, 0.9));
+        }
+    }
+    if (jewelled) {
+        // A line of stones along the neckline.
+        for (int i = -4; i <= 4; ++i) {
+            const double x = kCx + i * 9.5, y = 300 + 10 * (1 - std::abs(i) / 4.4);
+            cairo_new_path(cr);
+            polygon(cr, {{x, y - 4.5}, {x + 3.6, y}, {x, y + 4.5}, {x - 3.6, y}});
+            fillColourPreserve(cr, look.trim());
+            strokeInk(cr, 1.0);
         }
     }
     // Behind: the train spreads on the floor.

@@ -228,7 +228,7 @@ void shoesTallboots(const Look& look, const Layers& layers)
                 const double x = body::legCentreAt(side, y) + side * (body::legHalfAt(y) + 1);
                 cairo_new_path(cr);
                 ellipse(cr, x, y, 3, 3);
-                fillColourPreserve(cr, look.twoColours ? warmLighter(look.second, 0.5) : hex(0xd8dde6));
+                fillColourPreserve(cr, hex(0xd8dde6)); // silver, to show on black leather
                 strokeInk(cr, 1.0);
             }
         }
