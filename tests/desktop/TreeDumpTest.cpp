@@ -25,6 +25,15 @@ public:
     std::string typeName() const override { return "ClothespressLayer"; }
 };
 
+// `node` with its bottom-left corner at (x, y), y up, and the size w x h.
+Node* box(Node* node, float x, float y, float w, float h)
+{
+    node->setAnchorPoint({0, 0});
+    node->setPosition(x, y);
+    node->setContentSize(Size(w, h));
+    return node;
+}
+
 TEST(TreeDump, NodesSayWhatTheyAreWhereTheyAreShownAndWhetherTheyShow)
 {
     RefPtr<Scene> scene = Scene::create();
@@ -83,12 +92,6 @@ TEST(TreeDump, NodesSayWhatTheyAreWhereTheyAreShownAndWhetherTheyShow)
 // tap-node's search: what the tree shows, first shown match in the tree's order, centre y down.
 TEST(TreeDump, TheFirstShownNodeThatMatchesIsFoundAtTheCentreOfItsBox)
 {
-    auto box = [](Node* node, float x, float y, float w, float h) {
-        node->setAnchorPoint({0, 0});
-        node->setPosition(x, y);
-        node->setContentSize(Size(w, h));
-        return node;
-    };
     RefPtr<Scene> scene = Scene::create();
     ShopLayer* hidden = createWithInit<ShopLayer>();
     hidden->setVisible(false);
@@ -174,12 +177,6 @@ void collectTagged(const minijson::Value& node, int tag, std::vector<const minij
 // what they cut in part shows, and is tapped, where it can be seen.
 TEST(TreeDump, WhatTheClipsCutAwayIsNotShownAndWhatTheyCutShowsItsVisiblePart)
 {
-    auto box = [](Node* node, float x, float y, float w, float h) {
-        node->setAnchorPoint({0, 0});
-        node->setPosition(x, y);
-        node->setContentSize(Size(w, h));
-        return node;
-    };
     RefPtr<Scene> scene = Scene::create();
     ShortList rows;
     TableView* list = TableView::create(&rows, Size(100, 130)); // from y 400 to 530, y up

@@ -271,20 +271,6 @@ protected:
         settings().flush();
     }
 
-    template <class T>
-    static T* runningScreen()
-    {
-        engine::Scene* scene = engine::Director::shared().getRunningScene();
-        if (!scene) {
-            return nullptr;
-        }
-        for (const auto& child : scene->getChildren()) {
-            if (auto* screen = dynamic_cast<T*>(child.get())) {
-                return screen;
-            }
-        }
-        return nullptr;
-    }
     void push(engine::Scene* scene)
     {
         engine::Director::shared().pushScene(scene);

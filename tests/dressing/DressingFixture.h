@@ -10,6 +10,7 @@
 #include "dressing/ClothesCell.h"
 #include "dressing/MainLayer.h"
 #include "platform/base/Log.h"
+#include "platform/director/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,23 @@ protected:
     {
         settings().setBool(SettingsKeys::kIsMainLayerLoaded, true);
         settings().flush();
+    }
+
+    // The screen of type T in the running scene, none when the scene holds none (or a
+    // transition is still running).
+    template <class T>
+    static T* runningScreen()
+    {
+        engine::Scene* scene = engine::Director::shared().getRunningScene();
+        if (!scene) {
+            return nullptr;
+        }
+        for (const auto& child : scene->getChildren()) {
+            if (auto* screen = dynamic_cast<T*>(child.get())) {
+                return screen;
+            }
+        }
+        return nullptr;
     }
 
     // Builds the main screen's scene, makes it the running one and runs a frame, so that it is

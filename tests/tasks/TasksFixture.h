@@ -200,22 +200,6 @@ protected:
         return nullptr;
     }
 
-    // The screen of type T in the running scene, none when the scene holds none (or a
-    // transition is still running).
-    template <class T>
-    static T* runningScreen()
-    {
-        engine::Scene* scene = engine::Director::shared().getRunningScene();
-        if (!scene) {
-            return nullptr;
-        }
-        for (const auto& child : scene->getChildren()) {
-            if (auto* screen = dynamic_cast<T*>(child.get())) {
-                return screen;
-            }
-        }
-        return nullptr;
-    }
     // The first child of `parent` of type T, none when it has none.
     template <class T>
     static T* childOf(const engine::Node* parent)
