@@ -11,7 +11,7 @@
 //   Frame           one frame of the main screen drawn whole.
 // The figures are printed after the table; nothing is asserted.
 #include "app/GameEntry.h"
-#include "bench/support/DressingRoom.h"
+#include "bench/support/ScratchData.h"
 #include "bench/support/RatioReporter.h"
 #include "desktop/DesktopRuntime.h"
 #include "desktop/ScriptDriver.h"
@@ -50,26 +50,15 @@ constexpr const char* kRound = "tap-node image=M_yichu-hd.png\nwait 2\n"
 
 // The game started through its entry point on a headless renderer, as `vestiro --headless`
 // starts it, in a scratch data folder, quiet.
-struct HeadlessGame {
-    std::filesystem::path folder;
+struct HeadlessGame : benchsupport::ScratchData {
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<desktop::DesktopRuntime> runtime;
     std::FILE* output = nullptr;
-    engine::LogSink previousSink;
 
-    HeadlessGame()
+    HeadlessGame() : ScratchData("driver")
     {
         using namespace engine;
-        previousSink = setLogSink([](const std::string&) {});
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-driver-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        FileUtils::shared().setWritablePath(folder.string());
-        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
-        SettingsStore::shared().reload();
-        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
         seedRandom(7);
-        Host::shared().setServices(std::make_unique<benchsupport::QuietHost>());
         Audio::shared().setBackend(std::make_unique<RecordingAudio>(false));
         Renderer::Options options;
         options.width = kWidth;
@@ -91,10 +80,6 @@ struct HeadlessGame {
         runtime.reset();
         renderer.reset();
         Audio::shared().setBackend(nullptr);
-        Host::shared().setServices(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        setLogSink(previousSink);
     }
 
     void run(const std::string& script)

@@ -4,22 +4,18 @@
 // generated assets, a headless renderer of the given size and device, the main screen's help
 // already seen, a host that answers every parameter with the empty text. A benchmark of another
 // screen derives from it and adds what its screen needs. Header-only; main thread only.
+#include "bench/support/ScratchData.h"
 #include "data/DicManager.h"
 #include "data/SettingsKeys.h"
 #include "dressing/MainLayer.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/FileWorker.h"
-#include "platform/base/LocalClock.h"
-#include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/host/Host.h"
-#include "platform/io/FileUtils.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteFrameCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/store/SettingsStore.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,17 +24,8 @@
 
 namespace benchsupport {
 
-class QuietHost : public engine::HostServices {
-public:
-    bool callMethod(const std::string&) override { return true; }
-    std::optional<std::string> getParam(const std::string&) override { return ""; }
-    bool shareWithJpg(const std::string&) override { return true; }
-};
-
-struct DressingRoom {
-    std::filesystem::path folder;
+struct DressingRoom : ScratchData {
     std::unique_ptr<engine::Renderer> renderer;
-    engine::LogSink previousSink;
 
     explicit DressingRoom(int width = 640, int height = 960, engine::Renderer::Api api = engine::Renderer::Api::Sdl)
         : DressingRoom("dressing", width, height, api)
@@ -48,17 +35,9 @@ struct DressingRoom {
     // keep apart.
     explicit DressingRoom(const std::string& name, int width = 640, int height = 960,
                           engine::Renderer::Api api = engine::Renderer::Api::Sdl)
+        : ScratchData(name)
     {
         using namespace engine;
-        previousSink = setLogSink([](const std::string&) {}); // the game's diagnostics are not timed output
-        folder = std::filesystem::temp_directory_path() / ("vestiro-bench-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        FileUtils::shared().setWritablePath(folder.string());
-        FileUtils::shared().setSearchPaths({VESTIRO_ASSET_DIR});
-        SettingsStore::shared().reload();
-        LocalClock::shared().startAt(*LocalClock::parse("2026-03-10 10:00"));
-        Host::shared().setServices(std::make_unique<QuietHost>());
         Renderer::Options options;
         options.width = width;
         options.height = height;
@@ -83,9 +62,6 @@ struct DressingRoom {
         renderer.reset();
         Host::shared().setServices(nullptr);
         SettingsStore::shared().reload();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        setLogSink(previousSink);
     }
 
     // A director with no scene, of the renderer's size, drawing with it.
