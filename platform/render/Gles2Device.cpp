@@ -68,71 +68,73 @@ bool hasExtension(const char* extensions, const char* name)
 // A texture shared by small pictures, so that quads of different pictures go out in one draw
 // call. Each picture sits in a slot with a border of one pixel that repeats its edge, so that
 // smoothing at the picture's edge sees its own pixels, as it would at the edge of a texture of
-// its own. Slots are shelves of rows; a freed slot is taken again by a picture that fits in it,
-// and an empty page starts over.
+// its own. The page's free space is a list of rectangles: a picture takes the one it fits most
+// tightly, and what is left of it beside and below the picture becomes two free ones (cut
+// along the shorter leftover, so that the larger stays whole). Pictures of all heights share a
+// page that way, where rows of one height each would leave most of it unused. A freed slot is
+// free space again, and an empty page starts over.
 class AtlasPage {
 public:
-    AtlasPage(GLuint texture, int size) : texture_(texture), size_(size) {}
+    AtlasPage(GLuint texture, int size) : texture_(texture), size_(size)
+    {
+        free_.push_back({0, 0, size, size});
+    }
 
     GLuint texture() const { return texture_; }
     int size() const { return size_; }
     bool empty() const { return live_ == 0; }
     void abandon() { texture_ = 0; } // its context is gone, and the name with it
 
-    // A free slot of at least w x h pixels, or none.
+    // A free slot of w x h pixels, or none.
     std::optional<PixelRect> allocate(int w, int h)
     {
-        auto best = freed_.end();
-        for (auto it = freed_.begin(); it != freed_.end(); ++it) {
-            if (it->w >= w && it->h >= h && (best == freed_.end() || it->w * it->h < best->w * best->h)) {
-                best = it;
+        auto best = free_.end();
+        int bestFit = 0;
+        for (auto it = free_.begin(); it != free_.end(); ++it) {
+            if (it->w >= w && it->h >= h) {
+                const int fit = std::min(it->w - w, it->h - h);
+                if (best == free_.end() || fit < bestFit) {
+                    best = it, bestFit = fit;
+                }
             }
         }
-        if (best != freed_.end()) {
-            const PixelRect slot = *best;
-            freed_.erase(best);
-            ++live_;
-            return slot;
-        }
-        for (Shelf& shelf : shelves_) {
-            // A shelf much taller than the picture would waste the rest of its row.
-            if (shelf.height >= h && shelf.height <= h + h / 4 + 8 && size_ - shelf.used >= w) {
-                const PixelRect slot{shelf.used, shelf.y, w, shelf.height};
-                shelf.used += w;
-                ++live_;
-                return slot;
-            }
-        }
-        if (size_ - top_ < h) {
+        if (best == free_.end()) {
             return std::nullopt;
         }
-        shelves_.push_back({top_, h, w});
-        top_ += h;
+        const PixelRect space = *best;
+        free_.erase(best);
+        const int restW = space.w - w, restH = space.h - h;
+        PixelRect beside, below;
+        if (restW < restH) {
+            beside = {space.x + w, space.y, restW, h};
+            below = {space.x, space.y + h, space.w, restH};
+        } else {
+            beside = {space.x + w, space.y, restW, space.h};
+            below = {space.x, space.y + h, w, restH};
+        }
+        for (const PixelRect& rest : {beside, below}) {
+            if (!rest.empty()) {
+                free_.push_back(rest);
+            }
+        }
         ++live_;
-        return PixelRect{0, top_ - h, w, h};
+        return PixelRect{space.x, space.y, w, h};
     }
 
     void release(const PixelRect& slot)
     {
         if (--live_ == 0) {
-            shelves_.clear();
-            freed_.clear();
-            top_ = 0;
+            free_.assign(1, {0, 0, size_, size_});
         } else {
-            freed_.push_back(slot);
+            free_.push_back(slot);
         }
     }
 
 private:
-    struct Shelf {
-        int y, height, used;
-    };
     GLuint texture_;
     int size_;
-    int top_ = 0;
     int live_ = 0;
-    std::vector<Shelf> shelves_;
-    std::vector<PixelRect> freed_;
+    std::vector<PixelRect> free_;
 };
 
 namespace {
@@ -304,7 +306,7 @@ std::unique_ptr<Gles2Device> Gles2Device::create(const Settings& settings, std::
 
 Gles2Device::Gles2Device(const Settings& settings) : settings_(settings), boundHeight_(settings.height)
 {
-    vertices_.reserve(4 * 256);
+    staged_.reserve(16);
 }
 
 Gles2Device::~Gles2Device()
@@ -443,7 +445,7 @@ bool Gles2Device::makeResources(std::string* error)
 
 bool Gles2Device::remake(std::string* error)
 {
-    vertices_.clear();
+    batchCount_ = 0; // drawn with the old context's textures
     if (settings_.surface == Surface::Host) {
         // The old context is gone with everything in it; the host made the one current now.
         resources_.reset();
@@ -612,7 +614,7 @@ void Gles2Device::releaseSlot(const std::shared_ptr<AtlasPage>& page, const Pixe
         return;
     }
     // An empty page beside others goes: a visit's pictures leave no pages behind.
-    if (batchTexture_ == page->texture()) {
+    if (holdsTexture(page->texture())) {
         flush();
     }
     const GLuint texture = page->texture();
@@ -638,7 +640,7 @@ std::unique_ptr<DeviceTexture> Gles2Device::makeTarget(int width, int height)
 
 void Gles2Device::forgetTexture(std::uint32_t name)
 {
-    if (batchTexture_ == name && !vertices_.empty()) {
+    if (holdsTexture(name)) {
         flush();
     }
 }
@@ -679,23 +681,105 @@ void Gles2Device::applyClip(const std::optional<PixelRect>& clip)
     glScissor(r.x, boundHeight_ - (r.y + r.h), std::max(0, r.w), std::max(0, r.h));
 }
 
+bool Gles2Device::holdsTexture(std::uint32_t name) const
+{
+    return std::any_of(batches_.begin(), batches_.begin() + std::ptrdiff_t(batchCount_),
+                       [name](const Batch& batch) { return batch.texture == name; });
+}
+
 void Gles2Device::flush()
 {
-    if (vertices_.empty() || !resources_) {
+    if (!resources_) {
+        batchCount_ = 0;
         return;
     }
-    applyClip(batchClip_);
-    if (batchBlend_) {
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_BLEND);
+    for (std::size_t i = 0; i < batchCount_; ++i) {
+        Batch& batch = batches_[i];
+        applyClip(batch.clip);
+        if (batch.blend) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)),
+                     batch.vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls_;
+        batch.vertices.clear();
+        batch.boxes.clear();
     }
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
-    vertices_.clear();
+    batchCount_ = 0;
+}
+
+bool Gles2Device::Batch::meets(const std::vector<Box>& quads) const
+{
+    // Past this many quads a batch (a page of text) counts as touching whatever its area does,
+    // so that looking back stays cheap.
+    constexpr std::size_t kBoxesLookedAt = 64;
+    for (const Box& quad : quads) {
+        if (!area.meets(quad)) {
+            continue;
+        }
+        if (boxes.size() > kBoxesLookedAt) {
+            return true;
+        }
+        for (const Box& box : boxes) {
+            if (box.meets(quad)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Gles2Device::queue(std::uint32_t texture, bool blend, const std::optional<PixelRect>& clip)
+{
+    if (staged_.empty()) {
+        return;
+    }
+    stagedBoxes_.clear();
+    for (std::size_t q = 0; q < staged_.size(); q += 4) {
+        Box box{staged_[q].x, staged_[q].y, staged_[q].x, staged_[q].y};
+        for (std::size_t i = q + 1; i < q + 4; ++i) {
+            box.minX = std::min(box.minX, staged_[i].x);
+            box.maxX = std::max(box.maxX, staged_[i].x);
+            box.minY = std::min(box.minY, staged_[i].y);
+            box.maxY = std::max(box.maxY, staged_[i].y);
+        }
+        stagedBoxes_.push_back({box.minX - 1, box.minY - 1, box.maxX + 1, box.maxY + 1});
+    }
+    // Drawing the quads earlier, with a batch of their kind, changes nothing when none of the
+    // batches they pass touches them. A few batches back is where a page's pictures resume.
+    constexpr std::size_t kBatchesLookedBack = 8;
+    Batch* into = nullptr;
+    for (std::size_t i = batchCount_, looked = 0; i-- > 0 && looked < kBatchesLookedBack; ++looked) {
+        Batch& batch = batches_[i];
+        if (batch.texture == texture && batch.blend == blend && batch.clip == clip &&
+            batch.vertices.size() + staged_.size() <= std::size_t(kMaxQuads) * 4) {
+            into = &batch;
+            break;
+        }
+        if (batch.meets(stagedBoxes_)) {
+            break;
+        }
+    }
+    if (!into) {
+        if (batchCount_ == batches_.size()) {
+            batches_.emplace_back();
+        }
+        into = &batches_[batchCount_++];
+        into->texture = texture;
+        into->blend = blend;
+        into->clip = clip;
+        into->area = stagedBoxes_.front();
+    }
+    into->vertices.insert(into->vertices.end(), staged_.begin(), staged_.end());
+    for (const Box& box : stagedBoxes_) {
+        into->boxes.push_back(box);
+        into->area = {std::min(into->area.minX, box.minX), std::min(into->area.minY, box.minY),
+                      std::max(into->area.maxX, box.maxX), std::max(into->area.maxY, box.maxY)};
+    }
 }
 
 void Gles2Device::draw(const DrawCommand& command)
@@ -756,13 +840,7 @@ void Gles2Device::draw(const DrawCommand& command)
         }
     }
     // A picture may go out as up to four quads (about its clear middle).
-    if (texture != batchTexture_ || command.blend != batchBlend_ || command.clip != batchClip_ ||
-        vertices_.size() + 16 > std::size_t(kMaxQuads) * 4) {
-        flush();
-        batchTexture_ = texture;
-        batchBlend_ = command.blend;
-        batchClip_ = command.clip;
-    }
+    staged_.clear();
     const Color4B c = command.color;
     const float w = command.quad.width, h = command.quad.height;
     const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -790,12 +868,14 @@ void Gles2Device::draw(const DrawCommand& command)
         }
         if ((hasMiddle || hasBounds) && pushShownPieces(at, us, vs, hasBounds ? &shown : nullptr,
                                                         hasMiddle ? &clearMiddle : nullptr, c)) {
+            queue(texture, command.blend, command.clip);
             return;
         }
     }
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({at[i].x, at[i].y, us[i], vs[i], c.r, c.g, c.b, c.a});
+        staged_.push_back({at[i].x, at[i].y, us[i], vs[i], c.r, c.g, c.b, c.a});
     }
+    queue(texture, command.blend, command.clip);
 }
 
 bool Gles2Device::pushShownPieces(const Vec2 (&at)[4], const float (&us)[4], const float (&vs)[4],
@@ -847,10 +927,10 @@ bool Gles2Device::pushShownPieces(const Vec2 (&at)[4], const float (&us)[4], con
             return;
         }
         const float ul = uAt(l), ur = uAt(r), vb2 = vAt(b), vt = vAt(t);
-        vertices_.push_back({l, b, ul, vb2, c.r, c.g, c.b, c.a});
-        vertices_.push_back({r, b, ur, vb2, c.r, c.g, c.b, c.a});
-        vertices_.push_back({r, t, ur, vt, c.r, c.g, c.b, c.a});
-        vertices_.push_back({l, t, ul, vt, c.r, c.g, c.b, c.a});
+        staged_.push_back({l, b, ul, vb2, c.r, c.g, c.b, c.a});
+        staged_.push_back({r, b, ur, vb2, c.r, c.g, c.b, c.a});
+        staged_.push_back({r, t, ur, vt, c.r, c.g, c.b, c.a});
+        staged_.push_back({l, t, ul, vt, c.r, c.g, c.b, c.a});
     };
     if (!hole) {
         quad(left, right, bottom, top);

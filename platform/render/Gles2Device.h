@@ -1,7 +1,10 @@
 #pragma once
-// Gles2Device: drawing with OpenGL ES 2.0. Quads are batched: consecutive quads of one texture,
-// blend state and clip go out in one draw call. Pictures without transparency are drawn without
-// blending, as SDL's renderer does; fills use a white texture so that they batch like pictures.
+// Gles2Device: drawing with OpenGL ES 2.0. Quads are batched: quads of one texture, blend state
+// and clip go out in one draw call, consecutive ones and also a quad that joins an earlier batch
+// of its kind past batches it does not touch (a label's glyphs between two pictures of one page
+// leave the pictures one call), which changes no pixel. Pictures without transparency are drawn
+// without blending, as SDL's renderer does; fills use a white texture so that they batch like
+// pictures.
 // An unturned picture is drawn only over what of it may show: its wholly transparent margins are
 // left out, and a large one with a clear middle (a frame round the screen, a mask) is drawn as
 // the pieces round it; blending nothing over those pixels would cost a software rasteriser as
@@ -92,7 +95,10 @@ private:
     bool makeResources(std::string* error);
     // A small picture on a shared page; null when it is not small or no page takes it.
     std::unique_ptr<DeviceTexture> uploadToPage(const void* data, int width, int height, unsigned format);
-    void flush();
+    void flush(); // draws the batches collected, in order
+    // The quads of staged_ into the batch of their kind they may join, or a new one.
+    void queue(std::uint32_t texture, bool blend, const std::optional<PixelRect>& clip);
+    bool holdsTexture(std::uint32_t name) const; // by a batch not yet drawn
     void applyClip(const std::optional<PixelRect>& clip);
     void useState(); // the state every draw of ours assumes, set again after the host's or a read
     void drawFrameQuad();
@@ -120,15 +126,31 @@ private:
     int shownDrawH_ = 0;
     int drawCalls_ = 0;
 
-    // The batch being collected: quads of one texture, blend state and clip.
     struct Vertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;
     };
-    std::vector<Vertex> vertices_;
-    std::uint32_t batchTexture_ = 0;
-    bool batchBlend_ = false;
-    std::optional<PixelRect> batchClip_;
+    // The pixels a quad may touch, in the vertices' coordinates, with a pixel of margin.
+    struct Box {
+        float minX, minY, maxX, maxY;
+        bool meets(const Box& o) const
+        {
+            return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+        }
+    };
+    struct Batch {
+        std::uint32_t texture = 0;
+        bool blend = false;
+        std::optional<PixelRect> clip;
+        std::vector<Vertex> vertices;
+        std::vector<Box> boxes; // a quad's each
+        Box area{};             // all of them
+        bool meets(const std::vector<Box>& quads) const;
+    };
+    std::vector<Vertex> staged_; // the quads of the picture being drawn
+    std::vector<Batch> batches_; // kept from frame to frame for their storage
+    std::size_t batchCount_ = 0; // the first ones are the batches not yet drawn
+    std::vector<Box> stagedBoxes_; // theirs
 };
 
 } // namespace engine

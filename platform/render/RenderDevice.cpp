@@ -56,4 +56,22 @@ PixelRect DrawCommand::bounds(int height) const
     return clip ? rect.intersection(*clip) : rect;
 }
 
+bool DrawCommand::hides(const PixelRect& area, int height) const
+{
+    if (kind == Kind::Clear) {
+        return true;
+    }
+    if (blend || std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f) {
+        return false;
+    }
+    // Both devices cut an unturned quad's start and size (y down) to whole pixels.
+    const Rect box = transform.applyToRect(Rect(0, 0, quad.width, quad.height));
+    PixelRect drawn{int(box.minX()), int(float(height) - box.maxY()), int(box.size.width),
+                    int(box.size.height)};
+    if (clip) {
+        drawn = drawn.intersection(*clip);
+    }
+    return drawn.intersection(area) == area;
+}
+
 } // namespace engine

@@ -57,6 +57,10 @@ struct DrawCommand {
     // The pixels it may touch in a destination `height` pixels high (one more on each side for
     // the rounding of either device), clipped.
     PixelRect bounds(int height) const;
+    // Whether it sets every pixel of `area` whatever lay under it (a clear; an unturned opaque
+    // picture or fill that covers it as either device rounds its corners), so that clearing
+    // `area` first would change nothing.
+    bool hides(const PixelRect& area, int height) const;
 };
 
 class RenderDevice {

@@ -183,14 +183,27 @@ void Renderer::Impl::drawRecorded()
         }
     }
     device->bind(nullptr);
+    // A clear that the first thing drawn there paints over (the screen's background) is left out.
+    auto hidden = [&](const PixelRect& area) {
+        for (const DrawCommand& command : recorded) {
+            if (!command.bounds(h).intersection(area).empty()) {
+                return command.hides(area, h);
+            }
+        }
+        return false;
+    };
     if (!damage) {
-        device->clear(clearColor, std::nullopt);
+        if (!hidden(whole)) {
+            device->clear(clearColor, std::nullopt);
+        }
         for (const DrawCommand& command : recorded) {
             device->draw(command);
         }
         stats.damage = whole;
     } else if (!damage->empty()) {
-        device->clear(clearColor, damage);
+        if (!hidden(*damage)) {
+            device->clear(clearColor, damage);
+        }
         for (DrawCommand command : recorded) {
             const PixelRect area = command.bounds(h).intersection(*damage);
             if (area.empty()) {

@@ -155,8 +155,8 @@ protected:
         labels_.push_back(texture);
     }
 
-    // One frame of `scene` on a new renderer of `kind`, read back.
-    std::vector<std::uint8_t> frameOf(const Kind& kind, const Scene& scene)
+    // One frame of `scene` on a new renderer of `kind`, read back, and the draw calls it took.
+    std::vector<std::uint8_t> frameOf(const Kind& kind, const Scene& scene, int* drawCalls = nullptr)
     {
         makeRenderer(kind);
         std::vector<std::uint8_t> rgba;
@@ -165,6 +165,9 @@ protected:
             scene(*renderer_);
             renderer_->endFrame();
             EXPECT_TRUE(renderer_->readFrame(rgba));
+            if (drawCalls) {
+                *drawCalls = renderer_->lastFrame().drawCalls;
+            }
         }
         release();
         return rgba;
@@ -439,45 +442,114 @@ TEST_F(DeviceComparison, AnUnchangedFrameIsNotDrawnAgainOnEitherDevice)
     }
 }
 
+// A quad joins the batch of its texture and blend state, the last one or an earlier one that no
+// batch in between touches: drawing it earlier then changes no pixel, which SDL's renderer,
+// drawing every picture in turn, shows.
 TEST_F(DeviceComparison, QuadsOfOneTextureAndBlendStateGoOutInOneDrawCall)
 {
-    auto at = [](int i) { return Affine::translation(float(i % 5) * 30, float(i / 5) * 30); };
-    // Thirty quads a frame, the i-th of picture(i) with tint(i).
+    // Twelve quads a frame, the i-th of picture(i) with tint(i): apart (none touches another),
+    // or each over the last.
+    auto apart = [](int i) { return Affine::translation(float(i % 3) * 53, float(i / 3) * 59); };
+    auto stacked = [](int i) { return Affine::translation(float(i) * 8, float(i) * 12); };
     struct Case {
         const char* name;
+        std::function<Affine(int)> at;
         std::function<const char*(int)> picture;
         std::function<Color4B(int)> tint;
-        int sharedPages, ownTextures; // draw calls, less the clear
+        int sharedPages, ownTextures; // draw calls
     };
     auto plain = [](int) { return Color4B{}; };
+    auto one = [](int) { return "disc.png"; };
+    auto twoTranslucent = [](int i) { return i % 2 ? "disc.png" : "star.png"; };
+    auto translucentAndOpaque = [](int i) { return i % 2 ? "disc.png" : "badge.png"; };
+    auto fadedAfterSix = [](int i) { return i < 6 ? Color4B{} : Color4B{255, 255, 255, 100}; };
     const Case cases[] = {
-        {"one picture", [](int) { return "disc.png"; }, plain, 1, 1},
-        {"two translucent pictures in turn", [](int i) { return i % 2 ? "disc.png" : "star.png"; }, plain, 1, 30},
-        {"a translucent and an opaque picture in turn", [](int i) { return i % 2 ? "disc.png" : "badge.png"; }, plain,
-         30, 30},
-        {"an opaque badge copied, then faded ones blended", [](int) { return "badge.png"; },
-         [](int i) {
-             return i < 15 ? Color4B{} : Color4B{255, 255, 255, 100};
-         },
-         2, 2},
+        {"one picture", apart, one, plain, 1, 1},
+        {"one picture, stacked", stacked, one, plain, 1, 1},
+        {"two translucent pictures in turn", apart, twoTranslucent, plain, 1, 2},
+        {"two translucent pictures in turn, stacked", stacked, twoTranslucent, plain, 1, 12},
+        {"a translucent and an opaque picture in turn", apart, translucentAndOpaque, plain, 2, 2},
+        {"a translucent and an opaque picture in turn, stacked", stacked, translucentAndOpaque, plain, 12, 12},
+        {"an opaque badge copied, then faded ones blended", stacked, [](int) { return "badge.png"; }, fadedAfterSix, 2,
+         2},
     };
     Kind ownTextures = kGles2;
     ownTextures.pages = false;
-    for (const Kind* kind : std::initializer_list<const Kind*>{&kGles2, &ownTextures}) {
-        makeRenderer(*kind);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (kind->pages ? ", shared pages" : ", textures of their own"));
-            renderer_->invalidate();
-            renderer_->beginFrame();
-            for (int i = 0; i < 30; ++i) {
+    for (const Case& c : cases) {
+        auto scene = [&](Renderer& renderer) {
+            for (int i = 0; i < 12; ++i) {
                 Texture* texture = TextureCache::shared().addImage(c.picture(i));
                 ASSERT_TRUE(texture);
-                renderer_->drawTexture(*texture, whole(*texture), at(i), texture->contentSize(), c.tint(i));
+                renderer.drawTexture(*texture, whole(*texture), c.at(i), texture->contentSize(), c.tint(i));
             }
-            renderer_->endFrame();
-            EXPECT_EQ(renderer_->lastFrame().drawCalls - 1, kind->pages ? c.sharedPages : c.ownTextures);
+        };
+        const auto sdl = frameOf(kSdl, scene);
+        for (const Kind* kind : {&kGles2, static_cast<const Kind*>(&ownTextures)}) {
+            SCOPED_TRACE(std::string(c.name) + (kind->pages ? ", shared pages" : ", textures of their own"));
+            int calls = 0;
+            const auto frame = frameOf(*kind, scene, &calls);
+            EXPECT_EQ(calls - 1, kind->pages ? c.sharedPages : c.ownTextures) << "less the clear";
+            // Stacked translucent pictures drift apart by up to six levels, each blend rounded its
+            // own way on either device; drawn in another order they differ by tens.
+            const Agreement agreed = agreement(sdl, frame, kW, 8);
+            EXPECT_TRUE(agreed.good()) << agreed.describe();
         }
-        release();
+    }
+}
+
+// A frame whose first picture is opaque and covers it all needs no clear under it; one that
+// leaves a pixel uncovered still gets it there, on either device, even where the last frame
+// showed something else.
+TEST_F(DeviceComparison, AClearIsLeftOutOnlyUnderAPictureThatCoversItAll)
+{
+    struct Case {
+        const char* name;
+        Affine at;
+        Color4B tint;
+        int uncoveredX, uncoveredY; // a pixel that shows the clear, or -1
+    };
+    const Case cases[] = {
+        {"covering it exactly", Affine::identity(), {}, -1, -1},
+        {"from half a pixel out", Affine::translation(-0.5f, 0), {}, -1, -1},
+        {"moved one and a half pixels right", Affine::translation(1.5f, 0), {}, 0, 120},
+        {"squeezed short of the bottom", Affine::scaling(1, 0.99f), {}, 80, kH - 1},
+        {"faded", Affine::identity(), {255, 255, 255, 200}, 80, 120},
+    };
+    const Color4B clear{10, 10, 10, 255}; // frameOf()'s
+    for (const Kind& kind : {kSdl, kGles2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            auto scene = [&](Renderer&) { picture("background.png", c.at, c.tint); };
+            const auto alone = frameOf(kind, scene);
+            // After a frame of the background tinted red everywhere, the same frame.
+            makeRenderer(kind);
+            renderer_->beginFrame(clear);
+            picture("background.png", Affine::identity(), {255, 0, 0, 255});
+            renderer_->endFrame();
+            renderer_->beginFrame(clear);
+            scene(*renderer_);
+            renderer_->endFrame();
+            std::vector<std::uint8_t> rgba;
+            ASSERT_TRUE(renderer_->readFrame(rgba));
+            const int calls = renderer_->lastFrame().drawCalls;
+            release();
+            EXPECT_EQ(rgba, alone) << "nothing left of the last frame";
+            if (c.uncoveredX < 0) {
+                if (kind.api == Renderer::Api::Gles2) {
+                    EXPECT_EQ(calls, 1) << "the picture alone";
+                }
+                continue;
+            }
+            // Where the background leaves a pixel the clear shows; through the faded one, the
+            // background's grey of equal red and green over it.
+            const std::size_t at = (std::size_t(c.uncoveredY) * kW + std::size_t(c.uncoveredX)) * 4;
+            const Color4B shown{rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+            if (c.tint.a == 255) {
+                EXPECT_EQ(shown, clear);
+            } else {
+                EXPECT_LE(std::abs(int(shown.r) - int(shown.g)), 3);
+            }
+        }
     }
 }
 
