@@ -488,7 +488,7 @@ int main(int argc, char** argv)
         if (found != frameStats().end()) {
             const Renderer::FrameStats& s = found->second;
             std::printf(
-                "%dx%d: the dressing room in %d draw calls for %d quads, a clear among them (goal: at most a "
+                "%dx%d: the dressing room in %d draw calls for %d quads, clears counted (goal: at most a "
                 "third, %d)\n",
                 w, h, s.drawCalls, s.commands, s.commands / 3);
         }
