@@ -4,7 +4,12 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <cstring>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace engine {
 
@@ -25,6 +30,32 @@ bool hasExtension(const char* extensions, const char* name)
     }
     return false;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Terminating the display unloads Mesa's driver, and what the driver kept to the end would then
+// be reported from a module without a name, past the leak checker's suppressions (at the end of
+// this file): the sanitizer build keeps the driver mapped.
+void keepDriverLoaded()
+{
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so")) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+#else
+void keepDriverLoaded() {}
+#endif
+
+// Contexts alive in the process, on whichever display openDisplay() gave.
+std::atomic<int> liveContexts{0};
 
 EGLDisplay openDisplay()
 {
@@ -76,6 +107,7 @@ std::unique_ptr<EglContext> EglContext::create(int width, int height, std::strin
         return fail(eglFailure("no EGL display"));
     }
     context->display_ = display;
+    ++liveContexts;
     const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
                                        EGL_PBUFFER_BIT,
                                        EGL_RENDERABLE_TYPE,
@@ -128,8 +160,14 @@ EglContext::~EglContext()
     if (context_ != EGL_NO_CONTEXT) {
         eglDestroyContext(display_, context_);
     }
-    // The display stays initialised: EGL counts no references, and another context of this
-    // process (a renderer's, a test's) may still use it.
+    // EGL counts no references to a display, so the contexts count themselves: the last one
+    // gone terminates it, which ends Mesa's rasteriser threads instead of leaving them running
+    // through the end of the process (where a sanitizer's leak check has to stop each of them).
+    if (--liveContexts == 0) {
+        keepDriverLoaded();
+        eglTerminate(display_);
+        eglReleaseThread();
+    }
 }
 
 bool EglContext::makeCurrent()

@@ -596,6 +596,25 @@ TEST_F(DeviceComparison, ARecreatedContextKeepsTheScene)
     EXPECT_EQ(draw(), before);
 }
 
+// Mesa's rasteriser runs threads of its own while a display is open; a program that leaves them
+// running at its end has them stopped mid-wait by whatever runs last (a sanitizer's leak check).
+TEST_F(DeviceComparison, TheLastContextGoneLeavesNoRasteriserThreadRunning)
+{
+    auto threads = [] {
+        const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+        return std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks));
+    };
+    const auto before = threads();
+    makeRenderer(kGles2);
+    renderer_->beginFrame({10, 10, 10, 255});
+    picture("background.png", Affine::identity());
+    renderer_->endFrame();
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer_->readFrame(rgba));
+    release();
+    EXPECT_EQ(threads(), before);
+}
+
 // The host's context, as a phone's GLSurfaceView makes one: a pbuffer here.
 TEST_F(DeviceComparison, DrawingWithTheHostsContextReachesItsSurfaceAndSurvivesItsLoss)
 {
