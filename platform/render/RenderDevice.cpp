@@ -64,10 +64,16 @@ bool DrawCommand::hides(const PixelRect& area, int height) const
     if (blend || std::fabs(transform.b) > 1e-6f || std::fabs(transform.c) > 1e-6f) {
         return false;
     }
-    // Both devices cut an unturned quad's start and size (y down) to whole pixels.
+    // The software renderers cut an unturned quad's start and size (y down) to whole pixels; a
+    // graphics processor's (SDL's, in a window) covers the pixels whose centres lie inside it. The
+    // quad hides only what it covers either way.
     const Rect box = transform.applyToRect(Rect(0, 0, quad.width, quad.height));
-    PixelRect drawn{int(box.minX()), int(float(height) - box.maxY()), int(box.size.width),
-                    int(box.size.height)};
+    const float top = float(height) - box.maxY();
+    const PixelRect cut{int(box.minX()), int(top), int(box.size.width), int(box.size.height)};
+    const int x0 = int(std::ceil(box.minX() - 0.5f)), y0 = int(std::ceil(top - 0.5f));
+    const PixelRect centres{x0, y0, int(std::ceil(box.maxX() - 0.5f)) - x0,
+                            int(std::ceil(top + box.size.height - 0.5f)) - y0};
+    PixelRect drawn = cut.intersection(centres);
     if (clip) {
         drawn = drawn.intersection(*clip);
     }

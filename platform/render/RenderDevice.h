@@ -58,7 +58,7 @@ struct DrawCommand {
     // the rounding of either device), clipped.
     PixelRect bounds(int height) const;
     // Whether it sets every pixel of `area` whatever lay under it (a clear; an unturned opaque
-    // picture or fill that covers it as either device rounds its corners), so that clearing
+    // picture or fill that covers it however a device rounds its corners), so that clearing
     // `area` first would change nothing.
     bool hides(const PixelRect& area, int height) const;
 };

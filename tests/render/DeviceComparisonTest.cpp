@@ -498,22 +498,26 @@ TEST_F(DeviceComparison, QuadsOfOneTextureAndBlendStateGoOutInOneDrawCall)
 }
 
 // A frame whose first picture is opaque and covers it all needs no clear under it; one that
-// leaves a pixel uncovered still gets it there, on either device, even where the last frame
-// showed something else.
+// may leave a pixel uncovered keeps it, on either device, even where the last frame showed
+// something else.
 TEST_F(DeviceComparison, AClearIsLeftOutOnlyUnderAPictureThatCoversItAll)
 {
     struct Case {
         const char* name;
         Affine at;
         Color4B tint;
+        bool leftOut;
         int uncoveredX, uncoveredY; // a pixel that shows the clear, or -1
     };
     const Case cases[] = {
-        {"covering it exactly", Affine::identity(), {}, -1, -1},
-        {"from half a pixel out", Affine::translation(-0.5f, 0), {}, -1, -1},
-        {"moved one and a half pixels right", Affine::translation(1.5f, 0), {}, 0, 120},
-        {"squeezed short of the bottom", Affine::scaling(1, 0.99f), {}, 80, kH - 1},
-        {"faded", Affine::identity(), {255, 255, 255, 200}, 80, 120},
+        {"covering it exactly", Affine::identity(), {}, true, -1, -1},
+        {"larger, from a pixel out", Affine::translation(-1, -1) * Affine::scaling(1.02f, 1.02f), {}, true, -1, -1},
+        // Whole on these devices, which cut it to whole pixels; a graphics processor leaves out
+        // the last column, whose centre it does not cover.
+        {"from half a pixel out", Affine::translation(-0.5f, 0), {}, false, -1, -1},
+        {"moved one and a half pixels right", Affine::translation(1.5f, 0), {}, false, 0, 120},
+        {"squeezed short of the bottom", Affine::scaling(1, 0.99f), {}, false, 80, kH - 1},
+        {"faded", Affine::identity(), {255, 255, 255, 200}, false, 80, 120},
     };
     const Color4B clear{10, 10, 10, 255}; // frameOf()'s
     for (const Kind& kind : {kSdl, kGles2}) {
@@ -534,10 +538,10 @@ TEST_F(DeviceComparison, AClearIsLeftOutOnlyUnderAPictureThatCoversItAll)
             const int calls = renderer_->lastFrame().drawCalls;
             release();
             EXPECT_EQ(rgba, alone) << "nothing left of the last frame";
+            if (kind.api == Renderer::Api::Gles2) {
+                EXPECT_EQ(calls, c.leftOut ? 1 : 2) << "the picture, after a clear or not";
+            }
             if (c.uncoveredX < 0) {
-                if (kind.api == Renderer::Api::Gles2) {
-                    EXPECT_EQ(calls, 1) << "the picture alone";
-                }
                 continue;
             }
             // Where the background leaves a pixel the clear shows; through the faded one, the
