@@ -970,13 +970,18 @@ bool Gles2Device::read(Texture* target, std::vector<std::uint8_t>& rgba)
     }
     const int w = target ? target->pixelsWide() : settings_.width;
     const int h = target ? target->pixelsHigh() : settings_.height;
-    rgba.resize(std::size_t(w) * std::size_t(h) * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? handle->framebuffer() : resources_->frameBuffer);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return readFramebuffer(target ? handle->framebuffer() : resources_->frameBuffer, w, h, rgba);
+}
+
+bool Gles2Device::readFramebuffer(std::uint32_t framebuffer, int width, int height, std::vector<std::uint8_t>& rgba)
+{
+    rgba.resize(std::size_t(width) * std::size_t(height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     const bool ok = glGetError() == GL_NO_ERROR;
     bind(target_);
     if (ok) {
-        flipRows(rgba, w, h);
+        flipRows(rgba, width, height);
     }
     return ok;
 }
@@ -1066,15 +1071,7 @@ bool Gles2Device::readWindow(std::vector<std::uint8_t>& rgba, int& width, int& h
     }
     flush();
     SDL_GL_GetDrawableSize(settings_.window, &width, &height);
-    rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    const bool ok = glGetError() == GL_NO_ERROR;
-    bind(target_);
-    if (ok) {
-        flipRows(rgba, width, height);
-    }
-    return ok;
+    return readFramebuffer(0, width, height, rgba);
 }
 
 int Gles2Device::takeDrawCalls()

@@ -102,6 +102,8 @@ private:
     void applyClip(const std::optional<PixelRect>& clip);
     void useState(); // the state every draw of ours assumes, set again after the host's or a read
     void drawFrameQuad();
+    // A framebuffer's pixels, RGBA, top row first; the bound target is bound again after.
+    bool readFramebuffer(std::uint32_t framebuffer, int width, int height, std::vector<std::uint8_t>& rgba);
     // An unturned quad (corners `at` with their texture coordinates) pushed as the pieces that
     // may show: the pixels that sample only outside `shown` or only inside `middle` (texture
     // coordinates; either may be null) are left out. False when none are: push it as it is.
@@ -147,10 +149,10 @@ private:
         Box area{};             // all of them
         bool meets(const std::vector<Box>& quads) const;
     };
-    std::vector<Vertex> staged_; // the quads of the picture being drawn
-    std::vector<Batch> batches_; // kept from frame to frame for their storage
-    std::size_t batchCount_ = 0; // the first ones are the batches not yet drawn
-    std::vector<Box> stagedBoxes_; // theirs
+    std::vector<Vertex> staged_;   // the quads of the picture being drawn
+    std::vector<Batch> batches_;   // kept from frame to frame for their storage
+    std::size_t batchCount_ = 0;   // the first ones are the batches not yet drawn
+    std::vector<Box> stagedBoxes_; // the boxes of staged_'s quads
 };
 
 } // namespace engine
